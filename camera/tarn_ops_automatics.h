@@ -1,0 +1,1 @@
+// CTarn operations (included inside the class): automatics.

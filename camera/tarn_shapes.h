@@ -1,0 +1,54 @@
+// Member templates of CTarn (included inside the class): the shapes that the camera operations
+// share. Each operation states its entry point, code and no-camera value through one of these.
+// An entry point whose pointer is null (no library loaded) answers -1 instead of being called.
+
+// Calls an entry point that takes the handle first.
+template <class Pfn, class... Args>
+int Invoke(Pfn TnEntryPoints::*entry, Args... args) const {
+  Pfn function = m_api.*entry;
+  return function ? function(m_hCam, args...) : -1;
+}
+
+// Calls an entry point that takes no handle.
+template <class Pfn, class... Args>
+int InvokeFree(Pfn TnEntryPoints::*entry, Args... args) const {
+  Pfn function = m_api.*entry;
+  return function ? function(args...) : -1;
+}
+
+// pass-through: the caller's arguments unchanged; noCamera without an open camera.
+template <class Pfn, class... Args>
+int PassThrough(int noCamera, Pfn TnEntryPoints::*entry, Args... args) const {
+  return m_hCam ? Invoke(entry, args...) : noCamera;
+}
+
+// query: a query code in place of the value; the answer is the value or -1.
+template <class Pfn, class... Extra>
+int Query(Pfn TnEntryPoints::*entry, int code, Extra... extra) const {
+  return m_hCam ? Invoke(entry, code, extra...) : -1;
+}
+
+// supported bit: one bit of a queried capability mask; 0 without a camera or when the query fails.
+template <class Pfn, class... Extra>
+int SupportedBit(Pfn TnEntryPoints::*entry, int code, int bit, Extra... extra) const {
+  int mask = Query(entry, code, extra...);
+  return mask == -1 ? 0 : (mask >> bit) & 1;
+}
+
+// gated: 155 when the check fails; else as pass-through (1 without a camera).
+template <class Pfn, class... Args>
+int Gated(bool allowed, Pfn TnEntryPoints::*entry, Args... args) const {
+  if (!m_hCam) return 1;
+  return allowed ? Invoke(entry, args...) : 155;
+}
+
+// command: (handle, command, record, record size); 1 without a camera unless stated.
+template <class Record>
+int Command(PFN_tn_AOI TnEntryPoints::*entry, UINT command, Record* record, int noCamera = 1) const {
+  return m_hCam ? Invoke(entry, command, static_cast<void*>(record), static_cast<UINT>(sizeof(Record))) : noCamera;
+}
+int CommandRaw(PFN_tn_AOI TnEntryPoints::*entry, UINT command, void* record, UINT size, int noCamera = 1) const {
+  return m_hCam ? Invoke(entry, command, record, size) : noCamera;
+}
+
+bool VersionAtLeast(DWORD threshold) const { return GetDllVersion() >= threshold; }

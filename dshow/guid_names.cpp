@@ -1,0 +1,87 @@
+#include "dshow/guid_names.h"
+
+#include <dshow.h>
+#include <ks.h>
+#include <ksmedia.h>
+
+#include <cstdio>
+
+namespace dshow {
+namespace {
+
+struct NamedGuid {
+  const GUID* guid;
+  const char* name;
+};
+
+#define NAMED(guid) {&guid, #guid}
+
+const NamedGuid kNames[] = {
+    NAMED(GUID_NULL),
+    NAMED(MEDIATYPE_Video),
+    NAMED(MEDIATYPE_Audio),
+    NAMED(MEDIATYPE_Stream),
+    NAMED(MEDIATYPE_Interleaved),
+    NAMED(MEDIASUBTYPE_RGB32),
+    NAMED(MEDIASUBTYPE_ARGB32),
+    NAMED(MEDIASUBTYPE_RGB24),
+    NAMED(MEDIASUBTYPE_RGB565),
+    NAMED(MEDIASUBTYPE_RGB555),
+    NAMED(MEDIASUBTYPE_RGB8),
+    NAMED(MEDIASUBTYPE_UYVY),
+    NAMED(MEDIASUBTYPE_YUY2),
+    NAMED(MEDIASUBTYPE_YUYV),
+    NAMED(MEDIASUBTYPE_Y411),
+    NAMED(MEDIASUBTYPE_YV12),
+    NAMED(MEDIASUBTYPE_IYUV),
+    NAMED(MEDIASUBTYPE_MJPG),
+    NAMED(MEDIASUBTYPE_Avi),
+    NAMED(FORMAT_VideoInfo),
+    NAMED(FORMAT_VideoInfo2),
+    NAMED(FORMAT_WaveFormatEx),
+    NAMED(FORMAT_None),
+    NAMED(PIN_CATEGORY_CAPTURE),
+    NAMED(PIN_CATEGORY_PREVIEW),
+    NAMED(IID_IUnknown),
+    NAMED(IID_IPersist),
+    NAMED(IID_IMediaFilter),
+    NAMED(IID_IBaseFilter),
+    NAMED(IID_IPin),
+    NAMED(IID_IEnumPins),
+    NAMED(IID_IEnumMediaTypes),
+    NAMED(IID_IMemInputPin),
+    NAMED(IID_IMemAllocator),
+    NAMED(IID_IQualityControl),
+    NAMED(IID_IMediaSeeking),
+    NAMED(IID_IMediaPosition),
+    NAMED(IID_IReferenceClock),
+    NAMED(IID_IAMStreamConfig),
+    NAMED(IID_IAMVideoProcAmp),
+    NAMED(IID_IAMCameraControl),
+    NAMED(IID_IAMVideoControl),
+    NAMED(IID_IAMDroppedFrames),
+    NAMED(IID_IAMFilterMiscFlags),
+    NAMED(IID_IAMPushSource),
+    NAMED(IID_IAMLatency),
+    NAMED(IID_IKsPropertySet),
+    NAMED(IID_ISpecifyPropertyPages),
+    NAMED(IID_IPersistPropertyBag),
+    NAMED(IID_IAMovieSetup),
+    NAMED(IID_IMarshal),
+};
+
+#undef NAMED
+
+}  // namespace
+
+std::string GuidName(const GUID& guid) {
+  for (const NamedGuid& named : kNames)
+    if (IsEqualGUID(*named.guid, guid)) return named.name;
+  char text[40];
+  std::snprintf(text, sizeof(text), "{%08lX-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                static_cast<unsigned long>(guid.Data1), guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1],
+                guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
+  return text;
+}
+
+}  // namespace dshow

@@ -1,0 +1,154 @@
+#include "sim/call_log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+
+namespace sim {
+namespace {
+
+constexpr int kEntryCount = kTnEntryPointCount;
+constexpr size_t kMaxLogLines = 200000;
+
+struct CallState {
+  std::mutex lock;
+  int counts[kEntryCount] = {};
+  int injectSkip[kEntryCount] = {};
+  int injectRemaining[kEntryCount] = {};
+  INT injectStatus[kEntryCount] = {};
+  std::deque<std::string> log;
+  int64_t logBase = 0;  // index of log.front()
+  std::atomic<bool> logEnabled{true};
+};
+
+CallState& State() {
+  static CallState state;
+  return state;
+}
+
+int IndexOf(const char* name) {
+  if (name == nullptr) return -1;
+  for (int i = 0; i < kEntryCount; ++i)
+    if (std::strcmp(kTnEntryPointNames[i], name) == 0) return i;
+  return -1;
+}
+
+}  // namespace
+
+void AppendArg(std::string& out, double value) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%g", value);
+  out += text;
+}
+
+void AppendArg(std::string& out, const char* text) {
+  if (text == nullptr) {
+    out += "null";
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+void AppendArg(std::string& out, const void* pointer) {
+  if (pointer == nullptr) {
+    out += "null";
+    return;
+  }
+  char text[32];
+  std::snprintf(text, sizeof(text), "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(pointer)));
+  out += text;
+}
+
+CallRecord BeginCall(Entry entry, const char* name, std::string&& args) {
+  CallState& state = State();
+  CallRecord record;
+  int index = static_cast<int>(entry);
+  std::lock_guard<std::mutex> guard(state.lock);
+  ++state.counts[index];
+  if (state.injectSkip[index] > 0) {
+    --state.injectSkip[index];
+  } else if (state.injectRemaining[index] > 0) {
+    --state.injectRemaining[index];
+    record.injected = true;
+    record.injectedStatus = state.injectStatus[index];
+  }
+  if (state.logEnabled) {
+    std::string line = name;
+    line += '(';
+    line += args;
+    line += ')';
+    if (record.injected) line += " [injected]";
+    state.log.push_back(std::move(line));
+    if (state.log.size() > kMaxLogLines) {
+      state.log.pop_front();
+      ++state.logBase;
+    }
+    record.logIndex = state.logBase + static_cast<int64_t>(state.log.size()) - 1;
+  }
+  return record;
+}
+
+void EndCall(const CallRecord& record, INT result) {
+  if (record.logIndex < 0) return;
+  CallState& state = State();
+  std::lock_guard<std::mutex> guard(state.lock);
+  int64_t position = record.logIndex - state.logBase;
+  if (position < 0 || position >= static_cast<int64_t>(state.log.size())) return;
+  state.log[static_cast<size_t>(position)] += " -> " + std::to_string(result);
+}
+
+void ResetCallState() {
+  CallState& state = State();
+  std::lock_guard<std::mutex> guard(state.lock);
+  std::memset(state.counts, 0, sizeof(state.counts));
+  std::memset(state.injectSkip, 0, sizeof(state.injectSkip));
+  std::memset(state.injectRemaining, 0, sizeof(state.injectRemaining));
+  state.log.clear();
+  state.logBase = 0;
+  state.logEnabled = true;
+}
+
+int CallCount(const char* name) {
+  int index = IndexOf(name);
+  if (index < 0) return -1;
+  CallState& state = State();
+  std::lock_guard<std::mutex> guard(state.lock);
+  return state.counts[index];
+}
+
+bool InjectStatus(const char* name, int skip, int count, INT status) {
+  int index = IndexOf(name);
+  if (index < 0 || count < 0 || skip < 0) return false;
+  CallState& state = State();
+  std::lock_guard<std::mutex> guard(state.lock);
+  state.injectSkip[index] = skip;
+  state.injectRemaining[index] = count;
+  state.injectStatus[index] = status;
+  return true;
+}
+
+std::string CallLogText() {
+  CallState& state = State();
+  std::lock_guard<std::mutex> guard(state.lock);
+  std::string text;
+  for (const std::string& line : state.log) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+void ClearCallLog() {
+  CallState& state = State();
+  std::lock_guard<std::mutex> guard(state.lock);
+  state.logBase += static_cast<int64_t>(state.log.size());
+  state.log.clear();
+}
+
+void SetCallLogEnabled(bool enabled) { State().logEnabled = enabled; }
+
+}  // namespace sim

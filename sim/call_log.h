@@ -1,0 +1,56 @@
+// Call counting, the ordered call log and injected statuses for every exported entry point.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "sim/model_table.h"
+
+namespace sim {
+
+// Renders an argument list for the log: integers in decimal, pointers as hex or "null", doubles
+// with %g, file names quoted.
+inline void AppendArg(std::string& out, long long value) { out += std::to_string(value); }
+inline void AppendArg(std::string& out, unsigned long long value) { out += std::to_string(value); }
+inline void AppendArg(std::string& out, int value) { AppendArg(out, static_cast<long long>(value)); }
+inline void AppendArg(std::string& out, long value) { AppendArg(out, static_cast<long long>(value)); }
+inline void AppendArg(std::string& out, unsigned value) { AppendArg(out, static_cast<unsigned long long>(value)); }
+inline void AppendArg(std::string& out, unsigned long value) { AppendArg(out, static_cast<unsigned long long>(value)); }
+inline void AppendArg(std::string& out, unsigned short value) { AppendArg(out, static_cast<unsigned long long>(value)); }
+void AppendArg(std::string& out, double value);
+inline void AppendArg(std::string& out, float value) { AppendArg(out, static_cast<double>(value)); }
+void AppendArg(std::string& out, const char* text);
+void AppendArg(std::string& out, const void* pointer);
+// Memory buffers are shown as addresses, never read as text.
+inline void AppendArg(std::string& out, char* pointer) { AppendArg(out, static_cast<const void*>(pointer)); }
+
+inline std::string FormatArgs() { return std::string(); }
+template <class First, class... Rest>
+std::string FormatArgs(First first, Rest... rest) {
+  std::string out;
+  AppendArg(out, first);
+  ((out += ", ", AppendArg(out, rest)), ...);
+  return out;
+}
+
+// Starts a call: counts it, logs it and answers whether an injected status replaces it.
+// Returns the log position for EndCall.
+struct CallRecord {
+  int64_t logIndex = -1;
+  bool injected = false;
+  INT injectedStatus = 0;
+};
+CallRecord BeginCall(Entry entry, const char* name, std::string&& args);
+void EndCall(const CallRecord& record, INT result);
+
+// Control interface support.
+void ResetCallState();
+int CallCount(const char* name);
+bool InjectStatus(const char* name, int skip, int count, INT status);
+std::string CallLogText();
+void ClearCallLog();
+void SetCallLogEnabled(bool enabled);
+
+}  // namespace sim

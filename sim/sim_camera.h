@@ -1,0 +1,86 @@
+// The simulated cameras and the library's shared state.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "camera/tn_records.h"
+#include "sim/model_acquisition.h"
+#include "sim/model_automatics.h"
+#include "sim/model_controls.h"
+#include "sim/model_geometry.h"
+
+namespace sim {
+
+// Status codes the simulated library answers with.
+constexpr INT kSuccess = 0;
+constexpr INT kNoSuccess = -1;
+constexpr INT kInvalidHandle = 1;
+constexpr INT kCantOpenDevice = 3;
+constexpr INT kInvalidParameter = 125;
+constexpr INT kNotSupported = 155;
+constexpr INT kDeviceAlreadyOpen = 183;
+
+struct SimCamera {
+  // Identity, as the camera list and the information records report it.
+  DWORD cameraId = 0;
+  DWORD deviceId = 0;
+  std::string serial;
+  std::string model;
+  TN_SENSORINFO sensorInfo = {};
+  TN_CAMINFO cameraInfo = {};
+
+  HCAM handle = 0;  // 0 while the camera is not open
+  bool plugged = true;
+
+  INT lastError = 0;
+  std::string lastErrorText;
+
+  // Live configuration that several families read: what the next frame looks like.
+  INT colorMode = 0;
+  TN_RECT aoi = {};
+  double frameRate = 25.0;
+  double exposureMs = 10.0;
+  INT pixelClock = 40;
+  INT triggerMode = 0;
+
+  GeometryModel geometry;
+  ControlsModel controls;
+  AcquisitionModel acquisition;
+  AutomaticsModel automatics;
+
+  bool IsColor() const { return sensorInfo.nColorMode != 1; }
+};
+
+struct Library {
+  std::recursive_mutex lock;  // guards everything below
+  DWORD version = 0x04000000;
+  std::vector<std::unique_ptr<SimCamera>> cameras;
+  std::string lastError;  // for simctl_GetLastError
+};
+
+Library& Lib();
+
+// Lookups; call with Lib().lock held.
+SimCamera* FindByHandle(HCAM handle);
+SimCamera* FindByCameraId(DWORD cameraId);
+SimCamera* FindByDeviceId(DWORD deviceId);
+
+// The camera of an open handle that is plugged in, or null with the status to answer in *status.
+SimCamera* OpenCamera(HCAM handle, INT* status);
+
+// Called by the frame producer for every frame a live camera completes, with Lib().lock held, so
+// families can let the camera change itself while it runs (automatic features, for example).
+using FrameHook = void (*)(SimCamera& camera);
+bool RegisterFrameHook(FrameHook hook);
+void RunFrameHooks(SimCamera& camera);
+
+// Records the camera's last error (for tn_GetError) and returns the status.
+INT Fail(SimCamera& camera, INT status, const char* text);
+
+}  // namespace sim

@@ -1,0 +1,47 @@
+// Control interface of the camera simulator, for tests and tools. These functions are exported by
+// the simulator's Tarn_api_64.dll beside the camera library's own entry points; a program reaches
+// them by linking the simulator's import library or through GetProcAddress.
+#pragma once
+
+#include <windows.h>
+
+#ifdef TARN_SIM_BUILD
+#define SIMCTL_API extern "C" __declspec(dllexport)
+#else
+#define SIMCTL_API extern "C" __declspec(dllimport)
+#endif
+
+// Replaces all cameras with the default scenario (or the one named by TARN_SIM_SCENARIO), and
+// clears call counts, the call log and pending injected statuses. Returns 0.
+SIMCTL_API int simctl_ResetScenario(void);
+
+// Replaces the scenario with the given text (format in sim/README.md). Returns 0, or -1 with a
+// message for simctl_GetLastError; a refused scenario leaves the current one in place.
+SIMCTL_API int simctl_LoadScenario(const char* text);
+SIMCTL_API int simctl_LoadScenarioFile(const char* path);
+SIMCTL_API const char* simctl_GetLastError(void);
+
+// Adds one camera described by the keys of a [camera] section; returns 0 or -1.
+SIMCTL_API int simctl_AddCamera(const char* keys);
+// Removes the camera with this camera id (an open handle to it stops working). Returns 0 or -1.
+SIMCTL_API int simctl_RemoveCamera(DWORD cameraId);
+SIMCTL_API int simctl_GetCameraCount(void);
+
+// The value tn_GetDLLVersion reports: major << 24 | minor << 16 | build.
+SIMCTL_API void simctl_SetVersion(DWORD version);
+
+// The next `count` calls of the named entry point return `status` without doing anything.
+SIMCTL_API int simctl_InjectStatus(const char* entryPoint, int count, int status);
+// The same after the next `skip` calls of that entry point have run normally.
+SIMCTL_API int simctl_InjectStatusAfter(const char* entryPoint, int skip, int count, int status);
+
+// Calls per entry point since the last reset, and the ordered call log, one line per call:
+// "tn_Name(arg, arg, ...)" with a trailing " -> status" once the call returned. Returns the
+// number of bytes needed including the terminating NUL; copies as much as fits.
+SIMCTL_API int simctl_GetCallCount(const char* entryPoint);
+SIMCTL_API int simctl_GetCallLog(char* buffer, int size);
+SIMCTL_API void simctl_ClearCallLog(void);
+SIMCTL_API void simctl_SetCallLogEnabled(int enabled);
+
+// Number of cameras currently opened through tn_InitCamera.
+SIMCTL_API int simctl_GetOpenCameraCount(void);
