@@ -48,6 +48,7 @@ struct SimCamera {
   double exposureMs = 10.0;
   INT pixelClock = 40;
   INT triggerMode = 0;
+  INT gains[4] = {0, 0, 0, 0};  // master, red, green, blue, 0 to 100
 
   GeometryModel geometry;
   ControlsModel controls;
