@@ -6,6 +6,9 @@
 // object's own codes are 155 (not supported), 126 (conflicting setting), 15 and 22.
 #pragma once
 
+#include <initializer_list>
+
+#include "camera/tarn_command_family.h"
 #include "camera/tarn_dll.h"
 
 class CTarn : public CTarnDll {
@@ -32,7 +35,7 @@ class CTarn : public CTarnDll {
 };
 
 // Codes the camera object answers with itself.
-constexpr int kTnNotSupported = 155;
+constexpr int kTnNotSupported = CTarn::kTnNotSupportedCode;
 constexpr int kTnConflict = 126;
 constexpr int kTnInvalidMemory = 15;
 constexpr int kTnNullList = 22;

@@ -2,6 +2,8 @@
 // share. Each operation states its entry point, code and no-camera value through one of these.
 // An entry point whose pointer is null (no library loaded) answers -1 instead of being called.
 
+#include "camera/tarn_shapes_features.h"
+
 // Calls an entry point that takes the handle first.
 template <class Pfn, class... Args>
 int Invoke(Pfn TnEntryPoints::*entry, Args... args) const {

@@ -78,6 +78,19 @@ static_assert(sizeof(TN_AUTO_INFO) == 112, "auto information record is 112 bytes
 static_assert(offsetof(TN_AUTO_INFO, ShutterPhotomCaps) == 60, "photometry masks from 60");
 static_assert(offsetof(TN_AUTO_INFO, SensorWBModeCaps) == 72, "sensor white balance modes at 72");
 
+// Capability bits of TN_AUTO_INFO::AutoAbility.
+constexpr DWORD kTnAutoSoftwareShutter = 0x1;
+constexpr DWORD kTnAutoSoftwareGain = 0x2;
+constexpr DWORD kTnAutoSoftwareWhiteBalance = 0x4;
+constexpr DWORD kTnAutoSoftwareFramerate = 0x40;
+constexpr DWORD kTnAutoSensorShutter = 0x80;
+constexpr DWORD kTnAutoSensorGain = 0x100;
+constexpr DWORD kTnAutoSensorGainShutter = 0x200;
+constexpr DWORD kTnAutoSensorFramerate = 0x400;
+constexpr DWORD kTnAutoSensorWhiteBalance = 0x800;
+constexpr DWORD kTnAutoContrast = 0x10000;
+constexpr DWORD kTnAutoBacklight = 0x40000;
+
 // Image format list of tn_ImageFormat command 2: a 24-byte header, then 192-byte entries.
 struct TN_IMAGE_FORMAT_INFO {
   INT nFormatID;
