@@ -1,8 +1,118 @@
-// Simulated camera state of the automatics family.
+// Simulated camera state of the automatic features and the command-style feature families.
 #pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "camera/tn_records.h"
 
 namespace sim {
 
-struct AutomaticsModel {};
+// One integer setting of a command family: the current value, its default and its limits.
+struct IntSetting {
+  INT value = 0;
+  INT standard = 0;
+  INT min = 0;
+  INT max = 0;
+  INT increment = 1;
+  bool Accepts(INT candidate) const {
+    return candidate >= min && candidate <= max && (increment <= 1 || (candidate - min) % increment == 0);
+  }
+};
+
+// A mode chosen among the bits of a supported mask.
+struct ModeSetting {
+  DWORD supported = 0;
+  INT value = 0;
+  INT standard = 0;
+  bool Accepts(INT candidate) const {
+    const DWORD bit = static_cast<DWORD>(candidate);
+    return bit != 0 && (bit & (bit - 1)) == 0 && (bit & supported) != 0;
+  }
+};
+
+struct FocusModel {
+  bool present = true;
+  DWORD caps = 0xB;  // automatic, manual, automatic range
+  bool autoOn = false;
+  INT status = 0;  // of the automatic focus: 0 idle, 1 focused
+  ModeSetting autoRange;
+  IntSetting manual;
+  TN_RECT zone = {}, defaultZone = {};
+  TN_POINT posMin = {}, posMax = {}, posInc = {}, sizeMin = {}, sizeMax = {}, sizeInc = {};
+  std::vector<INT> weights, defaultWeights;
+};
+
+struct FaceModel {
+  bool present = true;
+  DWORD caps = 0x803;  // detection, search angle, overlay
+  bool on = false;
+  bool suspended = false;
+  bool angleOn = false;
+  IntSetting angle, maxOverlays, lineWidth;
+  INT maxFaces = 16;
+};
+
+struct StabilisationModel {
+  bool present = true;
+  bool on = false;
+};
+
+struct ZoomModel {
+  bool present = true;
+  std::vector<double> factors;  // in increasing steps of the increment
+  double factor = 1.0;
+  double standard = 1.0;
+};
+
+// Sharpness and saturation: command 0 answers `answer`, the rest work on `setting`.
+struct ValueFeatureModel {
+  bool present = true;
+  INT answer = 1;
+  IntSetting setting;
+};
+
+struct ColorModel {
+  bool temperaturePresent = true;
+  IntSetting temperature;
+  bool rgbPresent = true;
+  ModeSetting rgbModel;
+  bool lensPresent = true;
+  ModeSetting lensShading;
+};
+
+struct DebounceModel {
+  bool present = true;
+  ModeSetting mode;
+  IntSetting delay;
+};
+
+struct AutomaticsModel {
+  TN_AUTO_INFO info = {};
+  double switchOnAnswer = 1.0;  // what a switch that is on reads as
+  // Parameters of "tn_SetAutoParameter" by their set code: value1 and value2. A parameter that
+  // was never set has its default.
+  std::map<INT, std::pair<double, double>> parameters;
+
+  // Where the automatics, when on, lead the live configuration.
+  double targetExposureMs = 20.0;
+  double targetGain = 40.0;
+  double targetWhiteBalance[3] = {60.0, 30.0, 50.0};  // red, green, blue
+  double targetFrameRate = 12.5;
+
+  FocusModel focus;
+  FaceModel face;
+  StabilisationModel stabilisation;
+  ZoomModel zoom;
+  bool scenePresetsPresent = true;
+  ModeSetting scenePreset;
+  ValueFeatureModel sharpness;
+  ValueFeatureModel saturation;
+  ColorModel color;
+  DebounceModel debounce;
+};
 
 }  // namespace sim

@@ -45,3 +45,13 @@ SIMCTL_API void simctl_SetCallLogEnabled(int enabled);
 
 // Number of cameras currently opened through tn_InitCamera.
 SIMCTL_API int simctl_GetOpenCameraCount(void);
+
+// ---- Automatic features ----
+// Runs the per-frame step of the automatics `frames` times on the camera with this camera id, as
+// if it had produced that many live frames: the exposure, gains and frame rate that a switched-on
+// automatic controls move toward their targets. Returns 0, or -1 for an unknown camera.
+SIMCTL_API int simctl_StepAutomatics(DWORD cameraId, int frames);
+// The live configuration the automatics change: exposure in ms, frame rate, and the gain of
+// channel 0 to 3 (master, red, green, blue). Return 0, or -1 for an unknown camera or channel.
+SIMCTL_API int simctl_GetLiveExposure(DWORD cameraId, double* exposureMs, double* frameRate);
+SIMCTL_API int simctl_GetLiveGain(DWORD cameraId, int channel, int* gain);

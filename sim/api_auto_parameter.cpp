@@ -1,0 +1,180 @@
+// "tn_SetAutoParameter": the library's automatic-feature parameters, each a switch, a value, a
+// pair or a mode, with limits and defaults, available when the camera has its capability.
+#include <cmath>
+
+#include "sim/auto_parameters.h"
+#include "sim/model_table.h"
+
+namespace sim {
+namespace {
+
+enum class Kind { Switch, Value, Pair, Mode };
+
+struct ParameterSpec {
+  INT setCode;
+  INT getCode;
+  INT defaultCode;    // 0: none
+  INT rangeCode;      // 0: none; answers min and max
+  INT incrementCode;  // 0: none
+  Kind kind;
+  DWORD capabilities;  // any of these AutoAbility bits makes it available; 0: anti-flicker modes
+  double min, max, increment;
+  double default1, default2;
+  DWORD TN_AUTO_INFO::*modes;  // Kind::Mode: the supported-mode mask
+};
+
+constexpr DWORD kBrightness = kTnAutoSoftwareShutter | kTnAutoSoftwareGain;
+
+const ParameterSpec kParameters[] = {
+    // Software automatics.
+    {0x8800, 0x8801, 0, 0, 0, Kind::Switch, kTnAutoSoftwareGain, 0, 1, 1, 0, 0, nullptr},
+    {0x8802, 0x8803, 0, 0, 0, Kind::Switch, kTnAutoSoftwareShutter, 0, 1, 1, 0, 0, nullptr},
+    {0x8804, 0x8805, 0, 0, 0, Kind::Switch, kTnAutoSoftwareWhiteBalance, 0, 1, 1, 0, 0, nullptr},
+    {0x8806, 0x8807, 0, 0, 0, Kind::Switch, kTnAutoSoftwareFramerate, 0, 1, 1, 0, 0, nullptr},
+    {0x800E, 0x800F, 0, 0, 0, Kind::Switch, kTnAutoSoftwareWhiteBalance, 0, 1, 1, 0, 0, nullptr},
+    {0x8000, 0x8001, 0, 0, 0, Kind::Value, kBrightness, 0, 255, 1, 128, 0, nullptr},
+    {0x8002, 0x8003, 0, 0, 0, Kind::Value, kBrightness, 0, 100, 1, 100, 0, nullptr},
+    {0x8004, 0x8005, 0, 0, 0, Kind::Value, kBrightness, 0, 1000, 0, 0, 0, nullptr},  // 0: no limit
+    {0x8006, 0x8007, 0, 0, 0, Kind::Value, kBrightness, 0, 100, 1, 50, 0, nullptr},
+    {0x8008, 0x8009, 0, 0, 0, Kind::Pair, kTnAutoSoftwareWhiteBalance, -50, 50, 1, 0, 0, nullptr},
+    {0x800A, 0x800B, 0, 0, 0, Kind::Pair, kTnAutoSoftwareWhiteBalance, 0, 100, 1, 0, 100, nullptr},
+    {0x800C, 0x800D, 0, 0, 0, Kind::Value, kTnAutoSoftwareWhiteBalance, 0, 100, 1, 50, 0, nullptr},
+    // Sensor automatics.
+    {0x8810, 0x8811, 0, 0, 0, Kind::Switch, kTnAutoSensorShutter, 0, 1, 1, 0, 0, nullptr},
+    {0x8808, 0x8809, 0, 0, 0, Kind::Switch, kTnAutoSensorGain, 0, 1, 1, 0, 0, nullptr},
+    {0x8812, 0x8813, 0, 0, 0, Kind::Switch, kTnAutoSensorGainShutter, 0, 1, 1, 0, 0, nullptr},
+    {0x8814, 0x8815, 0, 0, 0, Kind::Switch, kTnAutoSensorFramerate, 0, 1, 1, 0, 0, nullptr},
+    {0x8816, 0x8817, 0, 0, 0, Kind::Value, kTnAutoSensorWhiteBalance, 0, 16, 1, 0, 0, nullptr},  // 0 off, 1 on, or a mode
+    {0x801E, 0x8020, 0x8022, 0, 0, Kind::Mode, kTnAutoSensorShutter, 0, 0, 0, 1, 0, &TN_AUTO_INFO::ShutterPhotomCaps},
+    {0x801F, 0x8021, 0x8023, 0, 0, Kind::Mode, kTnAutoSensorGain, 0, 0, 0, 1, 0, &TN_AUTO_INFO::GainPhotomCaps},
+    {0x8036, 0x8037, 0x8038, 0, 0, Kind::Mode, 0, 0, 0, 0, 1, 0, &TN_AUTO_INFO::AntiFlickerCaps},
+    // Contrast and backlight.
+    {0x8024, 0x8025, 0x8028, 0x8026, 0x8027, Kind::Value, kTnAutoContrast, 0, 100, 1, 50, 0, nullptr},
+    {0x8031, 0x8032, 0, 0, 0, Kind::Switch, kTnAutoBacklight, 0, 1, 1, 0, 0, nullptr},
+};
+
+enum class Role { Set, Get, Default, Range, Increment };
+
+const ParameterSpec* Find(INT code, Role* role) {
+  for (const ParameterSpec& spec : kParameters) {
+    const std::pair<INT, Role> codes[] = {{spec.setCode, Role::Set},
+                                          {spec.getCode, Role::Get},
+                                          {spec.defaultCode, Role::Default},
+                                          {spec.rangeCode, Role::Range},
+                                          {spec.incrementCode, Role::Increment}};
+    for (const auto& entry : codes)
+      if (entry.first != 0 && entry.first == code) {
+        *role = entry.second;
+        return &spec;
+      }
+  }
+  return nullptr;
+}
+
+bool Available(const ParameterSpec& spec, const TN_AUTO_INFO& info) {
+  return spec.capabilities ? (info.AutoAbility & spec.capabilities) != 0 : info.AntiFlickerCaps != 0;
+}
+
+// The default of a mode is the lowest supported mode.
+double DefaultOf(const ParameterSpec& spec, const SimCamera& camera, bool second) {
+  if (spec.kind == Kind::Mode) {
+    DWORD modes = camera.automatics.info.*spec.modes;
+    return static_cast<double>(modes & (~modes + 1));
+  }
+  return second ? spec.default2 : spec.default1;
+}
+
+bool Accepts(const ParameterSpec& spec, const SimCamera& camera, double value) {
+  switch (spec.kind) {
+    case Kind::Switch:
+      return value == 0.0 || value == 1.0;
+    case Kind::Mode: {
+      if (value != std::floor(value) || value <= 0 || value > 0x80000000u) return false;
+      DWORD bit = static_cast<DWORD>(value);
+      return (bit & (bit - 1)) == 0 && (bit & camera.automatics.info.*spec.modes) != 0;
+    }
+    default:
+      return value >= spec.min && value <= spec.max && (spec.increment != 1 || value == std::floor(value));
+  }
+}
+
+std::pair<double, double> Current(const ParameterSpec& spec, const SimCamera& camera) {
+  auto found = camera.automatics.parameters.find(spec.setCode);
+  if (found != camera.automatics.parameters.end()) return found->second;
+  return {DefaultOf(spec, camera, false), DefaultOf(spec, camera, true)};
+}
+
+INT Set(const ParameterSpec& spec, SimCamera& camera, const double* value1, const double* value2) {
+  std::pair<double, double> values = Current(spec, camera);
+  // A pair keeps the half whose pointer is null; everything else needs value1.
+  if (value1 == nullptr && (spec.kind != Kind::Pair || value2 == nullptr))
+    return Fail(camera, kInvalidParameter, "no value to set");
+  if (value1 != nullptr) {
+    if (!Accepts(spec, camera, *value1)) return Fail(camera, kInvalidParameter, "value out of range");
+    values.first = *value1;
+  }
+  if (spec.kind == Kind::Pair && value2 != nullptr) {
+    if (!Accepts(spec, camera, *value2)) return Fail(camera, kInvalidParameter, "value out of range");
+    values.second = *value2;
+  }
+  if (spec.kind == Kind::Pair && values.first > values.second && spec.setCode == 0x800A)
+    return Fail(camera, kInvalidParameter, "range minimum above its maximum");
+  camera.automatics.parameters[spec.setCode] = values;
+  return kSuccess;
+}
+
+INT Answer(double* value1, double* value2, double first, double second, bool pair) {
+  if (value1 == nullptr || (pair && value2 == nullptr)) return kInvalidParameter;
+  *value1 = first;
+  if (pair) *value2 = second;
+  return kSuccess;
+}
+
+}  // namespace
+
+double AutoParameterValue(const SimCamera& camera, INT setCode, bool second) {
+  Role role = Role::Set;
+  const ParameterSpec* spec = Find(setCode, &role);
+  if (spec == nullptr) return 0.0;
+  std::pair<double, double> values = Current(*spec, camera);
+  return second ? values.second : values.first;
+}
+
+bool AutoParameterOn(const SimCamera& camera, INT setCode) {
+  Role role = Role::Set;
+  const ParameterSpec* spec = Find(setCode, &role);
+  return spec != nullptr && Available(*spec, camera.automatics.info) && AutoParameterValue(camera, setCode) != 0.0;
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+SIM_MODEL(tn_SetAutoParameter, (HCAM hCam, INT nParam, double* pval1, double* pval2)) {
+  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
+  INT status = kSuccess;
+  SimCamera* camera = OpenCamera(hCam, &status);
+  if (camera == nullptr) return status;
+  Role role = Role::Set;
+  const ParameterSpec* spec = Find(nParam, &role);
+  if (spec == nullptr) return Fail(*camera, kInvalidParameter, "unknown automatic-feature parameter");
+  if (!Available(*spec, camera->automatics.info))
+    return Fail(*camera, kNotSupported, "the camera lacks this automatic feature");
+  const bool pair = spec->kind == Kind::Pair;
+  switch (role) {
+    case Role::Set:
+      return Set(*spec, *camera, pval1, pval2);
+    case Role::Get: {
+      std::pair<double, double> values = Current(*spec, *camera);
+      if (spec->kind == Kind::Switch && values.first != 0.0) values.first = camera->automatics.switchOnAnswer;
+      return Answer(pval1, pval2, values.first, values.second, pair);
+    }
+    case Role::Default:
+      return Answer(pval1, pval2, DefaultOf(*spec, *camera, false), DefaultOf(*spec, *camera, true), pair);
+    case Role::Range:
+      return Answer(pval1, pval2, spec->min, spec->max, true);
+    case Role::Increment:
+      return Answer(pval1, pval2, spec->increment, 0.0, false);
+  }
+  return kInvalidParameter;
+}

@@ -1,0 +1,97 @@
+// Scenario keys of the command-style feature families, and their starting values.
+#include "sim/scenario.h"
+
+namespace sim {
+namespace {
+
+IntSetting Ranged(INT value, INT min, INT max, INT increment) { return {value, value, min, max, increment}; }
+ModeSetting Modes(DWORD supported, INT value) { return {supported, value, value}; }
+
+void SetDefaults(SimCamera& camera) {
+  AutomaticsModel& m = camera.automatics;
+  const bool color = camera.IsColor();
+  const INT width = static_cast<INT>(camera.sensorInfo.nMaxWidth);
+  const INT height = static_cast<INT>(camera.sensorInfo.nMaxHeight);
+
+  FocusModel& focus = m.focus;
+  focus.autoRange = Modes(0x3, 1);  // normal, macro
+  focus.manual = Ranged(500, 0, 1000, 1);
+  focus.sizeMin = {32, 32};
+  focus.sizeMax = {width, height};
+  focus.sizeInc = {2, 2};
+  focus.posMin = {0, 0};
+  focus.posMax = {width - focus.sizeMin.s32X, height - focus.sizeMin.s32Y};
+  focus.posInc = {2, 2};
+  focus.defaultZone = {width / 4, height / 4, width / 2, height / 2};
+  focus.zone = focus.defaultZone;
+  focus.defaultWeights.assign(9, 100);  // a 3 × 3 grid
+  focus.weights = focus.defaultWeights;
+
+  m.face.angle = Ranged(0, 0, 345, 15);
+  m.face.maxOverlays = Ranged(16, 0, 16, 1);
+  m.face.lineWidth = Ranged(2, 1, 8, 1);
+
+  for (double factor = 1.0; factor <= 4.0; factor += 0.5) m.zoom.factors.push_back(factor);
+
+  m.scenePreset = Modes(0xF, 1);
+  m.sharpness.setting = Ranged(0, -5, 10, 1);
+  m.saturation.setting = Ranged(100, 0, 200, 1);
+  m.saturation.present = color;
+  m.color.temperature = Ranged(5000, 2000, 10000, 100);
+  m.color.temperaturePresent = color;
+  m.color.rgbModel = Modes(0x7, 1);
+  m.color.rgbPresent = color;
+  m.color.lensShading = Modes(0x3, 1);
+  m.debounce.mode = Modes(0xF, 1);
+  m.debounce.delay = Ranged(1, 1, 20, 1);
+}
+
+// "none" makes the family absent (155); a number is the family's mask or answer.
+bool TakeMaskOrNone(KeyValues& keys, const char* key, bool* present, DWORD* mask, std::string* error) {
+  std::string value;
+  long long number = 0;
+  if (!TakeKey(keys, key, &value)) return true;
+  if (value == "none") {
+    *present = false;
+    return true;
+  }
+  if (ParseInt(value, &number) && number >= 0 && number <= 0xFFFFFFFFLL) {
+    *present = true;
+    *mask = static_cast<DWORD>(number);
+    return true;
+  }
+  *error = std::string("bad value for ") + key + " (a number or none): " + value;
+  return false;
+}
+
+bool TakePresence(KeyValues& keys, const char* key, bool* present, std::string* error) {
+  std::string value;
+  if (!TakeKey(keys, key, &value) || ParseBool(value, present)) return true;
+  *error = std::string("bad value for ") + key + " (yes or no): " + value;
+  return false;
+}
+
+bool InitFeatures(SimCamera& camera, KeyValues& keys, std::string* error) {
+  SetDefaults(camera);
+  AutomaticsModel& m = camera.automatics;
+  DWORD sharpness = static_cast<DWORD>(m.sharpness.answer), saturation = static_cast<DWORD>(m.saturation.answer);
+  bool ok = TakeMaskOrNone(keys, "focus", &m.focus.present, &m.focus.caps, error) &&
+            TakeMaskOrNone(keys, "face_detection", &m.face.present, &m.face.caps, error) &&
+            TakePresence(keys, "stabilization", &m.stabilisation.present, error) &&
+            TakePresence(keys, "zoom", &m.zoom.present, error) &&
+            TakeMaskOrNone(keys, "scene_presets", &m.scenePresetsPresent, &m.scenePreset.supported, error) &&
+            TakeMaskOrNone(keys, "sharpness", &m.sharpness.present, &sharpness, error) &&
+            TakeMaskOrNone(keys, "saturation", &m.saturation.present, &saturation, error) &&
+            TakePresence(keys, "color_temperature", &m.color.temperaturePresent, error) &&
+            TakeMaskOrNone(keys, "rgb_models", &m.color.rgbPresent, &m.color.rgbModel.supported, error) &&
+            TakeMaskOrNone(keys, "lens_shading_models", &m.color.lensPresent, &m.color.lensShading.supported, error) &&
+            TakeMaskOrNone(keys, "trigger_debounce_modes", &m.debounce.present, &m.debounce.mode.supported, error);
+  m.sharpness.answer = static_cast<INT>(sharpness);
+  m.saturation.answer = static_cast<INT>(saturation);
+  return ok;
+}
+
+const bool kInitialiserRegistered = RegisterCameraInitialiser(&InitFeatures);
+
+}  // namespace
+}  // namespace sim
