@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "sim/feature_record.h"
 #include "sim/model_table.h"
 #include "sim/scenario.h"
 #include "sim/sim_camera.h"
@@ -136,10 +137,8 @@ using namespace sim;
 
 SIM_MODEL(tn_GetAutoInfo, (HCAM hCam, TN_AUTO_INFO * pInfo)) {
   if (pInfo == nullptr) return kInvalidParameter;
-  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
-  INT status = kSuccess;
-  SimCamera* camera = OpenCamera(hCam, &status);
-  if (camera == nullptr) return status;
-  *pInfo = camera->automatics.info;
-  return kSuccess;
+  return WithCamera(hCam, [pInfo](SimCamera& camera) {
+    *pInfo = camera.automatics.info;
+    return kSuccess;
+  });
 }

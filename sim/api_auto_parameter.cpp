@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sim/auto_parameters.h"
+#include "sim/feature_record.h"
 #include "sim/model_table.h"
 
 namespace sim {
@@ -130,6 +131,31 @@ INT Answer(double* value1, double* value2, double first, double second, bool pai
   return kSuccess;
 }
 
+INT AutoParameter(SimCamera& camera, INT nParam, double* pval1, double* pval2) {
+  Role role = Role::Set;
+  const ParameterSpec* spec = Find(nParam, &role);
+  if (spec == nullptr) return Fail(camera, kInvalidParameter, "unknown automatic-feature parameter");
+  if (!Available(*spec, camera.automatics.info))
+    return Fail(camera, kNotSupported, "the camera lacks this automatic feature");
+  const bool pair = spec->kind == Kind::Pair;
+  switch (role) {
+    case Role::Set:
+      return Set(*spec, camera, pval1, pval2);
+    case Role::Get: {
+      std::pair<double, double> values = Current(*spec, camera);
+      if (spec->kind == Kind::Switch && values.first != 0.0) values.first = camera.automatics.switchOnAnswer;
+      return Answer(pval1, pval2, values.first, values.second, pair);
+    }
+    case Role::Default:
+      return Answer(pval1, pval2, DefaultOf(*spec, camera, false), DefaultOf(*spec, camera, true), pair);
+    case Role::Range:
+      return Answer(pval1, pval2, spec->min, spec->max, true);
+    case Role::Increment:
+      return Answer(pval1, pval2, spec->increment, 0.0, false);
+  }
+  return kInvalidParameter;
+}
+
 }  // namespace
 
 double AutoParameterValue(const SimCamera& camera, INT setCode, bool second) {
@@ -151,30 +177,5 @@ bool AutoParameterOn(const SimCamera& camera, INT setCode) {
 using namespace sim;
 
 SIM_MODEL(tn_SetAutoParameter, (HCAM hCam, INT nParam, double* pval1, double* pval2)) {
-  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
-  INT status = kSuccess;
-  SimCamera* camera = OpenCamera(hCam, &status);
-  if (camera == nullptr) return status;
-  Role role = Role::Set;
-  const ParameterSpec* spec = Find(nParam, &role);
-  if (spec == nullptr) return Fail(*camera, kInvalidParameter, "unknown automatic-feature parameter");
-  if (!Available(*spec, camera->automatics.info))
-    return Fail(*camera, kNotSupported, "the camera lacks this automatic feature");
-  const bool pair = spec->kind == Kind::Pair;
-  switch (role) {
-    case Role::Set:
-      return Set(*spec, *camera, pval1, pval2);
-    case Role::Get: {
-      std::pair<double, double> values = Current(*spec, *camera);
-      if (spec->kind == Kind::Switch && values.first != 0.0) values.first = camera->automatics.switchOnAnswer;
-      return Answer(pval1, pval2, values.first, values.second, pair);
-    }
-    case Role::Default:
-      return Answer(pval1, pval2, DefaultOf(*spec, *camera, false), DefaultOf(*spec, *camera, true), pair);
-    case Role::Range:
-      return Answer(pval1, pval2, spec->min, spec->max, true);
-    case Role::Increment:
-      return Answer(pval1, pval2, spec->increment, 0.0, false);
-  }
-  return kInvalidParameter;
+  return WithCamera(hCam, [&](SimCamera& camera) { return AutoParameter(camera, nParam, pval1, pval2); });
 }

@@ -46,14 +46,19 @@ inline INT Switch(bool& target, bool on) {
 inline INT UnknownCommand(SimCamera& camera) { return Fail(camera, kInvalidParameter, "unknown command"); }
 inline INT Absent(SimCamera& camera) { return Fail(camera, kNotSupported, "the camera lacks this feature"); }
 
-// Runs body(camera) under the library lock for the open camera of hCam when present(camera).
-template <class Present, class Body>
-INT WithFeature(HCAM hCam, Present present, Body body) {
+// Runs body(camera) under the library lock for the open camera of hCam.
+template <class Body>
+INT WithCamera(HCAM hCam, Body body) {
   std::lock_guard<std::recursive_mutex> guard(Lib().lock);
   INT status = kSuccess;
   SimCamera* camera = OpenCamera(hCam, &status);
-  if (camera == nullptr) return status;
-  return present(*camera) ? body(*camera) : Absent(*camera);
+  return camera == nullptr ? status : body(*camera);
+}
+
+// The same when present(camera), else 155.
+template <class Present, class Body>
+INT WithFeature(HCAM hCam, Present present, Body body) {
+  return WithCamera(hCam, [&](SimCamera& camera) { return present(camera) ? body(camera) : Absent(camera); });
 }
 
 }  // namespace sim
