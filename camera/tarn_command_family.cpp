@@ -2,7 +2,7 @@
 #include "camera/tarn.h"
 
 bool CTarn::Supports(const TnCommandFamily& family) const {
-  if (!m_hCam || !VersionAtLeast(family.minVersion)) return false;
+  if (!m_hCam || (family.minVersion != 0 && !VersionAtLeast(family.minVersion))) return false;
   if (family.probe == TnCommandFamily::kNoProbe) return true;
   INT answer = 0;
   if (Command(family.entry, family.probe, &answer) != 0) return false;

@@ -7,6 +7,8 @@
 namespace automatics_tests {
 namespace {
 
+using automatics_tests::operator<<;
+
 // channel: -1 exposure (ms), -2 frame rate, 0 to 3 the gains (master, red, green, blue).
 double Live(int channel) {
   double exposure = 0.0, frameRate = 0.0;

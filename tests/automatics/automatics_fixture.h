@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "camera/tarn.h"
@@ -36,5 +37,11 @@ int Call(const CTarn& object) {
 }
 
 inline std::string CaseName(const char* name) { return std::string(name); }
+
+// Table rows print as their name in failure messages.
+template <class Row>
+auto operator<<(std::ostream& out, const Row& row) -> decltype(row.name, out) {
+  return out << row.name;
+}
 
 }  // namespace automatics_tests

@@ -6,6 +6,8 @@
 namespace automatics_tests {
 namespace {
 
+using automatics_tests::operator<<;
+
 struct CapabilityCase {
   const char* name;
   const char* keys;

@@ -6,6 +6,8 @@
 namespace automatics_tests {
 namespace {
 
+using automatics_tests::operator<<;
+
 const char kBoth[] = "automatics = contrast,backlight";
 
 TEST_F(CameraTest, ContrastReadsItsDefaultRangeAndIncrement) {

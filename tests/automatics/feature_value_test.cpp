@@ -8,6 +8,8 @@
 namespace automatics_tests {
 namespace {
 
+using automatics_tests::operator<<;
+
 using testing_support::CallsOf;
 
 struct RangedCase {

@@ -6,6 +6,8 @@
 namespace automatics_tests {
 namespace {
 
+using automatics_tests::operator<<;
+
 using testing_support::CallsOf;
 
 struct ValueCase {
