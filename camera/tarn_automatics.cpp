@@ -112,7 +112,9 @@ int CTarn::SetAutoWhiteBalanceVariant(bool on) const {
 bool CTarn::IsAutoWhiteBalanceEnabled() const {
   return AutoGate(kTnAutoSoftwareWhiteBalance) && AutoSwitchOn(kGetWhiteBalance);
 }
-bool CTarn::IsAutoWhiteBalanceVariantOn() const { return AutoGate(kTnAutoSoftwareWhiteBalance) && AutoSwitchOn(kGetWbVariant); }
+bool CTarn::IsAutoWhiteBalanceVariantOn() const {
+  return AutoGate(kTnAutoSoftwareWhiteBalance) && AutoSwitchOn(kGetWbVariant);
+}
 
 int CTarn::AutoParameter(UINT command, void* parameter, UINT size) const {
   return CommandRaw(&TnEntryPoints::tn_AutoParameter, command, parameter, size, -1);

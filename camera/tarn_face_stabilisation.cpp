@@ -11,10 +11,25 @@ constexpr TnCommandFamily kOverlay = kFace.WithMask(0x800);
 constexpr TnCommandFamily kStabilisation = {&TnEntryPoints::tn_ImageStabilization, kFaceVersion, 0, 0x1, false};
 
 enum FaceCommand : UINT {
-  kFaceOff = 1, kFaceOn = 2, kSetAngle = 3, kGetAngle = 4, kAngleOn = 5, kAngleOff = 6, kGetAngleOn = 7,
-  kFaceList = 10, kFaceCount = 11, kSuspend = 12, kResume = 13, kMaxFaces = 14,
-  kSetMaxOverlays = 15, kGetMaxOverlays = 16, kSetLineWidth = 17, kGetLineWidth = 18,
-  kGetFaceOn = 19, kGetSuspended = 20, kResolutionWidth = 21,
+  kFaceOff = 1,
+  kFaceOn = 2,
+  kSetAngle = 3,
+  kGetAngle = 4,
+  kAngleOn = 5,
+  kAngleOff = 6,
+  kGetAngleOn = 7,
+  kFaceList = 10,
+  kFaceCount = 11,
+  kSuspend = 12,
+  kResume = 13,
+  kMaxFaces = 14,
+  kSetMaxOverlays = 15,
+  kGetMaxOverlays = 16,
+  kSetLineWidth = 17,
+  kGetLineWidth = 18,
+  kGetFaceOn = 19,
+  kGetSuspended = 20,
+  kResolutionWidth = 21,
 };
 
 enum StabilisationCommand : UINT { kStabilisationOff = 1, kStabilisationOn = 2, kGetStabilisationOn = 3 };

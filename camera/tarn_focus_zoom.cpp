@@ -14,16 +14,39 @@ constexpr TnCommandFamily kFocusZone = {&TnEntryPoints::tn_Focus, 0, TnCommandFa
 constexpr TnCommandFamily kZoom = {&TnEntryPoints::tn_Zoom, kZoomVersion, 0, 0x1, false};
 
 enum FocusCommand : UINT {
-  kAutoFocusOff = 1, kAutoFocusOn = 2, kGetAutoFocusOn = 3, kSetRange = 4, kGetRange = 5,
-  kSetManual = 7, kGetManual = 8, kManualMin = 9,
-  kTriggerOnce = 15, kGetStatus = 16,
-  kSetZone = 17, kGetZone = 18, kDefaultZone = 19, kZonePosMin = 20, kZonePosMax, kZonePosInc, kZoneSizeMin,
-  kZoneSizeMax, kZoneSizeInc,
-  kSetWeights = 26, kGetWeights = 27, kWeightCount = 28, kDefaultWeights = 29,
+  kAutoFocusOff = 1,
+  kAutoFocusOn = 2,
+  kGetAutoFocusOn = 3,
+  kSetRange = 4,
+  kGetRange = 5,
+  kSetManual = 7,
+  kGetManual = 8,
+  kManualMin = 9,
+  kTriggerOnce = 15,
+  kGetStatus = 16,
+  kSetZone = 17,
+  kGetZone = 18,
+  kDefaultZone = 19,
+  kZonePosMin = 20,
+  kZonePosMax,
+  kZonePosInc,
+  kZoneSizeMin,
+  kZoneSizeMax,
+  kZoneSizeInc,
+  kSetWeights = 26,
+  kGetWeights = 27,
+  kWeightCount = 28,
+  kDefaultWeights = 29,
 };
 
-enum ZoomCommand : UINT { kZoomCount = 1, kZoomList = 2, kSetFactor = 3, kGetFactor = 4, kFactorRange = 5,
-                          kDefaultFactor = 6 };
+enum ZoomCommand : UINT {
+  kZoomCount = 1,
+  kZoomList = 2,
+  kSetFactor = 3,
+  kGetFactor = 4,
+  kFactorRange = 5,
+  kDefaultFactor = 6
+};
 
 struct ZoomRange {
   double min, max, increment;

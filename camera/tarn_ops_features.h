@@ -8,7 +8,7 @@ bool IsAutoFocusSupported() const;
 bool IsManualFocusSupported() const;
 bool IsAutoFocusEnabled() const;
 int SetAutoFocusEnabled(bool on) const;
-int SetAutoFocus(int on) const;  // on when its low byte is 1
+int SetAutoFocus(int on) const;    // on when its low byte is 1
 int GetAutoFocus(bool* on) const;  // *on written whatever the status of the read
 int GetAutoFocusStatus(INT* status) const;
 int TriggerAutoFocusOnce() const;

@@ -17,9 +17,18 @@ enum SceneCommand : UINT { kSupportedPresets = 1, kSetPreset = 2, kGetPreset = 3
 // Sharpness and saturation share their commands.
 enum ValueCommand : UINT { kGetValue = 1, kValueMin = 2, kDefaultValue = 5, kSetValue = 6 };
 enum ColorCommand : UINT {
-  kSetTemperature = 0, kSetRgbModel = 1, kSupportedRgbModels = 2, kGetTemperature = 3, kGetRgbModel = 4,
-  kTemperatureMin = 5, kDefaultTemperature = 8, kDefaultRgbModel = 9,
-  kSetLensShading = 10, kGetLensShading = 11, kSupportedLensShading = 12, kDefaultLensShading = 13,
+  kSetTemperature = 0,
+  kSetRgbModel = 1,
+  kSupportedRgbModels = 2,
+  kGetTemperature = 3,
+  kGetRgbModel = 4,
+  kTemperatureMin = 5,
+  kDefaultTemperature = 8,
+  kDefaultRgbModel = 9,
+  kSetLensShading = 10,
+  kGetLensShading = 11,
+  kSupportedLensShading = 12,
+  kDefaultLensShading = 13,
 };
 
 }  // namespace

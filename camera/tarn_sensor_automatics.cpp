@@ -46,7 +46,9 @@ int CTarn::GetSupportedAutoShutterPhotometryModes(INT* modes) const {
 int CTarn::SetSensorAutoGainEnabled(bool on) const {
   return GatedAutoSwitch(AutoGate(kTnAutoSensorGain), kSetSensorGain, on);
 }
-bool CTarn::IsSensorAutoGainEnabled() const { return AutoGate(kTnAutoSensorGain) && AutoSwitchOn(kGetSensorGain, true); }
+bool CTarn::IsSensorAutoGainEnabled() const {
+  return AutoGate(kTnAutoSensorGain) && AutoSwitchOn(kGetSensorGain, true);
+}
 int CTarn::SetAutoGainPhotometryMode(int mode) const {
   return GatedAutoSet(AutoGate(kTnAutoSensorGain), kSetGainPhotometry, mode);
 }
@@ -79,7 +81,9 @@ int CTarn::SetSensorAwbEnabled(bool on) const {
 bool CTarn::IsSensorAwbEnabled() const {
   return AutoGate(kTnAutoSensorWhiteBalance) && AutoSwitchOn(kGetSensorWb, true);
 }
-int CTarn::SetSensorAwbMode(int mode) const { return GatedAutoSet(AutoGate(kTnAutoSensorWhiteBalance), kSetSensorWb, mode); }
+int CTarn::SetSensorAwbMode(int mode) const {
+  return GatedAutoSet(AutoGate(kTnAutoSensorWhiteBalance), kSetSensorWb, mode);
+}
 int CTarn::GetSensorAwbMode(INT* mode) const {
   Clear(mode);
   return GatedAutoGet(AutoGate(kTnAutoSensorWhiteBalance), kGetSensorWb, mode);

@@ -6,8 +6,14 @@ namespace {
 constexpr TnCommandFamily kDebounce = {&TnEntryPoints::tn_TriggerDebounce, 0x03460000, 2, 0, true};
 
 enum DebounceCommand : UINT {
-  kSetMode = 0, kSetDelay = 1, kSupportedModes = 2, kGetMode = 3, kGetDelay = 4, kDelayMin = 5,
-  kDefaultMode = 8, kDefaultDelay = 9,
+  kSetMode = 0,
+  kSetDelay = 1,
+  kSupportedModes = 2,
+  kGetMode = 3,
+  kGetDelay = 4,
+  kDelayMin = 5,
+  kDefaultMode = 8,
+  kDefaultDelay = 9,
 };
 
 }  // namespace

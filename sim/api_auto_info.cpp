@@ -120,7 +120,8 @@ bool InitAutomatics(SimCamera& camera, KeyValues& keys, std::string* error) {
     double* targets = model.targetWhiteBalance;
     char extra = 0;
     if (std::sscanf(value.c_str(), "%lf , %lf , %lf %c", &targets[0], &targets[1], &targets[2], &extra) != 3 ||
-        targets[0] < 0 || targets[0] > 100 || targets[1] < 0 || targets[1] > 100 || targets[2] < 0 || targets[2] > 100) {
+        targets[0] < 0 || targets[0] > 100 || targets[1] < 0 || targets[1] > 100 || targets[2] < 0 ||
+        targets[2] > 100) {
       *error = "auto_target_white_balance needs red, green, blue from 0 to 100: " + value;
       return false;
     }
@@ -135,7 +136,7 @@ const bool kInitialiserRegistered = RegisterCameraInitialiser(&InitAutomatics);
 
 using namespace sim;
 
-SIM_MODEL(tn_GetAutoInfo, (HCAM hCam, TN_AUTO_INFO * pInfo)) {
+SIM_MODEL(tn_GetAutoInfo, (HCAM hCam, TN_AUTO_INFO* pInfo)) {
   if (pInfo == nullptr) return kInvalidParameter;
   return WithCamera(hCam, [pInfo](SimCamera& camera) {
     *pInfo = camera.automatics.info;

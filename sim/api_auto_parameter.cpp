@@ -45,7 +45,8 @@ const ParameterSpec kParameters[] = {
     {0x8808, 0x8809, 0, 0, 0, Kind::Switch, kTnAutoSensorGain, 0, 1, 1, 0, 0, nullptr},
     {0x8812, 0x8813, 0, 0, 0, Kind::Switch, kTnAutoSensorGainShutter, 0, 1, 1, 0, 0, nullptr},
     {0x8814, 0x8815, 0, 0, 0, Kind::Switch, kTnAutoSensorFramerate, 0, 1, 1, 0, 0, nullptr},
-    {0x8816, 0x8817, 0, 0, 0, Kind::Value, kTnAutoSensorWhiteBalance, 0, 16, 1, 0, 0, nullptr},  // 0 off, 1 on, or a mode
+    {0x8816, 0x8817, 0, 0, 0, Kind::Value, kTnAutoSensorWhiteBalance, 0, 16, 1, 0, 0,
+     nullptr},  // 0 off, 1 on, or a mode
     {0x801E, 0x8020, 0x8022, 0, 0, Kind::Mode, kTnAutoSensorShutter, 0, 0, 0, 1, 0, &TN_AUTO_INFO::ShutterPhotomCaps},
     {0x801F, 0x8021, 0x8023, 0, 0, Kind::Mode, kTnAutoSensorGain, 0, 0, 0, 1, 0, &TN_AUTO_INFO::GainPhotomCaps},
     {0x8036, 0x8037, 0x8038, 0, 0, Kind::Mode, 0, 0, 0, 0, 1, 0, &TN_AUTO_INFO::AntiFlickerCaps},
@@ -87,15 +88,13 @@ double DefaultOf(const ParameterSpec& spec, const SimCamera& camera, bool second
 
 bool Accepts(const ParameterSpec& spec, const SimCamera& camera, double value) {
   switch (spec.kind) {
-    case Kind::Switch:
-      return value == 0.0 || value == 1.0;
+    case Kind::Switch: return value == 0.0 || value == 1.0;
     case Kind::Mode: {
       if (value != std::floor(value) || value <= 0 || value > 0x80000000u) return false;
       DWORD bit = static_cast<DWORD>(value);
       return (bit & (bit - 1)) == 0 && (bit & camera.automatics.info.*spec.modes) != 0;
     }
-    default:
-      return value >= spec.min && value <= spec.max && (spec.increment != 1 || value == std::floor(value));
+    default: return value >= spec.min && value <= spec.max && (spec.increment != 1 || value == std::floor(value));
   }
 }
 
@@ -139,8 +138,7 @@ INT AutoParameter(SimCamera& camera, INT nParam, double* pval1, double* pval2) {
     return Fail(camera, kNotSupported, "the camera lacks this automatic feature");
   const bool pair = spec->kind == Kind::Pair;
   switch (role) {
-    case Role::Set:
-      return Set(*spec, camera, pval1, pval2);
+    case Role::Set: return Set(*spec, camera, pval1, pval2);
     case Role::Get: {
       std::pair<double, double> values = Current(*spec, camera);
       if (spec->kind == Kind::Switch && values.first != 0.0) values.first = camera.automatics.switchOnAnswer;
@@ -148,10 +146,8 @@ INT AutoParameter(SimCamera& camera, INT nParam, double* pval1, double* pval2) {
     }
     case Role::Default:
       return Answer(pval1, pval2, DefaultOf(*spec, camera, false), DefaultOf(*spec, camera, true), pair);
-    case Role::Range:
-      return Answer(pval1, pval2, spec->min, spec->max, true);
-    case Role::Increment:
-      return Answer(pval1, pval2, spec->increment, 0.0, false);
+    case Role::Range: return Answer(pval1, pval2, spec->min, spec->max, true);
+    case Role::Increment: return Answer(pval1, pval2, spec->increment, 0.0, false);
   }
   return kInvalidParameter;
 }

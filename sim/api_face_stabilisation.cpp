@@ -11,8 +11,13 @@ constexpr DWORD kOverlayCap = 0x800;
 // Commands that need a capability beyond detection itself.
 DWORD CapabilityOf(UINT command) {
   switch (command) {
-    case 3: case 4: case 7: return kSearchAngleCap;
-    case 15: case 16: case 17: case 18: return kOverlayCap;
+    case 3:
+    case 4:
+    case 7: return kSearchAngleCap;
+    case 15:
+    case 16:
+    case 17:
+    case 18: return kOverlayCap;
     default: return 0;
   }
 }
@@ -69,11 +74,15 @@ using namespace sim;
 SIM_MODEL(tn_FaceDetection, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera& c) { return c.automatics.face.present; },
-      [&](SimCamera& c) { return Face(c, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return Face(c, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }
 
 SIM_MODEL(tn_ImageStabilization, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera& c) { return c.automatics.stabilisation.present; },
-      [&](SimCamera& c) { return Stabilisation(c, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return Stabilisation(c, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }

@@ -97,7 +97,9 @@ INT Zoom(SimCamera& camera, UINT command, const CommandRecord& r) {
     }
     case 3: return SetZoom(camera, r);
     case 4: return r.Write(z.factor);
-    case 5: return r.Write(ZoomRange{z.factors.front(), z.factors.back(), z.factors.size() > 1 ? z.factors[1] - z.factors[0] : 0.0});
+    case 5:
+      return r.Write(
+          ZoomRange{z.factors.front(), z.factors.back(), z.factors.size() > 1 ? z.factors[1] - z.factors[0] : 0.0});
     case 6: return r.Write(z.standard);
     default: return UnknownCommand(camera);
   }
@@ -111,11 +113,15 @@ using namespace sim;
 SIM_MODEL(tn_Focus, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera& c) { return c.automatics.focus.present; },
-      [&](SimCamera& c) { return Focus(c, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return Focus(c, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }
 
 SIM_MODEL(tn_Zoom, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera& c) { return c.automatics.zoom.present && !c.automatics.zoom.factors.empty(); },
-      [&](SimCamera& c) { return Zoom(c, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return Zoom(c, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }

@@ -65,23 +65,31 @@ using namespace sim;
 SIM_MODEL(tn_ScenePreset, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera& c) { return c.automatics.scenePresetsPresent; },
-      [&](SimCamera& c) { return ScenePreset(c, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return ScenePreset(c, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }
 
 SIM_MODEL(tn_Sharpness, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera& c) { return c.automatics.sharpness.present; },
-      [&](SimCamera& c) { return ValueFeature(c, c.automatics.sharpness, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return ValueFeature(c, c.automatics.sharpness, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }
 
 SIM_MODEL(tn_Saturation, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera& c) { return c.automatics.saturation.present; },
-      [&](SimCamera& c) { return ValueFeature(c, c.automatics.saturation, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return ValueFeature(c, c.automatics.saturation, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }
 
 SIM_MODEL(tn_ColorTemperature, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera&) { return true; },
-      [&](SimCamera& c) { return Color(c, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return Color(c, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }

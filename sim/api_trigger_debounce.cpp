@@ -30,5 +30,7 @@ using namespace sim;
 SIM_MODEL(tn_TriggerDebounce, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithFeature(
       hCam, [](SimCamera& c) { return c.automatics.debounce.present; },
-      [&](SimCamera& c) { return Debounce(c, nCommand, CommandRecord{pParam, cbSizeOfParam}); });
+      [&](SimCamera& c) {
+        return Debounce(c, nCommand, CommandRecord{pParam, cbSizeOfParam});
+      });
 }

@@ -53,14 +53,16 @@ void StepAutomatics(SimCamera& camera) {
   }
   if (on(kWhiteBalance) || on(kSensorWhiteBalance)) {
     const double wbShare = Share(AutoParameterValue(camera, kWbSpeed));
-    const double offsets[3] = {AutoParameterValue(camera, kWbOffsets), 0.0, AutoParameterValue(camera, kWbOffsets, true)};
+    const double offsets[3] = {AutoParameterValue(camera, kWbOffsets), 0.0,
+                               AutoParameterValue(camera, kWbOffsets, true)};
     const double low = AutoParameterValue(camera, kWbRange), high = AutoParameterValue(camera, kWbRange, true);
     for (int channel = 0; channel < 3; ++channel) {
       double target = std::min(high, std::max(low, model.targetWhiteBalance[channel] + offsets[channel]));
       camera.gains[1 + channel] = Approach(camera.gains[1 + channel], target, wbShare);
     }
   }
-  if (on(kFramerate) || on(kSensorFramerate)) camera.frameRate = Approach(camera.frameRate, model.targetFrameRate, share);
+  if (on(kFramerate) || on(kSensorFramerate))
+    camera.frameRate = Approach(camera.frameRate, model.targetFrameRate, share);
 }
 
 namespace {

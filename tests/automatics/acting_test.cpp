@@ -33,8 +33,9 @@ class Acting : public CameraTest, public ::testing::WithParamInterface<ActingCas
 
 TEST_P(Acting, MovesTheValueStepByStepUntilItSettlesOnTheTarget) {
   const ActingCase& c = GetParam();
-  Open("automatics = all\nauto_target_exposure = 20\nauto_target_gain = 40\nauto_target_framerate = 12.5\n"
-       "auto_target_white_balance = 60, 30, 50");
+  Open(
+      "automatics = all\nauto_target_exposure = 20\nauto_target_gain = 40\nauto_target_framerate = 12.5\n"
+      "auto_target_white_balance = 60, 30, 50");
   ASSERT_EQ(Live(c.channel), c.start);
   ASSERT_EQ(simctl_StepAutomatics(1, 1), 0);
   ASSERT_EQ(Live(c.channel), c.start) << "nothing moves while the automatic is off";

@@ -25,7 +25,9 @@ class CameraTest : public testing_support::SimTest {
     ASSERT_EQ(camera->InitCamera(1, nullptr), 0);
     simctl_ClearCallLog();
   }
-  int CallsSinceOpen(const char* entryPoint) const { return static_cast<int>(testing_support::CallsOf(entryPoint).size()); }
+  int CallsSinceOpen(const char* entryPoint) const {
+    return static_cast<int>(testing_support::CallsOf(entryPoint).size());
+  }
 
   std::unique_ptr<CTarn> camera;
 };

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         CapabilityCase{"WhiteBalanceOnMono", "color = mono", kV4, Call<&CTarn::IsAutoWhiteBalanceSupported>, 0, 1},
         CapabilityCase{"Framerate", kAll, kV4, Call<&CTarn::IsAutoFramerateSupported>, 1, 1},
         CapabilityCase{"FramerateOnly", "automatics = framerate", kV4, Call<&CTarn::IsAutoShutterSupported>, 0, 1},
-        CapabilityCase{"SensorShutter", "automatics = sensor_shutter", kV4, Call<&CTarn::IsSensorAutoShutterSupported>, 1, 1},
+        CapabilityCase{"SensorShutter", "automatics = sensor_shutter", kV4, Call<&CTarn::IsSensorAutoShutterSupported>,
+                       1, 1},
         CapabilityCase{"SensorShutterAbsent", kNone, kV4, Call<&CTarn::IsSensorAutoShutterSupported>, 0, 1},
         CapabilityCase{"SensorGain", kAll, kV4, Call<&CTarn::IsSensorAutoGainSupported>, 1, 1},
         CapabilityCase{"SensorGainShutter", kAll, kV4, Call<&CTarn::IsSensorAutoGainShutterSupported>, 1, 1},
@@ -108,11 +109,16 @@ TEST_F(CameraTest, Before2_1_5EverySensorAutomaticIsRefusedWithoutAnInfoRead) {
                           camera->GetAutoContrast(&contrast),
                           camera->SetAutoWhiteBalance(true)};
   for (int status : statuses) EXPECT_EQ(status, kTnNotSupported);
-  const bool tests[] = {camera->IsSensorAutoShutterSupported(), camera->IsSensorAutoGainSupported(),
-                        camera->IsSensorAutoGainShutterSupported(), camera->IsSensorAutoFramerateSupported(),
-                        camera->IsSensorAwbSupported(), camera->IsSensorAutoShutterEnabled(),
-                        camera->IsSensorAwbEnabled(), camera->IsAutoContrastSupported(),
-                        camera->IsAutoBacklightSupported(), camera->IsAntiFlickerSupported()};
+  const bool tests[] = {camera->IsSensorAutoShutterSupported(),
+                        camera->IsSensorAutoGainSupported(),
+                        camera->IsSensorAutoGainShutterSupported(),
+                        camera->IsSensorAutoFramerateSupported(),
+                        camera->IsSensorAwbSupported(),
+                        camera->IsSensorAutoShutterEnabled(),
+                        camera->IsSensorAwbEnabled(),
+                        camera->IsAutoContrastSupported(),
+                        camera->IsAutoBacklightSupported(),
+                        camera->IsAntiFlickerSupported()};
   for (bool test : tests) EXPECT_FALSE(test);
   EXPECT_EQ(untouched, 7) << "outputs are written only once the gate passed";
   EXPECT_EQ(cleared, 0) << "the sensor AWB mode getter clears its output first";

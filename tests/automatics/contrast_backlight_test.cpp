@@ -79,19 +79,19 @@ int SwitchBacklight(const CTarn& t) { return t.SetAutoBacklightEnabled(true); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Conflict,
-    ::testing::Values(ConflictCase{"ContrastWhileBacklightOff", kBoth, Nothing, SetContrast, 0, 1, "32804"},
-                      ConflictCase{"ContrastWhileBacklightOn", kBoth, BacklightOn, SetContrast, kTnConflict, 0, "32804"},
-                      ConflictCase{"ContrastWhileBacklightReadFails", kBoth, BacklightReadFails, SetContrast,
-                                   kTnConflict, 0, "32804"},
-                      ConflictCase{"ContrastWithoutTheFeature", "automatics = backlight", Nothing, SetContrast,
-                                   kTnNotSupported, 0, "32804"},
-                      ConflictCase{"BacklightAtDefaultContrast", kBoth, Nothing, SwitchBacklight, 0, 1, "32817"},
-                      ConflictCase{"BacklightWhileContrastChanged", kBoth, ContrastChanged, SwitchBacklight,
-                                   kTnConflict, 0, "32817"},
-                      ConflictCase{"BacklightWhileContrastReadFails", kBoth, ContrastReadFails, SwitchBacklight,
-                                   kTnConflict, 0, "32817"},
-                      ConflictCase{"BacklightWithoutTheFeature", "automatics = contrast", Nothing, SwitchBacklight,
-                                   kTnNotSupported, 0, "32817"}),
+    ::testing::Values(
+        ConflictCase{"ContrastWhileBacklightOff", kBoth, Nothing, SetContrast, 0, 1, "32804"},
+        ConflictCase{"ContrastWhileBacklightOn", kBoth, BacklightOn, SetContrast, kTnConflict, 0, "32804"},
+        ConflictCase{"ContrastWhileBacklightReadFails", kBoth, BacklightReadFails, SetContrast, kTnConflict, 0,
+                     "32804"},
+        ConflictCase{"ContrastWithoutTheFeature", "automatics = backlight", Nothing, SetContrast, kTnNotSupported, 0,
+                     "32804"},
+        ConflictCase{"BacklightAtDefaultContrast", kBoth, Nothing, SwitchBacklight, 0, 1, "32817"},
+        ConflictCase{"BacklightWhileContrastChanged", kBoth, ContrastChanged, SwitchBacklight, kTnConflict, 0, "32817"},
+        ConflictCase{"BacklightWhileContrastReadFails", kBoth, ContrastReadFails, SwitchBacklight, kTnConflict, 0,
+                     "32817"},
+        ConflictCase{"BacklightWithoutTheFeature", "automatics = contrast", Nothing, SwitchBacklight, kTnNotSupported,
+                     0, "32817"}),
     [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(CameraTest, ContrastReadsAre155WithoutTheFeatureAndBefore2_1_5) {

@@ -16,7 +16,7 @@ struct RangedCase {
   const char* name;
   int (*get)(const CTarn&, INT*);
   int (*set)(const CTarn&, INT);
-  int (*standard)(const CTarn&, INT*);  // null: the family has no default read
+  int (*standard)(const CTarn&, INT*);           // null: the family has no default read
   int (*range)(const CTarn&, INT*, INT*, INT*);  // null: no range read
   INT expectedDefault, min, max, increment;
   INT accepted, refused;
@@ -51,18 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RangedCase{"ManualFocus", [](const CTarn& t, INT* v) { return t.GetManualFocus(v); },
                    [](const CTarn& t, INT v) { return t.SetManualFocus(v); }, nullptr,
-                   [](const CTarn& t, INT* a, INT* b, INT* c) { return t.GetManualFocusRange(a, b, c); }, 500, 0,
-                   1000, 1, 250, 1001},
+                   [](const CTarn& t, INT* a, INT* b, INT* c) { return t.GetManualFocusRange(a, b, c); }, 500, 0, 1000,
+                   1, 250, 1001},
         RangedCase{"Sharpness", [](const CTarn& t, INT* v) { return t.GetSharpness(v); },
                    [](const CTarn& t, INT v) { return t.SetSharpness(v); },
                    [](const CTarn& t, INT* v) { return t.GetDefaultSharpness(v); },
-                   [](const CTarn& t, INT* a, INT* b, INT* c) { return t.GetSharpnessRange(a, b, c); }, 0, -5, 10, 1,
-                   7, 11},
+                   [](const CTarn& t, INT* a, INT* b, INT* c) { return t.GetSharpnessRange(a, b, c); }, 0, -5, 10, 1, 7,
+                   11},
         RangedCase{"Saturation", [](const CTarn& t, INT* v) { return t.GetSaturation(v); },
                    [](const CTarn& t, INT v) { return t.SetSaturation(v); },
                    [](const CTarn& t, INT* v) { return t.GetDefaultSaturation(v); },
-                   [](const CTarn& t, INT* a, INT* b, INT* c) { return t.GetSaturationRange(a, b, c); }, 100, 0, 200,
-                   1, 150, -1},
+                   [](const CTarn& t, INT* a, INT* b, INT* c) { return t.GetSaturationRange(a, b, c); }, 100, 0, 200, 1,
+                   150, -1},
         RangedCase{"ColorTemperature", [](const CTarn& t, INT* v) { return t.GetColorTemperature(v); },
                    [](const CTarn& t, INT v) { return t.SetColorTemperature(v); },
                    [](const CTarn& t, INT* v) { return t.GetDefaultColorTemperature(v); },
@@ -71,14 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         RangedCase{"TriggerDebounceDelay", [](const CTarn& t, INT* v) { return t.GetTriggerDebounceDelay(v); },
                    [](const CTarn& t, INT v) { return t.SetTriggerDebounceDelay(v); },
                    [](const CTarn& t, INT* v) { return t.GetDefaultTriggerDebounceDelay(v); },
-                   [](const CTarn& t, INT* a, INT* b, INT* c) { return t.GetTriggerDebounceDelayRange(a, b, c); }, 1,
-                   1, 20, 1, 12, 0},
+                   [](const CTarn& t, INT* a, INT* b, INT* c) { return t.GetTriggerDebounceDelayRange(a, b, c); }, 1, 1,
+                   20, 1, 12, 0},
         RangedCase{"SearchAngle", [](const CTarn& t, INT* v) { return t.GetSearchAngle(v); },
-                   [](const CTarn& t, INT v) { return t.SetSearchAngle(v); }, nullptr, nullptr, 0, 0, 0, 0, 30,
-                   40},
+                   [](const CTarn& t, INT v) { return t.SetSearchAngle(v); }, nullptr, nullptr, 0, 0, 0, 0, 30, 40},
         RangedCase{"MaxNumOverlays", [](const CTarn& t, INT* v) { return t.GetMaxNumOverlays(v); },
-                   [](const CTarn& t, INT v) { return t.SetMaxNumOverlays(v); }, nullptr, nullptr, 16, 0, 0, 0, 4,
-                   17}),
+                   [](const CTarn& t, INT v) { return t.SetMaxNumOverlays(v); }, nullptr, nullptr, 16, 0, 0, 0, 4, 17}),
     [](const auto& info) { return CaseName(info.param.name); });
 
 struct ModeCase {
@@ -108,23 +106,23 @@ TEST_P(Mode, ChoosesAmongTheSupportedModes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, Mode,
-    ::testing::Values(
-        ModeCase{"ScenePreset", [](const CTarn& t, INT* v) { return t.GetSupportedScenePresets(v); },
-                 [](const CTarn& t, INT* v) { return t.GetDefaultScenePreset(v); },
-                 [](const CTarn& t, INT* v) { return t.GetScenePreset(v); },
-                 [](const CTarn& t, INT v) { return t.SetScenePreset(v); }, 0xF},
-        ModeCase{"RgbModel", [](const CTarn& t, INT* v) { return t.GetSupportedRgbModels(v); },
-                 [](const CTarn& t, INT* v) { return t.GetDefaultRgbModel(v); },
-                 [](const CTarn& t, INT* v) { return t.GetRgbModel(v); },
-                 [](const CTarn& t, INT v) { return t.SetRgbModel(v); }, 0x7},
-        ModeCase{"LensShading", [](const CTarn& t, INT* v) { return t.GetSupportedLensShadingModels(v); },
-                 [](const CTarn& t, INT* v) { return t.GetDefaultLensShadingModel(v); },
-                 [](const CTarn& t, INT* v) { return t.GetLensShadingModel(v); },
-                 [](const CTarn& t, INT v) { return t.SetLensShadingModel(v); }, 0x3},
-        ModeCase{"TriggerDebounceMode", [](const CTarn& t, INT* v) { return t.GetSupportedTriggerDebounceModes(v); },
-                 [](const CTarn& t, INT* v) { return t.GetDefaultTriggerDebounceMode(v); },
-                 [](const CTarn& t, INT* v) { return t.GetTriggerDebounceMode(v); },
-                 [](const CTarn& t, INT v) { return t.SetTriggerDebounceMode(v); }, 0xF}),
+    ::testing::Values(ModeCase{"ScenePreset", [](const CTarn& t, INT* v) { return t.GetSupportedScenePresets(v); },
+                               [](const CTarn& t, INT* v) { return t.GetDefaultScenePreset(v); },
+                               [](const CTarn& t, INT* v) { return t.GetScenePreset(v); },
+                               [](const CTarn& t, INT v) { return t.SetScenePreset(v); }, 0xF},
+                      ModeCase{"RgbModel", [](const CTarn& t, INT* v) { return t.GetSupportedRgbModels(v); },
+                               [](const CTarn& t, INT* v) { return t.GetDefaultRgbModel(v); },
+                               [](const CTarn& t, INT* v) { return t.GetRgbModel(v); },
+                               [](const CTarn& t, INT v) { return t.SetRgbModel(v); }, 0x7},
+                      ModeCase{"LensShading", [](const CTarn& t, INT* v) { return t.GetSupportedLensShadingModels(v); },
+                               [](const CTarn& t, INT* v) { return t.GetDefaultLensShadingModel(v); },
+                               [](const CTarn& t, INT* v) { return t.GetLensShadingModel(v); },
+                               [](const CTarn& t, INT v) { return t.SetLensShadingModel(v); }, 0x3},
+                      ModeCase{"TriggerDebounceMode",
+                               [](const CTarn& t, INT* v) { return t.GetSupportedTriggerDebounceModes(v); },
+                               [](const CTarn& t, INT* v) { return t.GetDefaultTriggerDebounceMode(v); },
+                               [](const CTarn& t, INT* v) { return t.GetTriggerDebounceMode(v); },
+                               [](const CTarn& t, INT v) { return t.SetTriggerDebounceMode(v); }, 0xF}),
     [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(CameraTest, FeatureOutputsAreClearedFirstWhereTheFamilySaysSo) {
@@ -218,8 +216,8 @@ TEST_F(CameraTest, FocusZoneOperationsNeedOnlyAnOpenCamera) {
   const struct {
     int (CTarn::*get)(POINT*) const;
     LONG x, y;
-  } pairs[] = {{&CTarn::GetAutoFocusZonePosMin, 0, 0},      {&CTarn::GetAutoFocusZonePosMax, 1248, 992},
-               {&CTarn::GetAutoFocusZonePosInc, 2, 2},      {&CTarn::GetAutoFocusZoneSizeMin, 32, 32},
+  } pairs[] = {{&CTarn::GetAutoFocusZonePosMin, 0, 0},        {&CTarn::GetAutoFocusZonePosMax, 1248, 992},
+               {&CTarn::GetAutoFocusZonePosInc, 2, 2},        {&CTarn::GetAutoFocusZoneSizeMin, 32, 32},
                {&CTarn::GetAutoFocusZoneSizeMax, 1280, 1024}, {&CTarn::GetAutoFocusZoneSizeInc, 2, 2}};
   for (const auto& p : pairs) {
     EXPECT_EQ(((*camera).*p.get)(&pair), 0);
