@@ -11,7 +11,8 @@ TEST(SlotIds, AreDistinctAndMapBackToTheirSlot) {
     for (int other = slot + 1; other <= kSlotCount; ++other)
       EXPECT_FALSE(IsEqualCLSID(kSlotClassIds[slot - 1], kSlotClassIds[other - 1])) << slot << " " << other;
   }
-  EXPECT_EQ(SlotOfClassId(IID_NULL), 0);
+  const CLSID none = {};
+  EXPECT_EQ(SlotOfClassId(none), 0);
 }
 
 }  // namespace
