@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct ShapeCase {
   const char* library = "";
   bool openTest = true;  // false: the operation calls the library even without an open camera
 };
+
+inline void PrintTo(const ShapeCase& row, std::ostream* out) { *out << row.name; }
 
 class ShapeTest : public ControlsTest, public ::testing::WithParamInterface<ShapeCase> {};
 // The same rows, run with a failing entry point (rows that make no library call left out).
