@@ -109,6 +109,18 @@ TEST_F(TriggerIoTest, BurstSizeIsKeptWithinItsRange) {
   EXPECT_EQ(size, 10u);
 }
 
+// The camera object has no trigger delay operation; the model is reached through the binding.
+TEST_F(TriggerIoTest, TriggerDelayIsKeptWithinItsRange) {
+  Open();
+  PFN_tn_SetTriggerDelay setDelay = camera->EntryPoints().tn_SetTriggerDelay;
+  HCAM handle = camera->Handle();
+  ASSERT_EQ(setDelay(handle, 2500), 0);
+  EXPECT_EQ(setDelay(handle, -1), 125);
+  EXPECT_EQ(setDelay(handle, 0x8000), 2500);
+  EXPECT_EQ(setDelay(handle, 0x8002), 4000000);
+  EXPECT_EQ(setDelay(0, 0x8000), -1) << "a query without a camera fails with -1";
+}
+
 TEST_F(TriggerIoTest, FlashTimesAreKeptAndARefusedPairChangesNeither) {
   Open();
   ASSERT_EQ(camera->SetFlashDelay(100, 200), 0);
