@@ -70,23 +70,14 @@ const Feature kFeatures[] = {
 constexpr UINT kSupportedFeatures = 1;
 
 INT RunFeature(SimCamera& camera, const Feature& feature, UINT command, void* param, UINT size) {
-  ControlsModel& model = camera.controls;
-  if (command == feature.range && command != 0) {
-    if (param == nullptr || size < 3 * sizeof(UINT)) return Fail(camera, kInvalidParameter, "a range needs 12 bytes");
-    UINT* range = static_cast<UINT*>(param);
-    range[0] = feature.min;
-    range[1] = feature.max;
-    range[2] = 1;
-    return kSuccess;
-  }
-  UINT* value = Param<UINT>(param, size);
-  if (value == nullptr) return Fail(camera, kInvalidParameter, "device feature values need 4 bytes");
-  auto stored = model.featureValues.find(feature.get);
-  if (command == feature.get) *value = stored != model.featureValues.end() ? stored->second : feature.initial;
-  else if (command == feature.defaultValue) *value = feature.initial;
-  else if (*value < feature.min || *value > feature.max) return Fail(camera, kInvalidParameter, "device feature value out of range");
-  else model.featureValues[feature.get] = *value;
-  return kSuccess;
+  std::map<UINT, UINT>& values = camera.controls.featureValues;
+  UINT& current = values.emplace(feature.get, feature.initial).first->second;
+  const RangedValue value = {"device feature value", feature.min, feature.max, feature.initial, &current};
+  ValueCommand run = command == feature.range          ? ValueCommand::kRange
+                     : command == feature.defaultValue ? ValueCommand::kDefault
+                     : command == feature.get          ? ValueCommand::kCurrent
+                                                       : ValueCommand::kSet;
+  return RunValueCommand(camera, run, value, param, size);
 }
 
 }  // namespace

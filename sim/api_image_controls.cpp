@@ -123,24 +123,9 @@ SIM_MODEL(tn_SetEdgeEnhancement, (HCAM hCam, INT nMode)) {
 // Commands: 1 range (minimum, maximum, increment), 2 default, 3 current, 4 set.
 SIM_MODEL(tn_EdgeEnhancement, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithCamera(hCam, false, [&](SimCamera& camera) {
-    UINT* value = Param<UINT>(pParam, cbSizeOfParam);
-    if (nCommand == 1) {
-      if (pParam == nullptr || cbSizeOfParam < 3 * sizeof(UINT))
-        return Fail(camera, kInvalidParameter, "edge enhancement range needs 12 bytes");
-      UINT* range = static_cast<UINT*>(pParam);
-      range[0] = 0;
-      range[1] = kMaxEdgeEnhancement;
-      range[2] = 1;
-      return kSuccess;
-    }
-    if (nCommand < 2 || nCommand > 4) return Fail(camera, kNotSupported, "unknown edge enhancement command");
-    if (value == nullptr) return Fail(camera, kInvalidParameter, "edge enhancement needs a 4-byte value");
-    INT status = kSuccess;
-    if (nCommand == 2) *value = 0;
-    else if (nCommand == 3) *value = camera.controls.edgeEnhancement;
-    else if (!CheckRange(camera, "edge enhancement", *value, 0, kMaxEdgeEnhancement, &status)) return status;
-    else camera.controls.edgeEnhancement = *value;
-    return kSuccess;
+    if (nCommand < 1 || nCommand > 4) return Fail(camera, kNotSupported, "unknown edge enhancement command");
+    const RangedValue level = {"edge enhancement", 0, kMaxEdgeEnhancement, 0, &camera.controls.edgeEnhancement};
+    return RunValueCommand(camera, static_cast<ValueCommand>(nCommand - 1), level, pParam, cbSizeOfParam);
   });
 }
 

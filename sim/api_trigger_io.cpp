@@ -63,21 +63,15 @@ SIM_MODEL(tn_SetTriggerDelay, (HCAM hCam, INT nTriggerDelay)) {
 // 3 current, 4 set.
 SIM_MODEL(tn_Trigger, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithCamera(hCam, false, [&](SimCamera& camera) {
-    if (nCommand == 2) {
-      if (pParam == nullptr || cbSizeOfParam < 5 * sizeof(UINT)) return Fail(camera, kInvalidParameter, "the burst range needs 20 bytes");
-      const UINT range[5] = {1, kMaxBurst, 1, 0, 0};
-      for (int i = 0; i < 5; ++i) static_cast<UINT*>(pParam)[i] = range[i];
-      return kSuccess;
+    UINT supported = 1;
+    const RangedValue burst = {"burst size", 1, kMaxBurst, 1, nCommand == 1 ? &supported : &camera.controls.burstSize};
+    switch (nCommand) {
+      case 1:
+      case 3: return RunValueCommand(camera, ValueCommand::kCurrent, burst, pParam, cbSizeOfParam);
+      case 2: return RunValueCommand(camera, ValueCommand::kRange, burst, pParam, cbSizeOfParam, 5 * sizeof(UINT));
+      case 4: return RunValueCommand(camera, ValueCommand::kSet, burst, pParam, cbSizeOfParam);
+      default: return Fail(camera, kNotSupported, "trigger command not simulated");
     }
-    if (nCommand < 1 || nCommand > 4) return Fail(camera, kNotSupported, "trigger command not simulated");
-    UINT* value = Param<UINT>(pParam, cbSizeOfParam);
-    if (value == nullptr) return Fail(camera, kInvalidParameter, "trigger commands need a 4-byte value");
-    INT status = kSuccess;
-    if (nCommand == 1) *value = 1;
-    else if (nCommand == 3) *value = camera.controls.burstSize;
-    else if (!CheckRange(camera, "burst size", *value, 1, kMaxBurst, &status)) return status;
-    else camera.controls.burstSize = *value;
-    return kSuccess;
   });
 }
 

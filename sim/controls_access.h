@@ -37,4 +37,17 @@ T* Param(void* pointer, UINT size) {
   return pointer != nullptr && size >= sizeof(T) ? static_cast<T*>(pointer) : nullptr;
 }
 
+// One command-style value with a range: what a command does to it.
+enum class ValueCommand { kRange, kDefault, kCurrent, kSet };
+struct RangedValue {
+  const char* name;
+  UINT min, max, byDefault;
+  UINT* current;
+};
+// Runs one command on the value: a range record (minimum, maximum, increment 1, zero-filled up to
+// rangeBytes), the default, the current value, or a new value within the range; the parameter is
+// checked for room first.
+INT RunValueCommand(SimCamera& camera, ValueCommand command, const RangedValue& value, void* param, UINT size,
+                    UINT rangeBytes = 3 * sizeof(UINT));
+
 }  // namespace sim
