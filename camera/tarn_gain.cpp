@@ -7,10 +7,10 @@ constexpr INT kGainCurrent = 0x8000;  // + channel
 constexpr INT kGainDefault = 0x8004;  // + channel
 constexpr INT kGainBoostSupported = 2;
 constexpr INT kGainBoostCurrent = 0x8008;
-constexpr INT kFactorCurrent = 0x8000;   // + channel
-constexpr INT kFactorSet = 0x8004;       // + channel
-constexpr INT kFactorDefault = 0x8008;   // + channel
-constexpr INT kFactorQuery = 0x800C;     // + channel
+constexpr INT kFactorCurrent = 0x8000;  // + channel
+constexpr INT kFactorSet = 0x8004;      // + channel
+constexpr INT kFactorDefault = 0x8008;  // + channel
+constexpr INT kFactorQuery = 0x800C;    // + channel
 
 }  // namespace
 
@@ -27,9 +27,8 @@ int CTarn::GetBlueGain() const { return ChannelGain(3); }
 int CTarn::GetDefaultGains(INT* master, INT* red, INT* green, INT* blue) const {
   INT* outputs[kGainChannelCount] = {master, red, green, blue};
   for (int channel = 0; channel < kGainChannelCount; ++channel)
-    Store(outputs[channel], HasGainChannel(channel)
-                                ? Invoke(&TnEntryPoints::tn_SetHardwareGain, kGainDefault + channel, 0, 0, 0)
-                                : -1);
+    Store(outputs[channel],
+          HasGainChannel(channel) ? Invoke(&TnEntryPoints::tn_SetHardwareGain, kGainDefault + channel, 0, 0, 0) : -1);
   return 0;
 }
 
@@ -67,7 +66,8 @@ int CTarn::SetGainFactors(INT master, INT red, INT green, INT blue) const {
   if (!m_hCam) return 1;
   const INT values[kGainChannelCount] = {master, red, green, blue};
   return ForEachGainChannel([&](int channel) {
-    return values[channel] == -1 ? 0 : Invoke(&TnEntryPoints::tn_SetHWGainFactor, kFactorSet + channel, values[channel]);
+    return values[channel] == -1 ? 0
+                                 : Invoke(&TnEntryPoints::tn_SetHWGainFactor, kFactorSet + channel, values[channel]);
   });
 }
 

@@ -25,7 +25,8 @@ constexpr INT kBadPixelThreshold = 0x8001;
 }  // namespace
 
 bool CTarn::IsAutoBlackLevelSupported() const {
-  return !IsRestrictedSensor() && SupportedBit(&TnEntryPoints::tn_SetBlCompensation, kBlackLevelCaps, kBlackLevelAutoBit, 0, 0) != 0;
+  return !IsRestrictedSensor() &&
+         SupportedBit(&TnEntryPoints::tn_SetBlCompensation, kBlackLevelCaps, kBlackLevelAutoBit, 0, 0) != 0;
 }
 bool CTarn::IsBlackLevelOffsetSupported() const {
   return SupportedBit(&TnEntryPoints::tn_SetBlCompensation, kBlackLevelCaps, kBlackLevelOffsetBit, 0, 0) != 0;
@@ -82,7 +83,9 @@ int CTarn::SetColorCorrection(INT mode, double* factor) const {
 bool CTarn::IsColorCorrectionOn() const { return !m_hCam || GetColorCorrection() != 0; }
 
 int CTarn::GetRopEffect() const { return Query(&TnEntryPoints::tn_SetRopEffect, kQueryCurrent, 0, 0); }
-int CTarn::SetRopEffect(INT effect, INT on) const { return PassThrough(1, &TnEntryPoints::tn_SetRopEffect, effect, on, 0); }
+int CTarn::SetRopEffect(INT effect, INT on) const {
+  return PassThrough(1, &TnEntryPoints::tn_SetRopEffect, effect, on, 0);
+}
 int CTarn::SetFlipFlags(INT flags) const {
   int status = SetRopEffect(kRopMirrorUpDown, (flags & kFlipUpDownFlag) ? 1 : 0);
   return status != 0 ? status : SetRopEffect(kRopMirrorLeftRight, (flags & kFlipLeftRightFlag) ? 1 : 0);

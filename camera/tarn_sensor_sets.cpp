@@ -21,7 +21,8 @@ bool IsInputOutputSensorId(WORD id) { return id == 50 || id == 51; }
 bool CTarn::IsRestrictedSensor() const { return m_hCam != 0 && IsRestrictedSensorId(m_sensorInfo.SensorID); }
 
 bool CTarn::IsHorizontalFlipSupported() const {
-  return m_hCam != 0 && (IsHorizontalFlipSensorId(m_sensorInfo.SensorID) || GetDllVersion() > kLastVersionWithoutGeneralFlip);
+  return m_hCam != 0 &&
+         (IsHorizontalFlipSensorId(m_sensorInfo.SensorID) || GetDllVersion() > kLastVersionWithoutGeneralFlip);
 }
 
 bool CTarn::IsInputOutputSensor() const { return m_hCam != 0 && IsInputOutputSensorId(m_sensorInfo.SensorID); }

@@ -24,20 +24,25 @@ bool MaskAllows(int mask, int all, int any) { return mask != -1 && ((mask & all)
 int CTarn::GetExternalTrigger() const { return Query(&TnEntryPoints::tn_SetExternalTrigger, kQueryCurrent); }
 int CTarn::SetExternalTrigger(INT mode) const { return PassThrough(1, &TnEntryPoints::tn_SetExternalTrigger, mode); }
 bool CTarn::IsFallingEdgeTriggerSupported(bool alt) const {
-  return MaskAllows(Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerSupported), kFallingEdge, alt ? kFallingEdgeAlt : 0);
+  return MaskAllows(Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerSupported), kFallingEdge,
+                    alt ? kFallingEdgeAlt : 0);
 }
 bool CTarn::IsRisingEdgeTriggerSupported(bool alt) const {
-  return MaskAllows(Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerSupported), kRisingEdge, alt ? kRisingEdgeAlt : 0);
+  return MaskAllows(Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerSupported), kRisingEdge,
+                    alt ? kRisingEdgeAlt : 0);
 }
 bool CTarn::IsSoftwareTriggerSupported() const {
-  return MaskAllows(Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerSupported), kSoftwareTrigger, kSoftwareTriggerAlt);
+  return MaskAllows(Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerSupported), kSoftwareTrigger,
+                    kSoftwareTriggerAlt);
 }
 int CTarn::Trigger(UINT command, void* parameter, UINT size) const {
   return CommandRaw(&TnEntryPoints::tn_Trigger, command, parameter, size, -1);
 }
 
 int CTarn::GetFlashStrobe() const { return Query(&TnEntryPoints::tn_SetFlashStrobe, kQueryCurrent, 0); }
-int CTarn::SetFlashStrobe(INT mode, INT line) const { return PassThrough(1, &TnEntryPoints::tn_SetFlashStrobe, mode, line); }
+int CTarn::SetFlashStrobe(INT mode, INT line) const {
+  return PassThrough(1, &TnEntryPoints::tn_SetFlashStrobe, mode, line);
+}
 int CTarn::SetFlashDelay(INT delay, INT duration) const {
   return PassThrough(1, &TnEntryPoints::tn_SetFlashDelay, delay, duration);
 }

@@ -56,7 +56,8 @@ SIM_MODEL(tn_SetHardwareGain, (HCAM hCam, INT nMaster, INT nRed, INT nGreen, INT
     for (int channel = 0; channel < 4; ++channel) {
       if (values[channel] == -1) continue;
       if (!HasChannel(camera, channel))
-        return Fail(camera, kInvalidParameter, (std::string("the camera has no ") + kChannelNames[channel] + " gain").c_str());
+        return Fail(camera, kInvalidParameter,
+                    (std::string("the camera has no ") + kChannelNames[channel] + " gain").c_str());
       if (!CheckRange(camera, "hardware gain", values[channel], 0, kGainMax, &status)) return status;
     }
     for (int channel = 0; channel < 4; ++channel)

@@ -17,7 +17,8 @@ constexpr INT kBadPixelOff = 0, kBadPixelOn = 2;
 
 INT EnableCorrection(SimCamera& camera, UINT correction) {
   ControlsModel& model = camera.controls;
-  if (!(model.hotPixelModes & correction)) return Fail(camera, kNotSupported, "hot-pixel correction mode not supported");
+  if (!(model.hotPixelModes & correction))
+    return Fail(camera, kNotSupported, "hot-pixel correction mode not supported");
   // The sensor's own correction runs beside either of the others; camera and software exclude each other.
   model.hotPixelMode = correction == kSensorCorrection ? model.hotPixelMode | correction
                                                        : (model.hotPixelMode & kSensorCorrection) | correction;
@@ -61,10 +62,10 @@ struct Feature {
   UINT min, max, initial;
 };
 const Feature kFeatures[] = {
-    {0x1, 7, 6, 0, 0, 1, 2, 1},            // shutter mode: 1 rolling, 2 global
-    {0x2, 0xC, 0xD, 0xB, 0, 0, 2, 0},      // logarithmic mode
-    {0x4, 0x2E, 0x2F, 0x30, 0x31, 1, 9, 4},  // JPEG compression
-    {0x8, 0x32, 0x33, 0x34, 0, 0, 1, 0},   // noise reduction
+    {0x1, 7, 6, 0, 0, 1, 2, 1},               // shutter mode: 1 rolling, 2 global
+    {0x2, 0xC, 0xD, 0xB, 0, 0, 2, 0},         // logarithmic mode
+    {0x4, 0x2E, 0x2F, 0x30, 0x31, 1, 9, 4},   // JPEG compression
+    {0x8, 0x32, 0x33, 0x34, 0, 0, 1, 0},      // noise reduction
     {0x10, 0x22, 0x23, 0x21, 0x20, 0, 7, 0},  // sensor source gain
 };
 constexpr UINT kSupportedFeatures = 1;
@@ -103,7 +104,7 @@ SIM_MODEL(tn_HotPixel, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfPar
       case kHotPixelSupported:
       case kHotPixelDefault:
         if (UINT* value = Param<UINT>(pParam, cbSizeOfParam)) {
-          *value = nCommand == kHotPixelMode ? model.hotPixelMode
+          *value = nCommand == kHotPixelMode        ? model.hotPixelMode
                    : nCommand == kHotPixelSupported ? model.hotPixelModes
                                                     : model.hotPixelModes & kCameraCorrection;
           return kSuccess;
@@ -129,7 +130,8 @@ SIM_MODEL(tn_SetBadPixelCorrection, (HCAM hCam, INT nEnable, INT threshold)) {
     if (nEnable == kBadPixelThreshold) return model.badPixelThreshold;
     if (nEnable == kBadPixelDefaultThreshold) return kDefaultThreshold;
     if (nEnable >= kQueryCode) return Fail(camera, kNoSuccess, "unknown bad-pixel query");
-    if (nEnable != kBadPixelOff && nEnable != kBadPixelOn) return Fail(camera, kInvalidParameter, "bad-pixel mode must be 0 or 2");
+    if (nEnable != kBadPixelOff && nEnable != kBadPixelOn)
+      return Fail(camera, kInvalidParameter, "bad-pixel mode must be 0 or 2");
     INT status = kSuccess;
     if (!CheckRange(camera, "bad-pixel threshold", threshold, 1, kMaxThreshold, &status)) return status;
     if (nEnable == kBadPixelOn) {
@@ -156,7 +158,8 @@ SIM_MODEL(tn_DeviceFeature, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSize
       return kSuccess;
     }
     for (const Feature& feature : kFeatures) {
-      bool mine = nCommand == feature.get || nCommand == feature.set || (feature.defaultValue && nCommand == feature.defaultValue) ||
+      bool mine = nCommand == feature.get || nCommand == feature.set ||
+                  (feature.defaultValue && nCommand == feature.defaultValue) ||
                   (feature.range && nCommand == feature.range);
       if (!mine) continue;
       if (!(camera.controls.deviceFeatures & feature.capability))

@@ -18,23 +18,17 @@ bool IsSingleBitOf(INT value, INT mask) { return value > 0 && (value & (value - 
 
 // Colour mode codes the library knows, and those that produce colour from a colour sensor's raw
 // data and so go through a colour converter.
-bool IsKnownColorMode(INT mode) {
-  switch (mode) {
-    case 0: case 1: case 2: case 3: case 6: case 7: case 11: case 12: case 23: case 24: case 25: case 26: case 27:
-    case 28: case 29: case 128: case 129: case 152: case 153:
-      return true;
-    default:
-      return false;
-  }
+constexpr INT kConvertedColorModes[] = {0, 1, 2, 3, 12, 23, 24, 25, 128, 129, 152, 153};
+constexpr INT kRawAndGreyColorModes[] = {6, 7, 11, 26, 27, 28, 29};
+
+template <size_t N>
+bool Contains(const INT (&list)[N], INT value) {
+  for (INT item : list)
+    if (item == value) return true;
+  return false;
 }
-bool IsConvertedColorMode(INT mode) {
-  switch (mode) {
-    case 0: case 1: case 2: case 3: case 12: case 23: case 24: case 25: case 128: case 129: case 152: case 153:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsConvertedColorMode(INT mode) { return Contains(kConvertedColorModes, mode); }
+bool IsKnownColorMode(INT mode) { return IsConvertedColorMode(mode) || Contains(kRawAndGreyColorModes, mode); }
 
 INT SupportedConverters(const SimCamera& camera, INT colorMode) {
   return camera.IsColor() && IsConvertedColorMode(colorMode) ? camera.controls.colorConverters : 0;
@@ -57,13 +51,20 @@ SIM_MODEL(tn_SetBlCompensation, (HCAM hCam, INT nEnable, INT nOffset, INT nReser
   return WithCamera(hCam, nEnable >= kQueryCode, [&](SimCamera& camera) {
     ControlsModel& model = camera.controls;
     switch (nEnable) {
-      case kCurrent: return model.blackLevelMode;
-      case kCurrent + 1: return model.blackLevelOffset;
-      case kCurrent + 2: return model.blackLevelCaps & kBlackLevelAuto ? 1 : 0;
-      case kCurrent + 3: return model.defaultBlackLevelOffset;
-      case kCurrent + 4: return model.blackLevelCaps;
-      case kCurrent + 5: return kMaxBlackLevel;
-      default: break;
+      case kCurrent:
+        return model.blackLevelMode;
+      case kCurrent + 1:
+        return model.blackLevelOffset;
+      case kCurrent + 2:
+        return model.blackLevelCaps & kBlackLevelAuto ? 1 : 0;
+      case kCurrent + 3:
+        return model.defaultBlackLevelOffset;
+      case kCurrent + 4:
+        return model.blackLevelCaps;
+      case kCurrent + 5:
+        return kMaxBlackLevel;
+      default:
+        break;
     }
     if (nEnable >= kQueryCode) return Fail(camera, kNoSuccess, "unknown black level query");
     INT status = kSuccess;
@@ -138,7 +139,8 @@ SIM_MODEL(tn_SetColorCorrection, (HCAM hCam, INT nEnable, double* pFactor)) {
     if (nEnable == kCurrent + 1) return model.colorCorrectionModes;
     if (nEnable == kCurrent + 2) return model.colorCorrectionModes & 1;
     if (nEnable >= kQueryCode) return Fail(camera, kNoSuccess, "unknown colour correction query");
-    if (nEnable != 0 && model.colorCorrectionModes == 0) return Fail(camera, kNotSupported, "the camera has no colour correction");
+    if (nEnable != 0 && model.colorCorrectionModes == 0)
+      return Fail(camera, kNotSupported, "the camera has no colour correction");
     if (nEnable != 0 && !IsSingleBitOf(nEnable, model.colorCorrectionModes))
       return Fail(camera, kInvalidParameter, "colour correction mode not supported");
     if (pFactor != nullptr && !(*pFactor >= 0.0 && *pFactor <= 1.0))

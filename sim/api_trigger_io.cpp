@@ -32,15 +32,22 @@ SIM_MODEL(tn_SetExternalTrigger, (HCAM hCam, INT nTriggerMode)) {
   return WithCamera(hCam, nTriggerMode >= kQueryCode, [&](SimCamera& camera) {
     ControlsModel& model = camera.controls;
     switch (nTriggerMode) {
-      case kCurrent: return camera.triggerMode;
-      case kTriggerInput: return model.triggerInput;
-      case kTriggerDefault: return 0;
-      case kTriggerSupported: return model.triggerModes;
-      default: break;
+      case kCurrent:
+        return camera.triggerMode;
+      case kTriggerInput:
+        return model.triggerInput;
+      case kTriggerDefault:
+        return 0;
+      case kTriggerSupported:
+        return model.triggerModes;
+      default:
+        break;
     }
     if (nTriggerMode >= kQueryCode) return Fail(camera, kNoSuccess, "unknown trigger query");
-    if (nTriggerMode != 0 && !IsTriggerMode(nTriggerMode)) return Fail(camera, kInvalidParameter, "unknown trigger mode");
-    if ((nTriggerMode & model.triggerModes) != nTriggerMode) return Fail(camera, kNotSupported, "trigger mode not supported");
+    if (nTriggerMode != 0 && !IsTriggerMode(nTriggerMode))
+      return Fail(camera, kInvalidParameter, "unknown trigger mode");
+    if ((nTriggerMode & model.triggerModes) != nTriggerMode)
+      return Fail(camera, kNotSupported, "trigger mode not supported");
     camera.triggerMode = nTriggerMode;
     return kSuccess;
   });
@@ -67,10 +74,14 @@ SIM_MODEL(tn_Trigger, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfPara
     const RangedValue burst = {"burst size", 1, kMaxBurst, 1, nCommand == 1 ? &supported : &camera.controls.burstSize};
     switch (nCommand) {
       case 1:
-      case 3: return RunValueCommand(camera, ValueCommand::kCurrent, burst, pParam, cbSizeOfParam);
-      case 2: return RunValueCommand(camera, ValueCommand::kRange, burst, pParam, cbSizeOfParam, 5 * sizeof(UINT));
-      case 4: return RunValueCommand(camera, ValueCommand::kSet, burst, pParam, cbSizeOfParam);
-      default: return Fail(camera, kNotSupported, "trigger command not simulated");
+      case 3:
+        return RunValueCommand(camera, ValueCommand::kCurrent, burst, pParam, cbSizeOfParam);
+      case 2:
+        return RunValueCommand(camera, ValueCommand::kRange, burst, pParam, cbSizeOfParam, 5 * sizeof(UINT));
+      case 4:
+        return RunValueCommand(camera, ValueCommand::kSet, burst, pParam, cbSizeOfParam);
+      default:
+        return Fail(camera, kNotSupported, "trigger command not simulated");
     }
   });
 }
@@ -84,7 +95,8 @@ SIM_MODEL(tn_SetFlashStrobe, (HCAM hCam, INT nMode, INT nLine)) {
     if (nMode == kCurrent + 1) return 0;
     if (nMode == kFlashGpioPorts) return model.flashGpioPorts;
     if (nMode >= kQueryCode) return Fail(camera, kNoSuccess, "unknown flash strobe query");
-    if (nMode < 0 || (nMode & ~(kStrobeModeBits | kFlashGpioPortBits)) != 0 || (nMode & kStrobeModeBits) > kMaxStrobeMode)
+    if (nMode < 0 || (nMode & ~(kStrobeModeBits | kFlashGpioPortBits)) != 0 ||
+        (nMode & kStrobeModeBits) > kMaxStrobeMode)
       return Fail(camera, kInvalidParameter, "unknown flash strobe mode");
     if ((nMode & kFlashGpioPortBits & ~model.flashGpioPorts) != 0)
       return Fail(camera, kInvalidParameter, "GPIO port cannot carry the flash");
@@ -138,7 +150,8 @@ SIM_MODEL(tn_SetIOMask, (HCAM hCam, INT nMask)) {
     if (nMask == kIoInputs) return model.ioInputs;
     if (nMask == kIoOutputs) return model.ioOutputs;
     if (nMask >= kQueryCode) return Fail(camera, kNoSuccess, "unknown I/O mask query");
-    if (nMask < 0 || (nMask & ~model.ioOutputs) != 0) return Fail(camera, kInvalidParameter, "line cannot be an output");
+    if (nMask < 0 || (nMask & ~model.ioOutputs) != 0)
+      return Fail(camera, kInvalidParameter, "line cannot be an output");
     model.ioMask = nMask;
     return kSuccess;
   });
@@ -148,7 +161,8 @@ SIM_MODEL(tn_SetIOMask, (HCAM hCam, INT nMask)) {
 SIM_MODEL(tn_SetIO, (HCAM hCam, INT nIO)) {
   return WithCamera(hCam, nIO >= kQueryCode, [&](SimCamera& camera) {
     ControlsModel& model = camera.controls;
-    if (model.gpioLines == 0) return Fail(camera, nIO >= kQueryCode ? kNoSuccess : kNotSupported, "the camera has no GPIO lines");
+    if (model.gpioLines == 0)
+      return Fail(camera, nIO >= kQueryCode ? kNoSuccess : kNotSupported, "the camera has no GPIO lines");
     if (nIO == kCurrent) return model.gpioState;
     if (nIO >= kQueryCode) return Fail(camera, kNoSuccess, "unknown GPIO query");
     if (nIO < 0 || (nIO & ~model.gpioLines) != 0) return Fail(camera, kInvalidParameter, "no such GPIO line");

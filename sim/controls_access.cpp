@@ -16,11 +16,16 @@ INT RunValueCommand(SimCamera& camera, ValueCommand command, const RangedValue& 
     return kSuccess;
   }
   UINT* parameter = Param<UINT>(param, size);
-  if (parameter == nullptr) return Fail(camera, kInvalidParameter, (std::string(value.name) + " needs a 4-byte value").c_str());
+  if (parameter == nullptr)
+    return Fail(camera, kInvalidParameter, (std::string(value.name) + " needs a 4-byte value").c_str());
   INT status = kSuccess;
   switch (command) {
-    case ValueCommand::kDefault: *parameter = value.byDefault; break;
-    case ValueCommand::kCurrent: *parameter = *value.current; break;
+    case ValueCommand::kDefault:
+      *parameter = value.byDefault;
+      break;
+    case ValueCommand::kCurrent:
+      *parameter = *value.current;
+      break;
     default:
       if (!CheckRange(camera, value.name, *parameter, value.min, value.max, &status)) return status;
       *value.current = *parameter;

@@ -18,8 +18,7 @@ class KeyReader {
   INT Int(const char* key, long long min, long long max, long long fallback) {
     std::string text;
     long long value = fallback;
-    if (m_ok && TakeKey(m_keys, key, &text) && (!ParseInt(text, &value) || value < min || value > max))
-      Bad(key, text);
+    if (m_ok && TakeKey(m_keys, key, &text) && (!ParseInt(text, &value) || value < min || value > max)) Bad(key, text);
     return static_cast<INT>(value);
   }
 
@@ -100,7 +99,8 @@ bool InitControls(SimCamera& camera, KeyValues& keys, std::string* error) {
   model.flashGpioPorts = read.Int("flash_gpio_ports", 0, 0xFF00, 0);
   model.ioInputs = read.Int("io_inputs", 0, 0xFF, 0);
   model.ioOutputs = read.Int("io_outputs", 0, 0xFF, 0);
-  model.gpioLines = read.Int("gpio_lines", 0, 0xFF, ioSensor ? kInputOutputSensorLines : model.ioInputs | model.ioOutputs);
+  model.gpioLines =
+      read.Int("gpio_lines", 0, 0xFF, ioSensor ? kInputOutputSensorLines : model.ioInputs | model.ioOutputs);
   return read.ok();
 }
 

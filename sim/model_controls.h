@@ -38,8 +38,8 @@ struct ControlsModel {
   INT ropEffectsSupported = 8 | 64;
   INT ropEffects = 0;
 
-  INT colorConverters = 0;           // converters for the colour modes of a colour sensor
-  std::map<INT, INT> colorConverter; // per colour mode, once set
+  INT colorConverters = 0;            // converters for the colour modes of a colour sensor
+  std::map<INT, INT> colorConverter;  // per colour mode, once set
 
   bool lutSupported = true;
   bool lutEnabled = false;
@@ -50,7 +50,7 @@ struct ControlsModel {
   INT badPixelThreshold = 30;
   std::vector<WORD> hotPixelUserList;  // count, then x, y pairs
 
-  UINT deviceFeatures = 0;          // capability word of device feature command 1
+  UINT deviceFeatures = 0;             // capability word of device feature command 1
   std::map<UINT, UINT> featureValues;  // by its "get" command
 
   INT triggerModes = 0x1000 | 0x1 | 0x2 | 0x8 | 0x10 | 0x20;
@@ -63,9 +63,9 @@ struct ControlsModel {
   INT flashDelay = 0;      // microseconds
   INT flashDuration = 0;
 
-  INT ioInputs = 0;    // lines the camera reports as inputs
-  INT ioOutputs = 0;   // lines the camera reports as outputs
-  INT gpioLines = 0;   // lines tn_SetIO drives; sensors 50 and 51 have them without reporting them
+  INT ioInputs = 0;   // lines the camera reports as inputs
+  INT ioOutputs = 0;  // lines the camera reports as outputs
+  INT gpioLines = 0;  // lines tn_SetIO drives; sensors 50 and 51 have them without reporting them
   INT ioMask = 0;
   INT gpioState = 0;
 };

@@ -54,7 +54,7 @@ std::string ShapeCaseName(const ::testing::TestParamInfo<ShapeCase>& info);
 }  // namespace controls_test
 
 // Instantiates both shape tests for a family's table.
-#define CONTROLS_SHAPE_TABLE(family, rows)                                                                  \
-  INSTANTIATE_TEST_SUITE_P(family, ShapeTest, ::testing::ValuesIn(rows), ::controls_test::ShapeCaseName); \
+#define CONTROLS_SHAPE_TABLE(family, rows)                                                                    \
+  INSTANTIATE_TEST_SUITE_P(family, ShapeTest, ::testing::ValuesIn(rows), ::controls_test::ShapeCaseName);     \
   INSTANTIATE_TEST_SUITE_P(family, ShapeFailureTest, ::testing::ValuesIn(::controls_test::CallingRows(rows)), \
                            ::controls_test::ShapeCaseName)

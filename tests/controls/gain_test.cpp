@@ -7,7 +7,7 @@
 namespace controls_test {
 namespace {
 
-#define OP(expression) [](CTarn & c) -> int { return expression; }
+#define OP(expression) [](CTarn& c) -> int { return expression; }
 
 const char kGains[] = "default_gains = 5,8,3,12";
 const char kMasterOnly[] = "gains = master\ndefault_gains = 5,0,0,0";
@@ -39,7 +39,8 @@ const std::vector<ShapeCase> kGainRows = {
     {"SetGains", OP(c.SetGains(10, 20, 30, 40)), 0, 1, "tn_SetHardwareGain", 125, 125},
     {"SetGainsOutOfRange", OP(c.SetGains(10, 101, 30, 40)), 125, 1, "tn_SetHardwareGain", 0, 0},
     {"IsGainBoostSupported", OP(c.IsGainBoostSupported()), 1, 0, "tn_SetGainBoost", -1, 0},
-    {"IsGainBoostSupportedWithoutBoost", OP(c.IsGainBoostSupported()), 0, 0, "tn_SetGainBoost", 1, 1, "gain_boost = no"},
+    {"IsGainBoostSupportedWithoutBoost", OP(c.IsGainBoostSupported()), 0, 0, "tn_SetGainBoost", 1, 1,
+     "gain_boost = no"},
     {"GetGainBoost", OP(c.GetGainBoost()), 0, -1, "tn_SetGainBoost", -1, -1},
     {"SetGainBoost", OP(c.SetGainBoost(1)), 0, 1, "tn_SetGainBoost", 155, 155},
     {"SetGainBoostWithoutBoost", OP(c.SetGainBoost(1)), 155, 1, "tn_SetGainBoost", 0, 0, "gain_boost = no"},
@@ -111,6 +112,25 @@ TEST_F(GainTest, GainFactorsMoveTheHardwareGains) {
   EXPECT_EQ(factor, 400) << "the master's range ends at 4.0x";
   EXPECT_EQ(camera->GetGainFactors(&v[0], &v[1], &v[2], &v[3]), 0) << "an inquiry changes nothing";
   EXPECT_EQ(v[0], 115);
+}
+
+TEST_F(GainTest, GainFactorOutputsTheCallerLeavesOutAreSkipped) {
+  Open(kGains);
+  INT red = 0;
+  EXPECT_EQ(camera->GetGainFactors(nullptr, &red, nullptr, nullptr), 0);
+  EXPECT_EQ(red, 108);
+  EXPECT_EQ(camera->GetDefaultGains(nullptr, nullptr, nullptr, &red), 0);
+  EXPECT_EQ(red, 12);
+}
+
+// The defaults are read without an open-camera test: after closing, the library refuses each query.
+TEST_F(GainTest, DefaultGainsAfterClosingReportTheLibrarysRefusal) {
+  Open(kGains);
+  ASSERT_EQ(camera->ExitCamera(), 0);
+  INT v[4] = {};
+  EXPECT_EQ(camera->GetDefaultGains(&v[0], &v[1], &v[2], &v[3]), 0);
+  for (INT value : v) EXPECT_EQ(value, -1);
+  EXPECT_EQ(simctl_GetCallCount("tn_SetHardwareGain"), 4);
 }
 
 TEST_F(GainTest, RefusedValuesLeaveTheGainsAsTheyWere) {

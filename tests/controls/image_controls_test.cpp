@@ -8,7 +8,7 @@
 namespace controls_test {
 namespace {
 
-#define OP(expression) [](CTarn & c) -> int { return expression; }
+#define OP(expression) [](CTarn& c) -> int { return expression; }
 
 const char kBlack40[] = "black_level_offset = 40";
 const char kMono[] = "color = mono";
@@ -46,17 +46,19 @@ const std::vector<ShapeCase> kImageRows = {
     {"IsAutoBlackLevelSupported", OP(c.IsAutoBlackLevelSupported()), 1, 0, "tn_SetBlCompensation", -1, 0},
     {"IsAutoBlackLevelSupportedWithoutTheBit", OP(c.IsAutoBlackLevelSupported()), 0, 0, "tn_SetBlCompensation", 1, 1,
      "black_level_caps = 0x20"},
-    {"IsAutoBlackLevelSupportedRestrictedSensor", OP(c.IsAutoBlackLevelSupported()), 0, 0, nullptr, 0, 0, "sensor_id = 150"},
+    {"IsAutoBlackLevelSupportedRestrictedSensor", OP(c.IsAutoBlackLevelSupported()), 0, 0, nullptr, 0, 0,
+     "sensor_id = 150"},
     {"IsBlackLevelOffsetSupported", OP(c.IsBlackLevelOffsetSupported()), 1, 0, "tn_SetBlCompensation", -1, 0},
-    {"IsBlackLevelOffsetSupportedWithoutTheBit", OP(c.IsBlackLevelOffsetSupported()), 0, 0, "tn_SetBlCompensation", 0x20,
-     1, "black_level_caps = 0x1"},
+    {"IsBlackLevelOffsetSupportedWithoutTheBit", OP(c.IsBlackLevelOffsetSupported()), 0, 0, "tn_SetBlCompensation",
+     0x20, 1, "black_level_caps = 0x1"},
     {"GetBlackLevelMode", OP(c.GetBlackLevelMode()), 1, 0, "tn_SetBlCompensation", -1, -1},
     {"GetBlackLevelOffset", OP(c.GetBlackLevelOffset()), 40, -1, "tn_SetBlCompensation", -1, -1, kBlack40},
     {"GetDefaultBlackLevelOffset", OP(c.GetDefaultBlackLevelOffset()), 40, 1, "tn_SetBlCompensation", -1, -1, kBlack40},
     {"SetBlackLevel", OP(c.SetBlackLevel(0, 20)), 0, 1, "tn_SetBlCompensation", 125, 125},
     {"SetBlackLevelKeepingBoth", OP(c.SetBlackLevel(-1, -1)), 0, 1, "tn_SetBlCompensation", -1, -1},
     {"SetBlackLevelOffsetOutOfRange", OP(c.SetBlackLevel(0, 256)), 125, 1, "tn_SetBlCompensation", 0, 0},
-    {"SetBlackLevelFixedOffset", OP(c.SetBlackLevel(1, 20)), 155, 1, "tn_SetBlCompensation", 0, 0, "black_level_caps = 1"},
+    {"SetBlackLevelFixedOffset", OP(c.SetBlackLevel(1, 20)), 155, 1, "tn_SetBlCompensation", 0, 0,
+     "black_level_caps = 1"},
     {"GetGamma", OP(c.GetGamma()), 100, -1, "tn_SetGamma", -1, -1},
     {"SetGamma", OP(c.SetGamma(160)), 0, 1, "tn_SetGamma", 125, 125},
     {"SetGammaOutOfRange", OP(c.SetGamma(0)), 125, 1, "tn_SetGamma", 0, 0},
@@ -65,7 +67,8 @@ const std::vector<ShapeCase> kImageRows = {
      "hardware_gamma = no"},
     {"GetHardwareGamma", OP(c.GetHardwareGamma()), 0, -1, "tn_SetHardwareGamma", -1, -1},
     {"SetHardwareGamma", OP(c.SetHardwareGamma(1)), 0, 1, "tn_SetHardwareGamma", 0, 155},
-    {"SetHardwareGammaWithout", OP(c.SetHardwareGamma(1)), 155, 1, "tn_SetHardwareGamma", -1, 155, "hardware_gamma = no"},
+    {"SetHardwareGammaWithout", OP(c.SetHardwareGamma(1)), 155, 1, "tn_SetHardwareGamma", -1, 155,
+     "hardware_gamma = no"},
     {"GetBrightness", OP(c.GetBrightness()), 155, 155, nullptr, 0, 0},
     {"SetBrightness", OP(c.SetBrightness(50)), 155, 155, nullptr, 0, 0},
     {"GetContrast", OP(c.GetContrast()), 155, 155, nullptr, 0, 0},
@@ -105,7 +108,8 @@ const std::vector<ShapeCase> kImageRows = {
     {"IsHotPixelCorrectionOn", OP(c.IsHotPixelCorrectionOn()), 1, 0, "tn_HotPixel", 155, 0},
     {"IsHotPixelCorrectionOnSensorOnly", OP(c.IsHotPixelCorrectionOn()), 0, 0, "tn_HotPixel", 155, 0,
      "hot_pixel_modes = 1"},
-    {"SetBadPixelCorrectionKeepingThreshold", OP(c.SetBadPixelCorrection(2, 0)), 0, 1, "tn_SetBadPixelCorrection", -1, -1},
+    {"SetBadPixelCorrectionKeepingThreshold", OP(c.SetBadPixelCorrection(2, 0)), 0, 1, "tn_SetBadPixelCorrection", -1,
+     -1},
     {"SetBadPixelCorrection", OP(c.SetBadPixelCorrection(2, 50)), 0, 1, "tn_SetBadPixelCorrection", 125, 125},
     {"SetBadPixelCorrectionOutOfRange", OP(c.SetBadPixelCorrection(2, 300)), 125, 1, "tn_SetBadPixelCorrection", 0, 0},
     {"DeviceFeature", OP(Feature(c, 1)), 0, 1, "tn_DeviceFeature", 155, 155},
@@ -121,9 +125,8 @@ TEST_F(ImageControlsTest, SetBlackLevelKeepsTheCurrentModeAndSetsTheOffset) {
   ASSERT_EQ(camera->SetBlackLevel(0, 10), 0);
   simctl_ClearCallLog();
   EXPECT_EQ(camera->SetBlackLevel(-1, 5), 0);
-  EXPECT_EQ(testing_support::CallLog(),
-            (std::vector<std::string>{Call("tn_SetBlCompensation", "32768, 0, 0", 0),
-                                      Call("tn_SetBlCompensation", "0, 5, 0", 0)}));
+  EXPECT_EQ(testing_support::CallLog(), (std::vector<std::string>{Call("tn_SetBlCompensation", "32768, 0, 0", 0),
+                                                                  Call("tn_SetBlCompensation", "0, 5, 0", 0)}));
   EXPECT_EQ(camera->GetBlackLevelMode(), 0);
   EXPECT_EQ(camera->GetBlackLevelOffset(), 5);
 }
@@ -156,7 +159,8 @@ TEST_P(FlipFlags, SetBothMirrorsFromBits3And6) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FlipFlags,
-                         ::testing::Values(FlipCase{"BothOn", 0, 0x48, 0x48}, FlipCase{"TopToBottomOnly", 0x48, 0x08, 0x08},
+                         ::testing::Values(FlipCase{"BothOn", 0, 0x48, 0x48},
+                                           FlipCase{"TopToBottomOnly", 0x48, 0x08, 0x08},
                                            FlipCase{"LeftToRightOnly", 0x08, 0x40, 0x40},
                                            FlipCase{"OtherBitsIgnored", 0x48, 0xB7, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -239,7 +243,7 @@ TEST_F(ImageControlsTest, BadPixelCorrectionKeepsTheThresholdAcrossASwitch) {
   simctl_ClearCallLog();
   EXPECT_EQ(camera->SetBadPixelCorrection(0, 0), 0);
   EXPECT_EQ(testing_support::CallLog(), (std::vector<std::string>{Call("tn_SetBadPixelCorrection", "32769, 0", 40),
-                                                                   Call("tn_SetBadPixelCorrection", "0, 40", 0)}));
+                                                                  Call("tn_SetBadPixelCorrection", "0, 40", 0)}));
   EXPECT_FALSE(camera->IsHotPixelCorrectionOn());
   EXPECT_EQ(camera->SetBadPixelCorrection(2, 0), 0);
   EXPECT_TRUE(camera->IsHotPixelCorrectionOn());

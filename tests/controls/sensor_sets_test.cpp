@@ -6,7 +6,7 @@
 namespace controls_test {
 namespace {
 
-#define OP(expression) [](CTarn & c) -> int { return expression; }
+#define OP(expression) [](CTarn& c) -> int { return expression; }
 
 const char kOld[] = "version = 0x0201FFFF";
 const char kNew[] = "version = 0x02020000";

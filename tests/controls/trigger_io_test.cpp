@@ -7,7 +7,7 @@
 namespace controls_test {
 namespace {
 
-#define OP(expression) [](CTarn & c) -> int { return expression; }
+#define OP(expression) [](CTarn& c) -> int { return expression; }
 
 const char kPorts[] = "flash_gpio_ports = 0x300";
 const char kSensor50[] = "sensor_id = 50";
@@ -28,7 +28,8 @@ const std::vector<ShapeCase> kTriggerIoRows = {
     {"SetExternalTriggerUnsupported", OP(c.SetExternalTrigger(0x1008)), 155, 1, "tn_SetExternalTrigger", 0, 0,
      "trigger_modes = 0x1003"},
     {"SetExternalTriggerUnknown", OP(c.SetExternalTrigger(0x4)), 125, 1, "tn_SetExternalTrigger", 0, 0},
-    {"TriggerInputStatus", OP(c.SetExternalTrigger(0x8001)), 1, 1, "tn_SetExternalTrigger", -1, -1, "trigger_input = 1"},
+    {"TriggerInputStatus", OP(c.SetExternalTrigger(0x8001)), 1, 1, "tn_SetExternalTrigger", -1, -1,
+     "trigger_input = 1"},
     {"FallingEdge", OP(c.IsFallingEdgeTriggerSupported(false)), 1, 0, "tn_SetExternalTrigger", -1, 0},
     {"FallingEdgeMask0x10Alt", OP(c.IsFallingEdgeTriggerSupported(true)), 1, 0, "tn_SetExternalTrigger", 0x20, 0,
      "trigger_modes = 0x10"},
@@ -138,7 +139,7 @@ TEST_F(TriggerIoTest, FlashGpioPortsJoinTheStrobeMode) {
   simctl_ClearCallLog();
   EXPECT_EQ(camera->EnableFlashGpioPort(0x100), 0);
   EXPECT_EQ(testing_support::CallLog(), (std::vector<std::string>{Call("tn_SetFlashStrobe", "32768, 0", 2),
-                                                                   Call("tn_SetFlashStrobe", "258, 0", 0)}));
+                                                                  Call("tn_SetFlashStrobe", "258, 0", 0)}));
   EXPECT_EQ(camera->GetFlashStrobe(), 0x102);
 }
 
