@@ -52,3 +52,9 @@ int CommandRaw(PFN_tn_AOI TnEntryPoints::*entry, UINT command, void* record, UIN
 }
 
 bool VersionAtLeast(DWORD threshold) const { return GetDllVersion() >= threshold; }
+
+// yes/no: true when the camera is open and the entry point answers 0.
+template <class Pfn, class... Args>
+bool Succeeds(Pfn TnEntryPoints::*entry, Args... args) const {
+  return m_hCam && Invoke(entry, args...) == 0;
+}
