@@ -18,11 +18,19 @@ INT NoMemory(SimCamera& camera) { return Fail(camera, kNoSuccess, "no image memo
 
 using namespace sim;
 
-// Any wait value starts live capture; 0x8000 asks whether it runs (1) or not (0).
+// Any wait value starts live capture; 0x8000 asks whether it runs (1) or not (0), -1 when the
+// camera cannot answer (a status would read as a live state).
 SIM_MODEL(tn_CaptureVideo, (HCAM hCam, INT nMode)) {
+  if (nMode == kGetLive) {
+    INT live = -1;
+    WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
+      live = camera.acquisition.live ? 1 : 0;
+      return kSuccess;
+    });
+    return live;
+  }
   return WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
     AcquisitionModel& model = camera.acquisition;
-    if (nMode == kGetLive) return model.live ? 1 : 0;
     if (nMode > kGetLive) return Fail(camera, kInvalidParameter, "unknown live capture query");
     if (!HasTarget(model)) return NoMemory(camera);
     if (!StartLive(camera)) return Fail(camera, kNoSuccess, "the frame thread cannot be started");
