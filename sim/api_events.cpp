@@ -3,6 +3,19 @@
 #include "sim/acquisition.h"
 #include "sim/model_table.h"
 
+namespace sim {
+namespace {
+
+INT SetSignalling(SimCamera& camera, INT kind, bool enabled) {
+  auto found = camera.acquisition.events.find(kind);
+  if (found == camera.acquisition.events.end()) return Fail(camera, kNoSuccess, "event not initialised");
+  found->second.enabled = enabled;
+  return kSuccess;
+}
+
+}  // namespace
+}  // namespace sim
+
 using namespace sim;
 
 SIM_MODEL(tn_InitEvent, (HCAM hCam, HANDLE hEvent, INT nWhich)) {
@@ -19,21 +32,11 @@ SIM_MODEL(tn_InitEvent, (HCAM hCam, HANDLE hEvent, INT nWhich)) {
 }
 
 SIM_MODEL(tn_EnableEvent, (HCAM hCam, INT nWhich)) {
-  return WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
-    auto found = camera.acquisition.events.find(nWhich);
-    if (found == camera.acquisition.events.end()) return Fail(camera, kNoSuccess, "event not initialised");
-    found->second.enabled = true;
-    return kSuccess;
-  });
+  return WithOpenCamera(hCam, [&](SimCamera& camera) { return SetSignalling(camera, nWhich, true); });
 }
 
 SIM_MODEL(tn_DisableEvent, (HCAM hCam, INT nWhich)) {
-  return WithCamera(hCam, [&](SimCamera& camera) -> INT {
-    auto found = camera.acquisition.events.find(nWhich);
-    if (found == camera.acquisition.events.end()) return Fail(camera, kNoSuccess, "event not initialised");
-    found->second.enabled = false;
-    return kSuccess;
-  });
+  return WithCamera(hCam, [&](SimCamera& camera) { return SetSignalling(camera, nWhich, false); });
 }
 
 // Exiting an event that is not registered does nothing.

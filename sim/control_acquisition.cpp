@@ -10,12 +10,6 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-int Refuse(const std::string& message) {
-  Guard guard(Lib().lock);
-  Lib().lastError = message;
-  return -1;
-}
-
 // Runs body(camera) under the lock; body answers an empty text on success, else the refusal.
 template <class Body>
 int WithCameraId(DWORD cameraId, Body body) {

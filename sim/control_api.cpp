@@ -10,15 +10,19 @@
 
 using namespace sim;
 
-namespace {
-
-using Guard = std::lock_guard<std::recursive_mutex>;
+namespace sim {
 
 int Refuse(const std::string& message) {
-  Guard guard(Lib().lock);
+  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
   Lib().lastError = message;
   return -1;
 }
+
+}  // namespace sim
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
 
 // Cameras leave the library in two steps: their frame threads are stopped under the lock, and
 // joined and the cameras destroyed after it was released (a frame thread needs the lock to end).

@@ -31,6 +31,14 @@ std::vector<Memory> LiveTest::AllocRing(int count, int bitsPerPixel) {
   return ring;
 }
 
+std::vector<Memory> LiveTest::StartFreeRunning(double fps, int w, int h) {
+  Configure(0, w, h, fps);
+  std::vector<Memory> ring = AllocRing(3, 32);
+  Register(frame, 2);
+  EXPECT_EQ(camera->CaptureVideo(0), 0);
+  return ring;
+}
+
 void LiveTest::Register(const Event& event, UINT kind) {
   ASSERT_EQ(camera->InitEvent(event.Handle(), kind), 0);
   ASSERT_EQ(camera->EnableEvent(kind), 0);

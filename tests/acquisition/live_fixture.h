@@ -41,6 +41,9 @@ class LiveTest : public testing_support::SimTest {
   void Configure(int colorMode, int width, int height, double fps, int triggerMode = 0);
   // Allocates `count` memories of the configured size and makes them the sequence, in order.
   std::vector<Memory> AllocRing(int count, int bitsPerPixel);
+  // RGB32 frames of this size at this rate into a ring of three, with the frame event registered;
+  // live capture started.
+  std::vector<Memory> StartFreeRunning(double fps, int w = 64, int h = 48);
   // Registers and enables an event of this kind.
   void Register(const Event& event, UINT kind);
   // A copy of a memory made by the library (safe while the camera writes into it).
@@ -51,6 +54,7 @@ class LiveTest : public testing_support::SimTest {
   bool WaitForFrames(long long frames, DWORD timeoutMs);
 
   std::unique_ptr<CTarn> camera;
+  Event frame;
   int width = 64;
   int height = 48;
 };

@@ -32,7 +32,6 @@ class TriggeredTest : public LiveTest {
       if (ring[i].address == address) return static_cast<int>(i);
     return -1;
   }
-  Event frame;
   std::vector<Memory> ring;
 };
 
@@ -126,13 +125,9 @@ TEST_F(LiveTest, ForceTriggerFailsWithoutATriggeredCapture) {
 
 TEST_F(LiveTest, FrameEventsFollowTheFrameRate) {
   const double fps = 50.0;
-  Configure(0, 64, 48, fps);
-  AllocRing(3, 32);
-  Event frame;
-  Register(frame, 2);
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  StartFreeRunning(fps);
   QueryPerformanceCounter(&start);
   Sleep(1500);
   long long frames = simctl_GetFrameCount(1);
@@ -144,11 +139,7 @@ TEST_F(LiveTest, FrameEventsFollowTheFrameRate) {
 }
 
 TEST_F(LiveTest, StampsOfSuccessiveFramesIncrease) {
-  Configure(0, 320, 240, 200.0);
-  std::vector<Memory> ring = AllocRing(3, 32);
-  Event frame;
-  Register(frame, 2);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  std::vector<Memory> ring = StartFreeRunning(200.0, 320, 240);
   // An event may stand for several frames, so the newest memory can be the one seen before.
   uint64_t previous = 0;
   int increases = 0;
@@ -182,9 +173,7 @@ TEST_F(LiveTest, PausedCameraProducesNothingUntilResumed) {
 class StopModes : public LiveTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopModes, StoppingEndsTheFrameThreadAndFramesStop) {
-  Configure(0, 64, 48, 500.0);
-  AllocRing(3, 32);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  StartFreeRunning(500.0);
   ASSERT_TRUE(WaitForFrames(5, 5000));
   EXPECT_EQ(camera->HasVideoStarted(), 1);
   ASSERT_EQ(camera->StopLiveVideo(GetParam()), 0);
@@ -201,9 +190,7 @@ TEST_P(StopModes, StoppingEndsTheFrameThreadAndFramesStop) {
 INSTANTIATE_TEST_SUITE_P(Waits, StopModes, ::testing::Values(0x4000, 0, 1));
 
 TEST_F(LiveTest, FreezeEndsFreeRunningCaptureWithOneFrame) {
-  Configure(0, 64, 48, 500.0);
-  std::vector<Memory> ring = AllocRing(3, 32);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  StartFreeRunning(500.0);
   ASSERT_TRUE(WaitForFrames(3, 5000));
   ASSERT_EQ(camera->FreezeVideo(0), 0);
   EXPECT_FALSE(camera->IsLive());
@@ -213,12 +200,10 @@ TEST_F(LiveTest, FreezeEndsFreeRunningCaptureWithOneFrame) {
 }
 
 TEST_F(LiveTest, UnplugAndReplugSignalTheirEvents) {
-  Configure(0, 64, 48, 200.0);
-  AllocRing(3, 32);
   Event removed, reconnected;
   Register(removed, 128);
   Register(reconnected, 9);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  StartFreeRunning(200.0);
   ASSERT_TRUE(WaitForFrames(2, 5000));
 
   ASSERT_EQ(simctl_UnplugCamera(1), 0);
@@ -241,9 +226,7 @@ TEST_F(LiveTest, UnplugAndReplugSignalTheirEvents) {
 }
 
 TEST_F(LiveTest, ClosingALiveCameraStopsItAndFreesItsMemories) {
-  Configure(0, 64, 48, 500.0);
-  AllocRing(3, 32);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  StartFreeRunning(500.0);
   ASSERT_TRUE(WaitForFrames(2, 5000));
   EXPECT_EQ(camera->ExitCamera(), 0);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0);
@@ -251,9 +234,7 @@ TEST_F(LiveTest, ClosingALiveCameraStopsItAndFreesItsMemories) {
 }
 
 TEST_F(LiveTest, RemovingOrResettingLiveCamerasStopsTheirThreadsFirst) {
-  Configure(0, 64, 48, 1000.0);
-  AllocRing(3, 32);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  StartFreeRunning(1000.0);
   ASSERT_TRUE(WaitForFrames(2, 5000));
   ASSERT_EQ(simctl_RemoveCamera(1), 0);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0);
@@ -262,20 +243,14 @@ TEST_F(LiveTest, RemovingOrResettingLiveCamerasStopsTheirThreadsFirst) {
   ASSERT_EQ(simctl_ResetScenario(), 0);
   camera = std::make_unique<CTarn>();
   ASSERT_EQ(camera->InitCamera(1, nullptr), 0);
-  Configure(0, 64, 48, 1000.0);
-  AllocRing(3, 32);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  StartFreeRunning(1000.0);
   ASSERT_EQ(simctl_ResetScenario(), 0);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0);
 }
 
 // Clients read memories the way the pin does while the camera writes, starts and stops.
 TEST_F(LiveTest, ClientsAndTheFrameThreadCallAtOnceWithoutDeadlock) {
-  Configure(0, 320, 240, 2000.0);
-  std::vector<Memory> ring = AllocRing(3, 32);
-  Event frame;
-  Register(frame, 2);
-  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  std::vector<Memory> ring = StartFreeRunning(2000.0, 320, 240);
   std::atomic<bool> done{false};
   std::atomic<int> copies{0};
   std::atomic<int> damaged{0};
