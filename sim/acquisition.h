@@ -62,7 +62,8 @@ class LiveStop {
 
 // Starts the camera's frame thread (nothing when it runs); false when it cannot be started.
 bool StartLive(SimCamera& camera);
-// Ends live capture: no frame is produced once the lock is released. Lock held.
+// Ends live capture (the video-started state and pending triggers too): no frame is produced
+// once the lock is released. Lock held.
 LiveStop StopLive(SimCamera& camera);
 // Lets a waiting frame thread look again (a trigger, a resume). Lock held.
 void WakeLive(SimCamera& camera);

@@ -45,8 +45,6 @@ SIM_MODEL(tn_StopLiveVideo, (HCAM hCam, INT nMode)) {
   LiveStop stopping;
   return WithCamera(hCam, [&](SimCamera& camera) -> INT {
     stopping = StopLive(camera);
-    camera.acquisition.videoStarted = false;
-    camera.acquisition.pendingTriggers = 0;
     return kSuccess;
   });
 }

@@ -60,7 +60,8 @@ SIM_MODEL(tn_GetActSeqBuf, (HCAM hCam, INT * pnNum, char** ppcMem, char** ppcMem
     auto last = model.memories.find(model.lastCompletedId);
     bool started = last != model.memories.end() && !model.sequence.empty();
     INT number = started ? static_cast<INT>(model.nextSequenceIndex) + 1 : 0;
-    char* current = started ? model.memories[model.sequence[model.nextSequenceIndex]].data : nullptr;
+    auto next = started ? model.memories.find(model.sequence[model.nextSequenceIndex]) : model.memories.end();
+    char* current = next != model.memories.end() ? next->second.data : nullptr;
     if (pnNum != nullptr) *pnNum = number;
     if (ppcMem != nullptr) *ppcMem = current;
     if (ppcMemLast != nullptr) *ppcMemLast = started ? last->second.data : nullptr;

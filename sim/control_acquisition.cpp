@@ -69,7 +69,6 @@ SIMCTL_API int simctl_UnplugCamera(DWORD cameraId) {
   return WithCameraId(cameraId, [&](SimCamera& camera) -> std::string {
     if (!camera.plugged) return "the camera is unplugged already";
     stopping = StopLive(camera);
-    camera.acquisition.videoStarted = false;
     camera.plugged = false;
     SignalEvent(camera, kEventRemoved);
     return std::string();

@@ -45,11 +45,15 @@ int64_t PeriodTicks(double frameRate) {
 // Waits (without the lock) are coarse; the last two milliseconds before a deadline are yielded
 // away, since a timed wait may oversleep by about a millisecond.
 constexpr int64_t kSpinMilliseconds = 2;
+// Changes of frame rate, trigger mode or plug state made by other families do not wake the
+// thread; it looks again at least this often.
+constexpr DWORD kLongestWaitMs = 50;
 
 void RunFrames(LiveThread& live) {
   int64_t next = -1;  // deadline of the next free-running frame; -1: one period from now
+  int64_t scheduledPeriod = 0;  // the period `next` was computed with
   for (;;) {
-    DWORD waitMs = INFINITE;
+    DWORD waitMs = kLongestWaitMs;
     int64_t spinUntil = 0;
     {
       Guard guard(Lib().lock);
@@ -69,6 +73,8 @@ void RunFrames(LiveThread& live) {
       } else {
         int64_t now = Now();
         if (next < 0) next = now + period;
+        else if (period != scheduledPeriod) next += period - scheduledPeriod;  // a new rate from the last frame on
+        scheduledPeriod = period;
         if (now >= next) {
           ProduceFrame(camera);
           next += period;
@@ -76,8 +82,8 @@ void RunFrames(LiveThread& live) {
           continue;
         }
         int64_t remainingMs = (next - now) * 1000 / TicksPerSecond();
-        if (remainingMs > kSpinMilliseconds) waitMs = static_cast<DWORD>(remainingMs - kSpinMilliseconds);
-        else spinUntil = next;
+        if (remainingMs <= kSpinMilliseconds) spinUntil = next;
+        else if (remainingMs - kSpinMilliseconds < kLongestWaitMs) waitMs = static_cast<DWORD>(remainingMs - kSpinMilliseconds);
       }
     }
     if (spinUntil != 0) {
@@ -169,6 +175,8 @@ bool StartLive(SimCamera& camera) {
 }
 
 LiveStop StopLive(SimCamera& camera) {
+  camera.acquisition.videoStarted = false;
+  camera.acquisition.pendingTriggers = 0;
   LiveThread* live = camera.acquisition.live.release();
   if (live != nullptr) {
     live->stop = true;

@@ -138,6 +138,29 @@ TEST_F(LiveTest, FrameEventsFollowTheFrameRate) {
   EXPECT_LE(frames, static_cast<long long>(expected * 1.05) + 2) << seconds << " s";
 }
 
+TEST_F(LiveTest, ANewFrameRateTakesEffectWhileLive) {
+  StartFreeRunning(1.0);
+  Sleep(50);
+  long long before = simctl_GetFrameCount(1);
+  ASSERT_EQ(simctl_ConfigureLive(1, 0, 64, 48, 200.0, 0), 0);
+  EXPECT_TRUE(WaitForFrames(before + 20, 2000));
+}
+
+TEST_F(LiveTest, EventsNeedAUsableHandleAndSurviveTheClientClosingItsOwn) {
+  StartFreeRunning(200.0);
+  EXPECT_NE(camera->InitEvent(nullptr, 2), 0);
+  HANDLE closed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  CloseHandle(closed);
+  EXPECT_NE(camera->InitEvent(closed, 8), 0);
+  EXPECT_NE(camera->EnableEvent(8), 0);
+  {
+    Event early;
+    Register(early, 2);
+  }
+  ASSERT_TRUE(WaitForFrames(simctl_GetFrameCount(1) + 5, 5000));
+  EXPECT_TRUE(camera->IsLive());
+}
+
 TEST_F(LiveTest, StampsOfSuccessiveFramesIncrease) {
   std::vector<Memory> ring = StartFreeRunning(200.0, 320, 240);
   // An event may stand for several frames, so the newest memory can be the one seen before.
