@@ -77,11 +77,11 @@ TEST_F(TriggeredTest, WithEveryMemoryLockedFramesAreLostButCounted) {
 
 TEST_F(TriggeredTest, EachTriggerReleasesExactlyOneFrame) {
   for (int i = 0; i < 5; ++i) Trigger();
-  ASSERT_EQ(simctl_HardwareTrigger(1, 3), 0);
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(frame.Wait(5000));
+  ASSERT_EQ(simctl_HardwareTrigger(1, 3), 0);  // three pulses at once: their events may coalesce
+  ASSERT_TRUE(WaitForFrames(8, 5000));
   ASSERT_EQ(camera->FreezeVideo(0), 0);  // the software trigger of a triggered capture
-  ASSERT_TRUE(frame.Wait(5000));
-  EXPECT_FALSE(frame.Wait(300));
+  ASSERT_TRUE(WaitForFrames(9, 5000));
+  Sleep(300);
   EXPECT_EQ(simctl_GetFrameCount(1), 9);
   EXPECT_TRUE(camera->IsLive());
 }
