@@ -86,3 +86,9 @@ int ForEachGainChannel(Step step) const {
 // channels from firstCode on (outputs zeroed first, earlier outputs kept when a channel fails).
 int ChannelGain(int channel) const;
 int ReadGainFactors(INT firstCode, INT* master, INT* red, INT* green, INT* blue) const;
+
+// yes/no: true when the camera is open and the entry point answers 0.
+template <class Pfn, class... Args>
+bool Succeeds(Pfn TnEntryPoints::*entry, Args... args) const {
+  return m_hCam && Invoke(entry, args...) == 0;
+}
