@@ -54,3 +54,43 @@ int CommandRaw(PFN_tn_AOI TnEntryPoints::*entry, UINT command, void* record, UIN
 }
 
 bool VersionAtLeast(DWORD threshold) const { return GetDllVersion() >= threshold; }
+
+// query with a no-camera value of its own (the few getters that do not answer -1).
+template <class Pfn, class... Extra>
+int QueryOr(int noCamera, Pfn TnEntryPoints::*entry, int code, Extra... extra) const {
+  return m_hCam ? Invoke(entry, code, extra...) : noCamera;
+}
+
+// Writes an output the caller asked for; a null output is not wanted.
+template <class T>
+static void Store(T* output, T value) {
+  if (output != nullptr) *output = value;
+}
+
+// Gain channels in the order master, red, green, blue, each present when its sensor flag is set.
+// A channel whose flag is clear is skipped: getters report -1 for it, setters pass -1 in its place.
+static constexpr int kGainChannelCount = 4;
+bool HasGainChannel(int channel) const {
+  const DWORD flags[kGainChannelCount] = {m_sensorInfo.bMasterGain, m_sensorInfo.bRGain, m_sensorInfo.bGGain,
+                                          m_sensorInfo.bBGain};
+  return channel >= 0 && channel < kGainChannelCount && flags[channel] != 0;
+}
+int GainOrSkip(int channel, int value) const { return HasGainChannel(channel) ? value : -1; }
+// Runs step(channel) for every present channel in order; the first step answering -1 ends the
+// walk with -1, else 0.
+template <class Step>
+int ForEachGainChannel(Step step) const {
+  for (int channel = 0; channel < kGainChannelCount; ++channel)
+    if (HasGainChannel(channel) && step(channel) == -1) return -1;
+  return 0;
+}
+// The current gain of one channel, and the walk that reads the hardware gain factors of all
+// channels from firstCode on (outputs zeroed first, earlier outputs kept when a channel fails).
+int ChannelGain(int channel) const;
+int ReadGainFactors(INT firstCode, INT* master, INT* red, INT* green, INT* blue) const;
+
+// yes/no: true when the camera is open and the entry point answers 0.
+template <class Pfn, class... Args>
+bool Succeeds(Pfn TnEntryPoints::*entry, Args... args) const {
+  return m_hCam && Invoke(entry, args...) == 0;
+}

@@ -1,6 +1,7 @@
 // Opening, identification and the camera list.
 #include <cstring>
 
+#include "sim/acquisition.h"
 #include "sim/model_table.h"
 #include "sim/sim_camera.h"
 
@@ -87,10 +88,13 @@ SIM_MODEL(tn_InitCamera, (HCAM * phCam, HWND hWnd)) {
   return kSuccess;
 }
 
+// Closing ends live capture and frees the camera's image memories and events.
 SIM_MODEL(tn_ExitCamera, (HCAM hCam)) {
+  LiveStop stopping;  // the frame thread is joined once the lock is released
   std::lock_guard<std::recursive_mutex> guard(Lib().lock);
   SimCamera* camera = FindByHandle(hCam);
   if (camera == nullptr) return kInvalidHandle;
+  stopping = ReleaseAcquisition(*camera);
   camera->handle = 0;
   return kSuccess;
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "sim/acquisition.h"
 #include "sim/call_log.h"
 #include "sim/scenario.h"
 #include "sim/sim_camera.h"
@@ -9,21 +10,39 @@
 
 using namespace sim;
 
+namespace sim {
+
+int Refuse(const std::string& message) {
+  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
+  Lib().lastError = message;
+  return -1;
+}
+
+}  // namespace sim
+
 namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-int Refuse(const std::string& message) {
-  Guard guard(Lib().lock);
-  Lib().lastError = message;
-  return -1;
-}
+// Cameras leave the library in two steps: their frame threads are stopped under the lock, and
+// joined and the cameras destroyed after it was released (a frame thread needs the lock to end).
+struct Departing {
+  std::vector<std::unique_ptr<SimCamera>> cameras;
+  std::vector<LiveStop> threads;  // destroyed, and so joined, before the cameras
+
+  void Take(std::unique_ptr<SimCamera> camera) {
+    threads.push_back(StopLive(*camera));
+    cameras.push_back(std::move(camera));
+  }
+};
 
 int Install(const std::string& text) {
   Scenario scenario;
   std::string error;
   if (!ParseScenario(text, &scenario, &error)) return Refuse(error);
+  Departing departing;
   Guard guard(Lib().lock);
+  for (auto& camera : Lib().cameras) departing.Take(std::move(camera));
   Lib().version = scenario.version;
   Lib().cameras = std::move(scenario.cameras);
   Lib().lastError.clear();
@@ -73,10 +92,12 @@ SIMCTL_API int simctl_AddCamera(const char* keys) {
 }
 
 SIMCTL_API int simctl_RemoveCamera(DWORD cameraId) {
+  Departing departing;
   Guard guard(Lib().lock);
   auto& cameras = Lib().cameras;
   for (auto it = cameras.begin(); it != cameras.end(); ++it) {
     if ((*it)->cameraId != cameraId) continue;
+    departing.Take(std::move(*it));
     cameras.erase(it);
     return 0;
   }

@@ -46,6 +46,35 @@ SIMCTL_API void simctl_SetCallLogEnabled(int enabled);
 // Number of cameras currently opened through tn_InitCamera.
 SIMCTL_API int simctl_GetOpenCameraCount(void);
 
+// ---- Acquisition: image memories, live capture, events and frames -------------------------------
+// Functions naming a camera by camera id return 0 on success and -1 (with a message for
+// simctl_GetLastError) when there is no such camera or the request does not fit its state.
+
+// Sets what the next frames look like: colour mode, image size (the AOI keeps its position) and
+// frame rate, and the trigger mode (0 free-running, else one frame per trigger).
+SIMCTL_API int simctl_ConfigureLive(DWORD cameraId, int colorMode, int width, int height, double framesPerSecond,
+                                    int triggerMode);
+// Image memories currently allocated for the camera, or for all cameras with camera id 0; -1 for
+// an unknown camera.
+SIMCTL_API int simctl_GetImageMemCount(DWORD cameraId);
+// Frames the camera completed into a memory since it was opened; -1 for an unknown camera.
+SIMCTL_API long long simctl_GetFrameCount(DWORD cameraId);
+// Cameras whose frame thread runs.
+SIMCTL_API int simctl_GetLiveCameraCount(void);
+// Unplugging ends live capture, signals the removal event (128) and makes the camera's calls
+// fail; replugging signals the device-reconnected event (9). Open handles stay valid.
+SIMCTL_API int simctl_UnplugCamera(DWORD cameraId);
+SIMCTL_API int simctl_ReplugCamera(DWORD cameraId);
+// The next `count` frames fail to transfer: each signals the transfer-failed event (8) instead of
+// completing a memory.
+SIMCTL_API int simctl_InjectTransferFailures(DWORD cameraId, int count);
+// A paused camera produces no frames (live capture goes on); resuming starts a new frame period.
+SIMCTL_API int simctl_SetFramesPaused(DWORD cameraId, int paused);
+// `count` hardware trigger pulses; -1 unless the camera captures live with a trigger mode set.
+SIMCTL_API int simctl_HardwareTrigger(DWORD cameraId, int count);
+// 1: every frame rewrites every byte of its memory (a moving pattern); 0: only the frame stamp.
+SIMCTL_API int simctl_SetFullWrite(DWORD cameraId, int fullWrite);
+
 // ---- Automatic features ----
 // Runs the per-frame step of the automatics `frames` times on the camera with this camera id, as
 // if it had produced that many live frames: the exposure, gains and frame rate that a switched-on

@@ -25,7 +25,6 @@ struct ActingCase {
   const char* name;
   void (*enable)(const CTarn&);
   int channel;
-  double start;
   double target;  // where it settles
 };
 
@@ -36,14 +35,15 @@ TEST_P(Acting, MovesTheValueStepByStepUntilItSettlesOnTheTarget) {
   Open(
       "automatics = all\nauto_target_exposure = 20\nauto_target_gain = 40\nauto_target_framerate = 12.5\n"
       "auto_target_white_balance = 60, 30, 50");
-  ASSERT_EQ(Live(c.channel), c.start);
+  const double start = Live(c.channel);
+  ASSERT_NE(start, c.target);
   ASSERT_EQ(simctl_StepAutomatics(1, 1), 0);
-  ASSERT_EQ(Live(c.channel), c.start) << "nothing moves while the automatic is off";
+  ASSERT_EQ(Live(c.channel), start) << "nothing moves while the automatic is off";
   c.enable(*camera);
   ASSERT_EQ(simctl_StepAutomatics(1, 1), 0);
   const double first = Live(c.channel);
-  EXPECT_GT((first - c.start) * (c.target - c.start), 0.0) << "one frame moves toward the target";
-  EXPECT_LT(std::abs(c.target - first), std::abs(c.target - c.start));
+  EXPECT_GT((first - start) * (c.target - start), 0.0) << "one frame moves toward the target";
+  EXPECT_LT(std::abs(c.target - first), std::abs(c.target - start));
   ASSERT_EQ(simctl_StepAutomatics(1, 300), 0);
   EXPECT_NEAR(Live(c.channel), c.target, 1e-9);
 }
@@ -70,19 +70,19 @@ void SensorFramerate(const CTarn& t) { ASSERT_EQ(t.SetSensorAutoFramerateEnabled
 
 INSTANTIATE_TEST_SUITE_P(
     Automatics, Acting,
-    ::testing::Values(ActingCase{"AutoShutterExposure", AutoShutter, -1, 10.0, 20.0},
-                      ActingCase{"SensorShutterStopsAtTheMaximumExposure", SensorShutterCappedAt15ms, -1, 10.0, 15.0},
-                      ActingCase{"AutoGainMaster", AutoGain, 0, 0.0, 40.0},
-                      ActingCase{"SensorGainStopsAtTheMaximumGain", SensorGainCappedAt25, 0, 0.0, 25.0},
-                      ActingCase{"CombinedMovesTheExposure", CombinedGainShutter, -1, 10.0, 20.0},
-                      ActingCase{"CombinedMovesTheGain", CombinedGainShutter, 0, 0.0, 40.0},
-                      ActingCase{"WhiteBalanceRed", WhiteBalance, 1, 0.0, 60.0},
-                      ActingCase{"WhiteBalanceGreen", WhiteBalance, 2, 0.0, 30.0},
-                      ActingCase{"WhiteBalanceBlue", WhiteBalance, 3, 0.0, 50.0},
-                      ActingCase{"SensorAwbRedWithOffset", WhiteBalanceWithOffsetAndRange, 1, 0.0, 40.0},
-                      ActingCase{"SensorAwbBlueClippedToTheRange", WhiteBalanceWithOffsetAndRange, 3, 0.0, 55.0},
-                      ActingCase{"AutoFramerate", AutoFramerate, -2, 25.0, 12.5},
-                      ActingCase{"SensorFramerate", SensorFramerate, -2, 25.0, 12.5}),
+    ::testing::Values(ActingCase{"AutoShutterExposure", AutoShutter, -1, 20.0},
+                      ActingCase{"SensorShutterStopsAtTheMaximumExposure", SensorShutterCappedAt15ms, -1, 15.0},
+                      ActingCase{"AutoGainMaster", AutoGain, 0, 40.0},
+                      ActingCase{"SensorGainStopsAtTheMaximumGain", SensorGainCappedAt25, 0, 25.0},
+                      ActingCase{"CombinedMovesTheExposure", CombinedGainShutter, -1, 20.0},
+                      ActingCase{"CombinedMovesTheGain", CombinedGainShutter, 0, 40.0},
+                      ActingCase{"WhiteBalanceRed", WhiteBalance, 1, 60.0},
+                      ActingCase{"WhiteBalanceGreen", WhiteBalance, 2, 30.0},
+                      ActingCase{"WhiteBalanceBlue", WhiteBalance, 3, 50.0},
+                      ActingCase{"SensorAwbRedWithOffset", WhiteBalanceWithOffsetAndRange, 1, 40.0},
+                      ActingCase{"SensorAwbBlueClippedToTheRange", WhiteBalanceWithOffsetAndRange, 3, 55.0},
+                      ActingCase{"AutoFramerate", AutoFramerate, -2, 12.5},
+                      ActingCase{"SensorFramerate", SensorFramerate, -2, 12.5}),
     [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(CameraTest, SwitchingOffStopsTheRegulationWhereItIs) {
@@ -97,17 +97,41 @@ TEST_F(CameraTest, SwitchingOffStopsTheRegulationWhereItIs) {
 }
 
 TEST_F(CameraTest, ASlowerSpeedTakesSmallerSteps) {
-  Open("automatics = all");
-  ASSERT_EQ(camera->SetAutoBrightnessSpeed(10), 0);
-  ASSERT_EQ(camera->SetAutoShutterEnabled(true), 0);
-  ASSERT_EQ(simctl_StepAutomatics(1, 1), 0);
-  const double slow = Live(-1) - 10.0;
-  ASSERT_EQ(camera->SetAutoShutterEnabled(false), 0);
-  Open("automatics = all");
-  ASSERT_EQ(camera->SetAutoBrightnessSpeed(90), 0);
-  ASSERT_EQ(camera->SetAutoShutterEnabled(true), 0);
-  ASSERT_EQ(simctl_StepAutomatics(1, 1), 0);
-  EXPECT_GT(Live(-1) - 10.0, slow * 5);
+  double steps[2] = {0.0, 0.0};
+  const int speeds[2] = {10, 90};
+  for (int i = 0; i < 2; ++i) {
+    Open("automatics = all\nauto_target_exposure = 30");
+    ASSERT_EQ(camera->SetAutoBrightnessSpeed(speeds[i]), 0);
+    ASSERT_EQ(camera->SetAutoShutterEnabled(true), 0);
+    const double start = Live(-1);
+    ASSERT_EQ(simctl_StepAutomatics(1, 1), 0);
+    steps[i] = Live(-1) - start;
+  }
+  EXPECT_GT(steps[0], 0.0);
+  EXPECT_GT(steps[1], steps[0] * 5);
+}
+
+// The same regulation runs on its own while the camera captures live.
+TEST_F(CameraTest, LiveFramesMoveTheGainWhileAutoGainIsOn) {
+  Open("automatics = all\nauto_target_gain = 40");
+  ASSERT_EQ(simctl_ConfigureLive(1, 0, 64, 48, 200.0, 0), 0) << simctl_GetLastError();
+  struct Memory {
+    char* address = nullptr;
+    INT id = 0;
+  } ring[3];
+  ASSERT_TRUE(camera->ClearSequence());
+  for (Memory& memory : ring) {
+    ASSERT_EQ(camera->AllocImageMem(64, 48, 32, &memory.address, &memory.id), 0);
+    ASSERT_TRUE(camera->AddToSequence(memory.id, memory.address));
+  }
+  ASSERT_EQ(camera->SetAutoGainEnabled(true), 0);
+  ASSERT_EQ(camera->CaptureVideo(0), 0);
+  const DWORD start = GetTickCount();
+  while (Live(0) < 40.0 && GetTickCount() - start < 5000) Sleep(5);
+  EXPECT_EQ(camera->StopLiveVideo(0x4000), 0);
+  for (Memory& memory : ring) EXPECT_EQ(camera->FreeImageMem(memory.address, memory.id), 0);
+  EXPECT_EQ(Live(0), 40.0);
+  EXPECT_GT(simctl_GetFrameCount(1), 1);
 }
 
 TEST_F(CameraTest, StepAutomaticsRefusesAnUnknownCamera) {

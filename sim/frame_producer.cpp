@@ -1,0 +1,67 @@
+// Completing one frame: choosing the memory, drawing it, stamping it and telling the client.
+#include "sim/acquisition.h"
+#include "sim/frame_stamp.h"
+#include "sim/test_pattern.h"
+
+namespace sim {
+namespace {
+
+// The next memory of the sequence that is not locked, moving the sequence on; without a sequence
+// the active memory. Null when every candidate is locked: the frame is lost.
+ImageMemory* NextTarget(AcquisitionModel& model) {
+  size_t count = model.sequence.size();
+  for (size_t i = 0; i < count; ++i) {
+    size_t index = (model.nextSequenceIndex + i) % count;
+    auto found = model.memories.find(model.sequence[index]);
+    if (found == model.memories.end() || found->second.locked) continue;
+    model.nextSequenceIndex = (index + 1) % count;
+    return &found->second;
+  }
+  if (count != 0) return nullptr;
+  auto active = model.memories.find(model.activeMemoryId);
+  return active != model.memories.end() && !active->second.locked ? &active->second : nullptr;
+}
+
+// The camera's colour mode when it fits the memory's depth, else the common mode of that depth.
+INT ModeForMemory(INT colorMode, const ImageMemory& memory) {
+  if (BytesOfBits(BitsOfColorMode(colorMode)) == BytesOfBits(memory.bits)) return colorMode;
+  switch (BytesOfBits(memory.bits)) {
+    case 4: return 0;
+    case 3: return 1;
+    case 2: return 2;
+    default: return 6;
+  }
+}
+
+void Render(SimCamera& camera, ImageMemory& memory, uint64_t frameNumber) {
+  INT mode = ModeForMemory(camera.colorMode, memory);
+  bool fullWrite = camera.acquisition.fullWrite;
+  if (fullWrite || memory.drawnMode != mode) {
+    DrawTestPattern(memory.data, memory.width, memory.height, memory.pitch, BytesOfBits(memory.bits), mode,
+                    fullWrite ? frameNumber : 0);
+    memory.drawnMode = mode;
+  }
+  if (memory.Bytes() >= kFrameStampSize)
+    WriteFrameStamp(memory.data, FrameStamp{camera.deviceId, frameNumber, static_cast<uint32_t>(memory.id)});
+}
+
+}  // namespace
+
+void ProduceFrame(SimCamera& camera) {
+  if (!camera.plugged) return;
+  AcquisitionModel& model = camera.acquisition;
+  ++model.vsyncCount;
+  if (model.transferFailuresToInject > 0) {
+    --model.transferFailuresToInject;
+    SignalEvent(camera, kEventTransferFailed);
+    return;
+  }
+  ImageMemory* target = NextTarget(model);
+  if (target == nullptr) return;
+  Render(camera, *target, ++model.framesCompleted);
+  model.lastCompletedId = target->id;
+  RunFrameHooks(camera);
+  SignalEvent(camera, kEventFrame);
+}
+
+}  // namespace sim
