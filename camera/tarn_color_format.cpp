@@ -89,10 +89,10 @@ int CTarn::SetImageFormatForSize(int width, int height, bool fast) {
 
 int CTarn::ApplyFastFormatFlag(int flag) {
   m_fastFormatFlag = flag;
-  if (!m_hCam || !flag) return 0;
+  if (!m_hCam) return 0;
   int width = GetImageWidth();
-  if (width == 640) return SetImageFormat(kFast640FormatId);
-  if (width == 800) return SetImageFormat(kFast800FormatId);
+  if (flag && width == 640) return SetImageFormat(kFast640FormatId);
+  if (flag && width == 800) return SetImageFormat(kFast800FormatId);
   return 0;
 }
 
