@@ -4,6 +4,53 @@
 #include "sim/geometry_rules.h"
 #include "sim/model_table.h"
 
+namespace sim {
+namespace {
+
+struct Range {
+  double min, max, increment;
+};
+
+INT AnswerRange(HCAM hCam, double* pMin, double* pMax, double* pInc, Range (*range)(const SimCamera&)) {
+  return WithCamera(hCam, [&](SimCamera& camera) {
+    if (pMin == nullptr || pMax == nullptr || pInc == nullptr) return Fail(camera, kInvalidParameter, "range: null output");
+    const Range r = range(camera);
+    *pMin = r.min;
+    *pMax = r.max;
+    *pInc = r.increment;
+    return kSuccess;
+  });
+}
+
+// The double settings: 32768.0 asks for the current value, 32769.0 for the default; any other
+// value is applied when valid, and the value the camera then has is the answer.
+struct DoubleSetting {
+  const char* refusal;
+  bool (*valid)(double value);
+  double (*current)(const SimCamera& camera);
+  double (*byDefault)(const SimCamera& camera);
+  void (*apply)(SimCamera& camera, double value);
+};
+
+INT AnswerSetting(const DoubleSetting& setting, HCAM hCam, double value, double* out) {
+  return WithCamera(hCam, [&](SimCamera& camera) {
+    if (out == nullptr) return Fail(camera, kInvalidParameter, "null output");
+    if (value == kQueryDefaultValue) {
+      *out = setting.byDefault(camera);
+      return kSuccess;
+    }
+    if (value != kQueryCurrentValue) {
+      if (!setting.valid(value)) return Fail(camera, kInvalidParameter, setting.refusal);
+      setting.apply(camera, value);
+    }
+    *out = setting.current(camera);
+    return kSuccess;
+  });
+}
+
+}  // namespace
+}  // namespace sim
+
 using namespace sim;
 
 SIM_MODEL(tn_GetPixelClockRange, (HCAM hCam, INT* pnMin, INT* pnMax)) {
@@ -43,66 +90,36 @@ SIM_MODEL(tn_GetUsedBandwidth, (HCAM)) {
 }
 
 SIM_MODEL(tn_GetFrameTimeRange, (HCAM hCam, double* pMin, double* pMax, double* pInc)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
-    if (pMin == nullptr || pMax == nullptr || pInc == nullptr)
-      return Fail(camera, kInvalidParameter, "frame time range: null output");
-    *pMin = MinFrameTime(camera);
-    *pMax = MaxFrameTime(camera);
-    *pInc = 1e-6;
-    return kSuccess;
-  });
+  return AnswerRange(hCam, pMin, pMax, pInc,
+                     [](const SimCamera& c) { return Range{MinFrameTime(c), MaxFrameTime(c), 1e-6}; });
+}
+
+SIM_MODEL(tn_GetExposureRange, (HCAM hCam, double* pMin, double* pMax, double* pInc)) {
+  return AnswerRange(hCam, pMin, pMax, pInc,
+                     [](const SimCamera& c) { return Range{MinExposureMs(), MaxExposureMs(c), 0.001}; });
 }
 
 SIM_MODEL(tn_SetFrameRate, (HCAM hCam, double dFps, double* pNewFps)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
-    if (pNewFps == nullptr) return Fail(camera, kInvalidParameter, "frame rate: null output");
-    if (dFps == kQueryCurrentValue) {
-      *pNewFps = camera.frameRate;
-    } else if (dFps == kQueryDefaultValue) {
-      *pNewFps = DefaultFrameRate(camera);
-    } else if (!(dFps > 0.0)) {
-      return Fail(camera, kInvalidParameter, "frame rate must be positive");
-    } else {
-      Retime(camera, dFps, camera.exposureMs);
-      *pNewFps = camera.frameRate;
-    }
-    return kSuccess;
-  });
+  static const DoubleSetting kFrameRate = {
+      "frame rate must be positive", [](double fps) { return fps > 0.0; },
+      [](const SimCamera& c) { return c.frameRate; }, &DefaultFrameRate,
+      [](SimCamera& c, double fps) { Retime(c, fps, c.exposureMs); }};
+  return AnswerSetting(kFrameRate, hCam, dFps, pNewFps);
+}
+
+// An exposure of 0 asks for the longest one the frame time allows.
+SIM_MODEL(tn_SetExposureTime, (HCAM hCam, double dExposure, double* pNewExposure)) {
+  static const DoubleSetting kExposure = {
+      "exposure must not be negative", [](double ms) { return ms >= 0.0; },
+      [](const SimCamera& c) { return c.exposureMs; }, &DefaultExposureMs,
+      [](SimCamera& c, double ms) { Retime(c, c.frameRate, ms == 0.0 ? MaxExposureMs(c) : ms); }};
+  return AnswerSetting(kExposure, hCam, dExposure, pNewExposure);
 }
 
 SIM_MODEL(tn_GetFramesPerSecond, (HCAM hCam, double* pFps)) {
   return WithCamera(hCam, [&](SimCamera& camera) {
     if (pFps == nullptr) return Fail(camera, kInvalidParameter, "frames per second: null output");
     *pFps = camera.geometry.measuredFps >= 0.0 ? camera.geometry.measuredFps : camera.frameRate;
-    return kSuccess;
-  });
-}
-
-SIM_MODEL(tn_GetExposureRange, (HCAM hCam, double* pMin, double* pMax, double* pInc)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
-    if (pMin == nullptr || pMax == nullptr || pInc == nullptr)
-      return Fail(camera, kInvalidParameter, "exposure range: null output");
-    *pMin = MinExposureMs();
-    *pMax = MaxExposureMs(camera);
-    *pInc = 0.001;
-    return kSuccess;
-  });
-}
-
-// An exposure of 0 asks for the longest one the frame time allows.
-SIM_MODEL(tn_SetExposureTime, (HCAM hCam, double dExposure, double* pNewExposure)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
-    if (pNewExposure == nullptr) return Fail(camera, kInvalidParameter, "exposure: null output");
-    if (dExposure == kQueryCurrentValue) {
-      *pNewExposure = camera.exposureMs;
-    } else if (dExposure == kQueryDefaultValue) {
-      *pNewExposure = DefaultExposureMs(camera);
-    } else if (!(dExposure >= 0.0)) {
-      return Fail(camera, kInvalidParameter, "exposure must not be negative");
-    } else {
-      Retime(camera, camera.frameRate, dExposure == 0.0 ? MaxExposureMs(camera) : dExposure);
-      *pNewExposure = camera.exposureMs;
-    }
     return kSuccess;
   });
 }
