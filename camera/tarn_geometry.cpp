@@ -55,8 +55,8 @@ int CTarn::GetImagePos(int* x, int* y) const {
   TN_POINT pos = {};
   int status = Command(&TnEntryPoints::tn_AOI, kAoiGetPos, &pos);
   if (status != 0) pos = {-1, -1};
-  Put(x, static_cast<int>(pos.s32X));
-  Put(y, static_cast<int>(pos.s32Y));
+  Store(x, static_cast<int>(pos.s32X));
+  Store(y, static_cast<int>(pos.s32Y));
   return status;
 }
 
@@ -113,12 +113,12 @@ int CTarn::ReadAoiRect(UINT command, RECT* rect) const {
 
 int CTarn::GetAoiRect(UINT command, RECT* rect) const {
   RECT result = {};
-  Put(rect, result);
+  Store(rect, result);
   if (!m_hCam) return 1;
   if (!IsArbitraryAoiSupported()) return kTnNotSupported;
   if (VersionAtLeast(kAoiCommandSetSince)) {
     int status = ReadAoiRect(command, &result);
-    Put(rect, result);
+    Store(rect, result);
     return status;
   }
   if (IsOldRestrictedAoi()) return kTnNotSupported;
@@ -134,7 +134,7 @@ int CTarn::GetAoiRect(UINT command, RECT* rect) const {
     result.bottom = y == -1 || height == -1 ? -1 : y + height - 1;
   }
   if (result.left == -1 || result.top == -1 || result.right == -1 || result.bottom == -1) return -1;
-  Put(rect, result);
+  Store(rect, result);
   return 0;
 }
 
@@ -163,8 +163,8 @@ int CTarn::AoiGeneric(UINT command, void* parameter, UINT size) {
 
 int CTarn::ReadAoiPairs(const AoiPairRead* reads, size_t count) const {
   for (size_t i = 0; i < count; ++i) {
-    Put(reads[i].x, 0);
-    Put(reads[i].y, 0);
+    Store(reads[i].x, 0);
+    Store(reads[i].y, 0);
   }
   if (!m_hCam) return 1;
   if (!IsArbitraryAoiSupported()) return kTnNotSupported;
@@ -173,8 +173,8 @@ int CTarn::ReadAoiPairs(const AoiPairRead* reads, size_t count) const {
       TN_POINT pair = {};
       int status = Command(&TnEntryPoints::tn_AOI, reads[i].command, &pair);
       if (status != 0) return status;
-      Put(reads[i].x, static_cast<int>(pair.s32X));
-      Put(reads[i].y, static_cast<int>(pair.s32Y));
+      Store(reads[i].x, static_cast<int>(pair.s32X));
+      Store(reads[i].y, static_cast<int>(pair.s32Y));
     }
     return 0;
   }
@@ -183,8 +183,8 @@ int CTarn::ReadAoiPairs(const AoiPairRead* reads, size_t count) const {
   for (size_t i = 0; i < count; ++i) {
     int x = (this->*reads[i].oldX)();
     int y = (this->*reads[i].oldY)();
-    Put(reads[i].x, x);
-    Put(reads[i].y, y);
+    Store(reads[i].x, x);
+    Store(reads[i].y, y);
     if (x == -1 || y == -1) status = -1;
   }
   return status;

@@ -53,6 +53,40 @@ int CommandRaw(PFN_tn_AOI TnEntryPoints::*entry, UINT command, void* record, UIN
 
 bool VersionAtLeast(DWORD threshold) const { return GetDllVersion() >= threshold; }
 
+// query with a no-camera value of its own (the few getters that do not answer -1).
+template <class Pfn, class... Extra>
+int QueryOr(int noCamera, Pfn TnEntryPoints::*entry, int code, Extra... extra) const {
+  return m_hCam ? Invoke(entry, code, extra...) : noCamera;
+}
+
+// Writes an output the caller asked for; a null output is not wanted.
+template <class T>
+static void Store(T* output, T value) {
+  if (output != nullptr) *output = value;
+}
+
+// Gain channels in the order master, red, green, blue, each present when its sensor flag is set.
+// A channel whose flag is clear is skipped: getters report -1 for it, setters pass -1 in its place.
+static constexpr int kGainChannelCount = 4;
+bool HasGainChannel(int channel) const {
+  const DWORD flags[kGainChannelCount] = {m_sensorInfo.bMasterGain, m_sensorInfo.bRGain, m_sensorInfo.bGGain,
+                                          m_sensorInfo.bBGain};
+  return channel >= 0 && channel < kGainChannelCount && flags[channel] != 0;
+}
+int GainOrSkip(int channel, int value) const { return HasGainChannel(channel) ? value : -1; }
+// Runs step(channel) for every present channel in order; the first step answering -1 ends the
+// walk with -1, else 0.
+template <class Step>
+int ForEachGainChannel(Step step) const {
+  for (int channel = 0; channel < kGainChannelCount; ++channel)
+    if (HasGainChannel(channel) && step(channel) == -1) return -1;
+  return 0;
+}
+// The current gain of one channel, and the walk that reads the hardware gain factors of all
+// channels from firstCode on (outputs zeroed first, earlier outputs kept when a channel fails).
+int ChannelGain(int channel) const;
+int ReadGainFactors(INT firstCode, INT* master, INT* red, INT* green, INT* blue) const;
+
 // Value results that come back through a double pointer preset by the caller: the value on status
 // 0, else -1.0; -1.0 without a camera.
 template <class Pfn, class... Args>
@@ -60,12 +94,6 @@ double DoubleResult(double preset, Pfn TnEntryPoints::*entry, Args... args) cons
   if (!m_hCam) return -1.0;
   double value = preset;
   return Invoke(entry, args..., &value) == 0 ? value : -1.0;
-}
-
-// Writes an output the caller may have left out.
-template <class T>
-static void Put(T* out, T value) {
-  if (out) *out = value;
 }
 
 // One field of a tn_AOI pair; -1 without a camera or when the call fails.
@@ -104,7 +132,7 @@ bool IsOldRestrictedAoi() const;
 int ImageFormatValue(UINT command, UINT* out) const {
   UINT value = 0;
   int status = Command(&TnEntryPoints::tn_ImageFormat, command, &value);
-  if (status == 0) Put(out, value);
+  if (status == 0) Store(out, value);
   return status;
 }
 

@@ -22,9 +22,9 @@ int CTarn::GetPixelClockRange(int* min, int* max, int* defaultValue) const {
   INT low = 0, high = 0;
   int status = Invoke(&TnEntryPoints::tn_GetPixelClockRange, &low, &high);
   if (status != 0) return status;
-  Put(min, static_cast<int>(low));
-  Put(max, static_cast<int>(high));
-  Put(defaultValue, Query(&TnEntryPoints::tn_SetPixelClock, kQueryDefault));
+  Store(min, static_cast<int>(low));
+  Store(max, static_cast<int>(high));
+  Store(defaultValue, Query(&TnEntryPoints::tn_SetPixelClock, kQueryDefault));
   return 0;
 }
 
@@ -70,17 +70,17 @@ int CTarn::SetExposure(double ms, double* newMs) { return PassThrough(1, &TnEntr
 double CTarn::SetExposureAndGet(double ms) { return DoubleResult(kExposurePreset, &TnEntryPoints::tn_SetExposureTime, ms); }
 
 int CTarn::GetTimingDefaults(int* pixelClock, double* fps, double* exposure) const {
-  Put(pixelClock, 0);
-  Put(fps, 0.0);
-  Put(exposure, 0.0);
+  Store(pixelClock, 0);
+  Store(fps, 0.0);
+  Store(exposure, 0.0);
   if (!m_hCam) return -1;
   double defaultFps = GetDefaultFrameRate();
   double defaultExposure = GetDefaultExposure();
-  Put(fps, defaultFps);
-  Put(exposure, defaultExposure);
+  Store(fps, defaultFps);
+  Store(exposure, defaultExposure);
   if (defaultFps < 0.0 || defaultExposure < 0.0) return -1;
   INT low = 0, high = 0;
   int status = Invoke(&TnEntryPoints::tn_GetPixelClockRange, &low, &high);
-  if (status == 0) Put(pixelClock, Query(&TnEntryPoints::tn_SetPixelClock, kQueryDefault));
+  if (status == 0) Store(pixelClock, Query(&TnEntryPoints::tn_SetPixelClock, kQueryDefault));
   return status;
 }

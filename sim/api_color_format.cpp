@@ -92,7 +92,7 @@ bool OnStep(const SensorScalerInfo& scaler, double factor) {
 using namespace sim;
 
 SIM_MODEL(tn_SetColorMode, (HCAM hCam, INT nMode)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, nMode >= kQueryCurrent, [&](SimCamera& camera) {
     if (nMode == kQueryCurrent) return camera.colorMode;
     if (nMode == kQueryDefault) return camera.IsColor() ? kDefaultColorMode : kDefaultMonoMode;
     if (nMode >= kQueryCurrent) return UnknownQuery(camera, "tn_SetColorMode", nMode);
@@ -108,7 +108,7 @@ SIM_MODEL(tn_SetColorMode, (HCAM hCam, INT nMode)) {
 }
 
 SIM_MODEL(tn_ImageFormat, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, false, [&](SimCamera& camera) {
     if (pParam == nullptr || (nCommand != 2 && cbSizeOfParam != sizeof(UINT)))
       return Fail(camera, kInvalidParameter, "image format command without its parameter");
     UINT& value = *static_cast<UINT*>(pParam);
@@ -132,21 +132,21 @@ SIM_MODEL(tn_ImageFormat, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOf
 }
 
 SIM_MODEL(tn_SetSubSampling, (HCAM hCam, INT nMode)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, nMode >= kQueryCurrent, [&](SimCamera& camera) {
     GeometryModel& g = camera.geometry;
     return SetResampling(camera, g.subsampling, g.subsamplingModes, g.subsamplingType, nMode, "tn_SetSubSampling");
   });
 }
 
 SIM_MODEL(tn_SetBinning, (HCAM hCam, INT nMode)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, nMode >= kQueryCurrent, [&](SimCamera& camera) {
     GeometryModel& g = camera.geometry;
     return SetResampling(camera, g.binning, g.binningModes, g.binningType, nMode, "tn_SetBinning");
   });
 }
 
 SIM_MODEL(tn_GetSensorScalerInfo, (HCAM hCam, void* pInfo, INT cbSize)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, false, [&](SimCamera& camera) {
     if (!camera.geometry.hasScaler) return Fail(camera, kNotSupported, "this camera has no sensor scaler");
     if (pInfo == nullptr || cbSize < static_cast<INT>(sizeof(SensorScalerInfo)))
       return Fail(camera, kInvalidParameter, "sensor scaler information needs a 128-byte record");
@@ -156,7 +156,7 @@ SIM_MODEL(tn_GetSensorScalerInfo, (HCAM hCam, void* pInfo, INT cbSize)) {
 }
 
 SIM_MODEL(tn_SetSensorScaler, (HCAM hCam, UINT nMode, double dFactor)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, false, [&](SimCamera& camera) {
     SensorScalerInfo& scaler = camera.geometry.scaler;
     if (!camera.geometry.hasScaler) return Fail(camera, kNotSupported, "this camera has no sensor scaler");
     if ((nMode & ~static_cast<UINT>(scaler.supportedModes)) != 0)

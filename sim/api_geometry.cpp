@@ -107,7 +107,7 @@ const AoiCommand kCommands[] = {
 using namespace sim;
 
 SIM_MODEL(tn_AOI, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, false, [&](SimCamera& camera) {
     char text[120];
     for (const AoiCommand& command : kCommands) {
       if (command.code != nCommand) continue;

@@ -12,7 +12,7 @@ struct Range {
 };
 
 INT AnswerRange(HCAM hCam, double* pMin, double* pMax, double* pInc, Range (*range)(const SimCamera&)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, false, [&](SimCamera& camera) {
     if (pMin == nullptr || pMax == nullptr || pInc == nullptr) return Fail(camera, kInvalidParameter, "range: null output");
     const Range r = range(camera);
     *pMin = r.min;
@@ -33,7 +33,7 @@ struct DoubleSetting {
 };
 
 INT AnswerSetting(const DoubleSetting& setting, HCAM hCam, double value, double* out) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, false, [&](SimCamera& camera) {
     if (out == nullptr) return Fail(camera, kInvalidParameter, "null output");
     if (value == kQueryDefaultValue) {
       *out = setting.byDefault(camera);
@@ -54,7 +54,7 @@ INT AnswerSetting(const DoubleSetting& setting, HCAM hCam, double value, double*
 using namespace sim;
 
 SIM_MODEL(tn_GetPixelClockRange, (HCAM hCam, INT* pnMin, INT* pnMax)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, false, [&](SimCamera& camera) {
     if (pnMin == nullptr || pnMax == nullptr) return Fail(camera, kInvalidParameter, "pixel clock range: null output");
     *pnMin = camera.geometry.pixelClockMin;
     *pnMax = camera.geometry.pixelClockMax;
@@ -63,7 +63,7 @@ SIM_MODEL(tn_GetPixelClockRange, (HCAM hCam, INT* pnMin, INT* pnMax)) {
 }
 
 SIM_MODEL(tn_SetPixelClock, (HCAM hCam, INT nMode)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, nMode >= kQueryCurrent, [&](SimCamera& camera) {
     const GeometryModel& g = camera.geometry;
     if (nMode == kQueryCurrent) return camera.pixelClock;
     if (nMode == kQueryDefault) return g.pixelClockDefault;
@@ -117,7 +117,7 @@ SIM_MODEL(tn_SetExposureTime, (HCAM hCam, double dExposure, double* pNewExposure
 }
 
 SIM_MODEL(tn_GetFramesPerSecond, (HCAM hCam, double* pFps)) {
-  return WithCamera(hCam, [&](SimCamera& camera) {
+  return WithCamera(hCam, false, [&](SimCamera& camera) {
     if (pFps == nullptr) return Fail(camera, kInvalidParameter, "frames per second: null output");
     *pFps = camera.geometry.measuredFps >= 0.0 ? camera.geometry.measuredFps : camera.frameRate;
     return kSuccess;

@@ -6,12 +6,13 @@
 // (image height + 42) lines and at most 65535. The frame time is the master: setting a frame rate
 // clamps it into the frame time range (in 1 us steps), and the exposure always stays within
 // [0.01 ms, frame time]; a longer exposure request is cut to the frame time, it never slows the
-// camera down. Whatever shortens the frame time range (a higher image, a lower pixel clock)
+// camera down. Whatever lengthens the shortest frame time (a higher image, a lower pixel clock)
 // lowers the frame rate and then the exposure as needed.
 #pragma once
 
 #include <string>
 
+#include "sim/controls_access.h"
 #include "sim/sim_camera.h"
 
 namespace sim {
@@ -22,16 +23,6 @@ constexpr INT kQueryDefault = 0x8001;  // also the supported-modes query of the 
 constexpr INT kQueryType = 0x8002;
 constexpr double kQueryCurrentValue = 32768.0;
 constexpr double kQueryDefaultValue = 32769.0;
-
-// Runs `body` on the open camera of `handle` under the library lock; else the status that a
-// missing or removed camera answers.
-template <class Body>
-INT WithCamera(HCAM handle, Body body) {
-  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
-  INT status = kSuccess;
-  SimCamera* camera = OpenCamera(handle, &status);
-  return camera ? body(*camera) : status;
-}
 
 // A query code the mode entry point does not know: -1, with the reason for tn_GetError.
 INT UnknownQuery(SimCamera& camera, const char* entry, INT code);

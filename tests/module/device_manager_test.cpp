@@ -1,0 +1,123 @@
+// The Capture Device Manager without its window: the camera list, the rows and what registration
+// takes by position.
+#include <gtest/gtest.h>
+
+#include "module/device_manager.h"
+#include "tests/support/sim_fixture.h"
+
+namespace {
+
+using Row = CDeviceManager::Row;
+
+std::string Cameras(std::initializer_list<std::pair<int, const char*>> cameras) {
+  std::string text = "version = 4.0.0\n";
+  int device = 100;
+  for (const auto& camera : cameras)
+    text += "[camera]\ncamera_id = " + std::to_string(camera.first) + "\ndevice_id = " + std::to_string(++device) +
+            "\nserial = " + camera.second + "\nmodel = TN-" + std::to_string(camera.first) + "\n";
+  return text;
+}
+
+class DeviceManagerTest : public testing_support::SimTest {};
+
+TEST_F(DeviceManagerTest, RowsShowWhichCameraEachSlotOpens) {
+  LoadScenario(Cameras({{3, "S3"}, {1, "S1"}}));
+  CDeviceManager manager(nullptr, 3, false, false);
+  ASSERT_TRUE(manager.ReadCameraList());
+  manager.RefreshList();
+  const std::vector<Row> expected = {{"Tarn Capture Device 1", "1", "TN-1", "S1"},
+                                     {"Tarn Capture Device 2", "2", "N/A", "N/A"},
+                                     {"Tarn Capture Device 3", "3", "TN-3", "S3"}};
+  ASSERT_EQ(manager.Rows().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(manager.Rows()[i].name, expected[i].name) << i;
+    EXPECT_EQ(manager.Rows()[i].cameraId, expected[i].cameraId) << i;
+    EXPECT_EQ(manager.Rows()[i].model, expected[i].model) << i;
+    EXPECT_EQ(manager.Rows()[i].serial, expected[i].serial) << i;
+  }
+  EXPECT_TRUE(manager.StatusText().empty());
+}
+
+TEST_F(DeviceManagerTest, DuplicateCameraIdsGiveAnUnnamedRowAndAWarning) {
+  LoadScenario(Cameras({{1, "A"}, {1, "B"}}));
+  CDeviceManager manager(nullptr, 1, true, false);
+  ASSERT_TRUE(manager.ReadCameraList());
+  manager.RefreshList();
+  ASSERT_EQ(manager.Rows().size(), 2u);
+  EXPECT_EQ(manager.Rows()[0].name, "TN-1_A");
+  EXPECT_EQ(manager.Rows()[1].name, "");
+  EXPECT_EQ(manager.Rows()[1].serial, "B");
+  EXPECT_EQ(manager.StatusText(),
+            "WARNING: Ambiguous camera id's detected! Please use Tarn Camera Manager to assign unambigous camera "
+            "id\x92s.");
+}
+
+TEST_F(DeviceManagerTest, SlotCountStaysWithinZeroAndTwentyFour) {
+  LoadScenario(Cameras({{1, "A"}}));
+  struct Case {
+    int start;
+    bool add;
+    int expected;
+  } cases[] = {{24, true, 24}, {0, false, 0}, {5, true, 6}, {5, false, 4}, {30, false, 23}};
+  for (const Case& c : cases) {
+    CDeviceManager manager(nullptr, c.start, false, false);
+    manager.ReadCameraList();
+    if (c.add) manager.AddDevice();
+    else manager.RemoveDevice();
+    EXPECT_EQ(manager.SlotCount(), c.expected) << c.start;
+    EXPECT_EQ(manager.Rows().size(), static_cast<size_t>(c.expected));
+  }
+}
+
+TEST_F(DeviceManagerTest, TogglingCameraNamesRenamesTheRowsAtOnce) {
+  LoadScenario(Cameras({{1, "A"}}));
+  CDeviceManager manager(nullptr, 1, false, false);
+  ASSERT_TRUE(manager.ReadCameraList());
+  manager.RefreshList();
+  EXPECT_EQ(manager.Rows()[0].name, "Tarn Capture Device 1");
+  manager.ToggleCameraNames();
+  EXPECT_EQ(manager.Rows()[0].name, "TN-1_A");
+  manager.ToggleAutomaticRegister();
+  EXPECT_TRUE(manager.AutomaticRegister());
+}
+
+TEST_F(DeviceManagerTest, AutomaticRegisteringKeepsTheLibraryOrderAndCountsTheCameras) {
+  LoadScenario(Cameras({{3, "S3"}, {1, "S1"}}));
+  CDeviceManager manager(nullptr, 7, true, true);
+  ASSERT_TRUE(manager.ReadCameraList());
+  EXPECT_EQ(manager.SlotCount(), 2);
+  EXPECT_EQ(manager.NameAt(0), "TN-3_S3");
+  EXPECT_EQ(manager.SerialNumberAt(1), "S1");
+  EXPECT_EQ(manager.DeviceIdAt(0), 101);
+  EXPECT_EQ(manager.DeviceIdAt(2), -1);
+  EXPECT_EQ(manager.SerialNumberAt(2), "");
+  // A position past the list has no camera to name.
+  EXPECT_EQ(manager.NameAt(2), "Tarn Capture Device 3");
+}
+
+TEST_F(DeviceManagerTest, WithoutCamerasAutomaticRegisteringRegistersNothing) {
+  LoadScenario("version = 4.0.0\n");
+  CDeviceManager automatic(nullptr, 5, false, true);
+  EXPECT_TRUE(automatic.ReadCameraList());
+  EXPECT_EQ(automatic.SlotCount(), 0);
+  CDeviceManager interactive(nullptr, 5, false, false);
+  EXPECT_FALSE(interactive.ReadCameraList());
+  EXPECT_EQ(interactive.StatusText(), "WARNING: wrong count of cameras!");
+  EXPECT_EQ(interactive.SlotCount(), 5);
+}
+
+TEST_F(DeviceManagerTest, AFailingCameraListIsReported) {
+  LoadScenario(Cameras({{1, "A"}}));
+  simctl_InjectStatus("tn_GetCameraList", 1, 3);
+  CDeviceManager manager(nullptr, 1, false, true);
+  EXPECT_FALSE(manager.ReadCameraList());
+  EXPECT_EQ(manager.StatusText(), "WARNING: Could not query a camera list!");
+  EXPECT_EQ(manager.DeviceIdAt(0), -1);
+}
+
+TEST(ServiceState, AnUnknownServiceIsNotRunning) {
+  EXPECT_FALSE(IsServiceRunning(kCameraManagerService));
+  EXPECT_FALSE(IsServiceRunning(nullptr));
+}
+
+}  // namespace
