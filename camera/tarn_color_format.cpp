@@ -16,9 +16,9 @@ struct BitDepth {
   int mode;
   int bits;
 };
-constexpr BitDepth kBitDepths[] = {{0, 32},   {23, 32}, {24, 32}, {128, 32}, {152, 32}, {25, 30}, {153, 30},
-                                   {1, 24},   {129, 24}, {2, 16}, {12, 16},  {28, 16},  {29, 16}, {3, 15},
-                                   {26, 12},  {27, 12}, {6, 8},   {7, 8},    {11, 8}};
+constexpr BitDepth kBitDepths[] = {{0, 32},  {23, 32},  {24, 32}, {128, 32}, {152, 32}, {25, 30}, {153, 30},
+                                   {1, 24},  {129, 24}, {2, 16},  {12, 16},  {28, 16},  {29, 16}, {3, 15},
+                                   {26, 12}, {27, 12},  {6, 8},   {7, 8},    {11, 8}};
 
 struct SizeFormat {
   int width;
@@ -26,8 +26,12 @@ struct SizeFormat {
   UINT formatId;
   UINT fastFormatId;
 };
-constexpr SizeFormat kSizeFormats[] = {{2592, 1944, 4, 4},  {2048, 1536, 5, 5}, {1920, 1080, 6, 6},
-                                       {1600, 1200, 20, 20}, {1280, 960, 8, 8},  {800, 480, 12, kFast800FormatId},
+constexpr SizeFormat kSizeFormats[] = {{2592, 1944, 4, 4},
+                                       {2048, 1536, 5, 5},
+                                       {1920, 1080, 6, 6},
+                                       {1600, 1200, 20, 20},
+                                       {1280, 960, 8, 8},
+                                       {800, 480, 12, kFast800FormatId},
                                        {640, 480, 13, kFast640FormatId}};
 constexpr UINT kOtherSizeFormatId = 9;
 
@@ -37,12 +41,26 @@ struct ResampleStep {
   bool fromBinning;  // the binning mask has this factor too
   int factor;
 };
-constexpr ResampleStep kResampleSteps[] = {{0x2, true, 2},     {0x20, true, 3},    {0x8, true, 4},     {0x80, false, 5},
-                                           {0x200, true, 6},   {0x800, false, 8},  {0x2000, false, 16}};
+constexpr ResampleStep kResampleSteps[] = {{0x2, true, 2},   {0x20, true, 3},   {0x8, true, 4},     {0x80, false, 5},
+                                           {0x200, true, 6}, {0x800, false, 8}, {0x2000, false, 16}};
 
 // Bits of the supported-modes mask.
-enum ModeBit : int { kV2 = 0, kH2 = 1, kV4 = 2, kH4 = 3, kV3 = 4, kH3 = 5, kV5 = 6, kH5 = 7, kV6 = 8, kH6 = 9, kV8 = 10,
-                     kH8 = 11, kV16 = 12, kH16 = 13 };
+enum ModeBit : int {
+  kV2 = 0,
+  kH2 = 1,
+  kV4 = 2,
+  kH4 = 3,
+  kV3 = 4,
+  kH3 = 5,
+  kV5 = 6,
+  kH5 = 7,
+  kV6 = 8,
+  kH6 = 9,
+  kV8 = 10,
+  kH8 = 11,
+  kV16 = 12,
+  kH16 = 13
+};
 
 }  // namespace
 

@@ -81,7 +81,9 @@ int CTarn::GetImagePosAbsoluteY() const { return AoiFlag(kAoiGetPosAbsoluteY); }
 int CTarn::GetImageMinWidthChecked() const { return m_hCam ? GetImageMinWidth() : 1; }
 int CTarn::GetImageMinHeightChecked() const { return m_hCam ? GetImageMinHeight() : 1; }
 
-int CTarn::AOI(UINT command, void* parameter, UINT size) { return Invoke(&TnEntryPoints::tn_AOI, command, parameter, size); }
+int CTarn::AOI(UINT command, void* parameter, UINT size) {
+  return Invoke(&TnEntryPoints::tn_AOI, command, parameter, size);
+}
 
 // Older libraries have no maximum-position command: the room the current size leaves.
 int CTarn::AoiPosMax(INT TN_POINT::*field) const {
@@ -151,7 +153,8 @@ int CTarn::SetAoiRect(UINT command, const RECT& rect) {
   TN_RECT exclusive = FromRect(rect, 0);
   if (command == kAoiSetAutoBrightness)
     return SetAutoBrightnessAoi(exclusive.s32X, exclusive.s32Y, exclusive.s32Width, exclusive.s32Height);
-  if (command == kAoiSetAutoWb) return SetAutoWbAoi(exclusive.s32X, exclusive.s32Y, exclusive.s32Width, exclusive.s32Height);
+  if (command == kAoiSetAutoWb)
+    return SetAutoWbAoi(exclusive.s32X, exclusive.s32Y, exclusive.s32Width, exclusive.s32Height);
   TN_RECT inclusive = FromRect(rect, 1);
   return SetImageAOI(inclusive.s32X, inclusive.s32Y, inclusive.s32Width, inclusive.s32Height);
 }

@@ -34,7 +34,9 @@ int CTarn::GetFrameTimeRange(double* min, double* max, double* increment) const 
   return PassThrough(1, &TnEntryPoints::tn_GetFrameTimeRange, min, max, increment);
 }
 
-double CTarn::GetFrameRate() const { return DoubleResult(kRatePreset, &TnEntryPoints::tn_SetFrameRate, kQueryCurrentValue); }
+double CTarn::GetFrameRate() const {
+  return DoubleResult(kRatePreset, &TnEntryPoints::tn_SetFrameRate, kQueryCurrentValue);
+}
 
 // A camera without a default rate of its own (0) runs as fast as its frame time allows.
 double CTarn::GetDefaultFrameRate() const {
@@ -47,7 +49,9 @@ double CTarn::GetDefaultFrameRate() const {
   return fps;
 }
 
-int CTarn::SetFrameRate(double fps, double* newFps) { return PassThrough(1, &TnEntryPoints::tn_SetFrameRate, fps, newFps); }
+int CTarn::SetFrameRate(double fps, double* newFps) {
+  return PassThrough(1, &TnEntryPoints::tn_SetFrameRate, fps, newFps);
+}
 
 double CTarn::SetFrameRateAndGet(double fps) { return DoubleResult(kRatePreset, &TnEntryPoints::tn_SetFrameRate, fps); }
 
@@ -65,9 +69,13 @@ double CTarn::GetDefaultExposure() const {
   return DoubleResult(kExposurePreset, &TnEntryPoints::tn_SetExposureTime, kQueryDefaultValue);
 }
 
-int CTarn::SetExposure(double ms, double* newMs) { return PassThrough(1, &TnEntryPoints::tn_SetExposureTime, ms, newMs); }
+int CTarn::SetExposure(double ms, double* newMs) {
+  return PassThrough(1, &TnEntryPoints::tn_SetExposureTime, ms, newMs);
+}
 
-double CTarn::SetExposureAndGet(double ms) { return DoubleResult(kExposurePreset, &TnEntryPoints::tn_SetExposureTime, ms); }
+double CTarn::SetExposureAndGet(double ms) {
+  return DoubleResult(kExposurePreset, &TnEntryPoints::tn_SetExposureTime, ms);
+}
 
 int CTarn::GetTimingDefaults(int* pixelClock, double* fps, double* exposure) const {
   Store(pixelClock, 0);

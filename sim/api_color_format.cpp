@@ -14,9 +14,9 @@ struct ColorMode {
   INT code;
   int bits;
 };
-constexpr ColorMode kColorModes[] = {{0, 32},  {23, 32}, {24, 32}, {128, 32}, {152, 32}, {25, 30}, {153, 30},
-                                     {1, 24},  {129, 24}, {2, 16}, {3, 15},   {12, 16},  {28, 16}, {29, 16},
-                                     {26, 12}, {27, 12}, {6, 8},   {7, 8},    {11, 8}};
+constexpr ColorMode kColorModes[] = {{0, 32},  {23, 32},  {24, 32}, {128, 32}, {152, 32}, {25, 30}, {153, 30},
+                                     {1, 24},  {129, 24}, {2, 16},  {3, 15},   {12, 16},  {28, 16}, {29, 16},
+                                     {26, 12}, {27, 12},  {6, 8},   {7, 8},    {11, 8}};
 constexpr INT kDefaultColorMode = 0;
 constexpr INT kDefaultMonoMode = 6;
 
@@ -63,7 +63,8 @@ INT SelectFormat(SimCamera& camera, UINT id) {
   g.binning = static_cast<INT>(format->nBinningMode);
   g.scaler.currentMode = 0;
   g.scaler.currentFactor = 1.0;
-  ApplyImageAoi(camera, {format->nX0, format->nY0, static_cast<INT>(format->nWidth), static_cast<INT>(format->nHeight)});
+  ApplyImageAoi(camera,
+                {format->nX0, format->nY0, static_cast<INT>(format->nWidth), static_cast<INT>(format->nHeight)});
   return kSuccess;
 }
 

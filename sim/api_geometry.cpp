@@ -94,8 +94,11 @@ const AoiCommand kCommands[] = {
     {20, sizeof(INT), false,
      [](SimCamera& c, void* p) { return Flag(p) = c.geometry.absoluteY ? kAoiAbsolutePosition : 0, kSuccess; }},
     {48, sizeof(TN_RECT), false,
-     [](SimCamera& c, void* p) { return SetMeasurementArea(c, c.geometry.autoBrightnessAoi, Rect(p), "auto brightness"); }},
-    {49, sizeof(TN_RECT), false, [](SimCamera& c, void* p) { return Rect(p) = c.geometry.autoBrightnessAoi, kSuccess; }},
+     [](SimCamera& c, void* p) {
+       return SetMeasurementArea(c, c.geometry.autoBrightnessAoi, Rect(p), "auto brightness");
+     }},
+    {49, sizeof(TN_RECT), false,
+     [](SimCamera& c, void* p) { return Rect(p) = c.geometry.autoBrightnessAoi, kSuccess; }},
     {50, sizeof(TN_RECT), false,
      [](SimCamera& c, void* p) { return SetMeasurementArea(c, c.geometry.autoWbAoi, Rect(p), "auto white balance"); }},
     {51, sizeof(TN_RECT), false, [](SimCamera& c, void* p) { return Rect(p) = c.geometry.autoWbAoi, kSuccess; }},

@@ -13,7 +13,8 @@ struct Range {
 
 INT AnswerRange(HCAM hCam, double* pMin, double* pMax, double* pInc, Range (*range)(const SimCamera&)) {
   return WithCamera(hCam, false, [&](SimCamera& camera) {
-    if (pMin == nullptr || pMax == nullptr || pInc == nullptr) return Fail(camera, kInvalidParameter, "range: null output");
+    if (pMin == nullptr || pMax == nullptr || pInc == nullptr)
+      return Fail(camera, kInvalidParameter, "range: null output");
     const Range r = range(camera);
     *pMin = r.min;
     *pMax = r.max;
@@ -90,20 +91,21 @@ SIM_MODEL(tn_GetUsedBandwidth, (HCAM)) {
 }
 
 SIM_MODEL(tn_GetFrameTimeRange, (HCAM hCam, double* pMin, double* pMax, double* pInc)) {
-  return AnswerRange(hCam, pMin, pMax, pInc,
-                     [](const SimCamera& c) { return Range{MinFrameTime(c), MaxFrameTime(c), 1e-6}; });
+  return AnswerRange(hCam, pMin, pMax, pInc, [](const SimCamera& c) {
+    return Range{MinFrameTime(c), MaxFrameTime(c), 1e-6};
+  });
 }
 
 SIM_MODEL(tn_GetExposureRange, (HCAM hCam, double* pMin, double* pMax, double* pInc)) {
-  return AnswerRange(hCam, pMin, pMax, pInc,
-                     [](const SimCamera& c) { return Range{MinExposureMs(), MaxExposureMs(c), 0.001}; });
+  return AnswerRange(hCam, pMin, pMax, pInc, [](const SimCamera& c) {
+    return Range{MinExposureMs(), MaxExposureMs(c), 0.001};
+  });
 }
 
 SIM_MODEL(tn_SetFrameRate, (HCAM hCam, double dFps, double* pNewFps)) {
-  static const DoubleSetting kFrameRate = {
-      "frame rate must be positive", [](double fps) { return fps > 0.0; },
-      [](const SimCamera& c) { return c.frameRate; }, &DefaultFrameRate,
-      [](SimCamera& c, double fps) { Retime(c, fps, c.exposureMs); }};
+  static const DoubleSetting kFrameRate = {"frame rate must be positive", [](double fps) { return fps > 0.0; },
+                                           [](const SimCamera& c) { return c.frameRate; }, &DefaultFrameRate,
+                                           [](SimCamera& c, double fps) { Retime(c, fps, c.exposureMs); }};
   return AnswerSetting(kFrameRate, hCam, dFps, pNewFps);
 }
 

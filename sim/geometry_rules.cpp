@@ -45,7 +45,8 @@ double ClampFrameSteps(const SimCamera& camera, double seconds) {
 
 double ClampExposureMs(const SimCamera& camera, double ms) {
   double steps = std::round(ms * kExposureSteps);
-  steps = std::min(std::round(MaxExposureMs(camera) * kExposureSteps), std::max(kMinExposureMs * kExposureSteps, steps));
+  steps =
+      std::min(std::round(MaxExposureMs(camera) * kExposureSteps), std::max(kMinExposureMs * kExposureSteps, steps));
   return steps / kExposureSteps;
 }
 
@@ -117,7 +118,8 @@ bool CheckImageAoi(const SimCamera& camera, const TN_RECT& aoi, std::string* why
   } else if (aoi.s32Width % g.widthInc || aoi.s32Height % g.heightInc) {
     std::snprintf(text, sizeof(text), "image size %dx%d is not a multiple of %dx%d", aoi.s32Width, aoi.s32Height,
                   g.widthInc, g.heightInc);
-  } else if (aoi.s32X < 0 || aoi.s32Y < 0 || aoi.s32X > maxWidth - aoi.s32Width || aoi.s32Y > maxHeight - aoi.s32Height) {
+  } else if (aoi.s32X < 0 || aoi.s32Y < 0 || aoi.s32X > maxWidth - aoi.s32Width ||
+             aoi.s32Y > maxHeight - aoi.s32Height) {
     std::snprintf(text, sizeof(text), "image AOI at (%d, %d) size %dx%d leaves the %dx%d sensor", aoi.s32X, aoi.s32Y,
                   aoi.s32Width, aoi.s32Height, maxWidth, maxHeight);
   } else if (aoi.s32X % g.posIncX || aoi.s32Y % g.posIncY) {
@@ -196,11 +198,12 @@ std::vector<TN_IMAGE_FORMAT_INFO> StandardImageFormats(const SimCamera& camera) 
   };
   constexpr UINT kAnyMode = 0x13;  // free-running live capture and software trigger
   constexpr UINT kFastModes = 0x3;
-  static const Entry kCatalogue[] = {{4, 2592, 1944, kAnyMode}, {5, 2048, 1536, kAnyMode}, {6, 1920, 1080, kAnyMode},
-                                     {20, 1600, 1200, kAnyMode}, {8, 1280, 960, kAnyMode}, {9, 1024, 768, kAnyMode},
-                                     {18, 800, 600, kAnyMode},  {12, 800, 480, kAnyMode},  {13, 640, 480, kAnyMode},
-                                     {14, 320, 240, kAnyMode},  {31, 640, 480, kFastModes}, {32, 800, 480, kFastModes}};
-  const UINT fullWidth = static_cast<UINT>(MaxImageWidth(camera)), fullHeight = static_cast<UINT>(MaxImageHeight(camera));
+  static const Entry kCatalogue[] = {
+      {4, 2592, 1944, kAnyMode}, {5, 2048, 1536, kAnyMode}, {6, 1920, 1080, kAnyMode},  {20, 1600, 1200, kAnyMode},
+      {8, 1280, 960, kAnyMode},  {9, 1024, 768, kAnyMode},  {18, 800, 600, kAnyMode},   {12, 800, 480, kAnyMode},
+      {13, 640, 480, kAnyMode},  {14, 320, 240, kAnyMode},  {31, 640, 480, kFastModes}, {32, 800, 480, kFastModes}};
+  const UINT fullWidth = static_cast<UINT>(MaxImageWidth(camera)),
+             fullHeight = static_cast<UINT>(MaxImageHeight(camera));
   std::vector<TN_IMAGE_FORMAT_INFO> formats;
   bool fullListed = false;
   for (const Entry& e : kCatalogue) fullListed |= e.width == fullWidth && e.height == fullHeight;

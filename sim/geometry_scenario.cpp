@@ -101,7 +101,8 @@ bool InitGeometry(SimCamera& camera, KeyValues& keys, std::string* error) {
   }
 
   if (!read.Int("subsampling_modes", 0, 0x3FFF, &g.subsamplingModes) ||
-      !read.Int("binning_modes", 0, 0x3FFF, &g.binningModes) || !read.Int("subsampling_type", 0, 0xFFFF, &g.subsamplingType) ||
+      !read.Int("binning_modes", 0, 0x3FFF, &g.binningModes) ||
+      !read.Int("subsampling_type", 0, 0xFFFF, &g.subsamplingType) ||
       !read.Int("binning_type", 0, 0xFFFF, &g.binningType))
     return false;
 
@@ -145,14 +146,21 @@ bool InitGeometry(SimCamera& camera, KeyValues& keys, std::string* error) {
   bool formatsOnly = camera.sensorInfo.SensorID == kFormatsOnlySensor;
   g.arbitraryAoi = formatsOnly ? ArbitraryAoi::kNo : ArbitraryAoi::kYes;
   if (read.Take("arbitrary_aoi", &value)) {
-    if (value == "yes") g.arbitraryAoi = ArbitraryAoi::kYes;
-    else if (value == "no") g.arbitraryAoi = ArbitraryAoi::kNo;
-    else if (value == "unknown") g.arbitraryAoi = ArbitraryAoi::kUnknownQuery;
-    else return read.Bad("arbitrary_aoi", value);
+    if (value == "yes")
+      g.arbitraryAoi = ArbitraryAoi::kYes;
+    else if (value == "no")
+      g.arbitraryAoi = ArbitraryAoi::kNo;
+    else if (value == "unknown")
+      g.arbitraryAoi = ArbitraryAoi::kUnknownQuery;
+    else
+      return read.Bad("arbitrary_aoi", value);
   }
-  if (!read.Take("image_formats", &value) || value == "standard") g.formats = StandardImageFormats(camera);
-  else if (value == "none") g.formats.clear();
-  else if (!ParseFormats(camera, value, error)) return false;
+  if (!read.Take("image_formats", &value) || value == "standard")
+    g.formats = StandardImageFormats(camera);
+  else if (value == "none")
+    g.formats.clear();
+  else if (!ParseFormats(camera, value, error))
+    return false;
   return true;
 }
 

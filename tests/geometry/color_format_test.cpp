@@ -56,14 +56,16 @@ const ShapeCase kColorFormatShapes[] = {
     {"GetImageFormatCount", [](CTarn& c) { return ValueOf(c, &CTarn::GetImageFormatCount); }, "0 9", "1 77",
      "tn_ImageFormat", 125, "125 77", false},
     {"GetImageFormatList", FirstFormatOf, "0 1", "1 0", "tn_ImageFormat", 125, "155 0", false},
-    {"SetImageFormat", [](CTarn& c) { return Str(c.SetImageFormat(9)); }, "0", "1", "tn_ImageFormat", 125, "125", false},
+    {"SetImageFormat", [](CTarn& c) { return Str(c.SetImageFormat(9)); }, "0", "1", "tn_ImageFormat", 125, "125",
+     false},
     {"GetArbitraryAoiSupported", [](CTarn& c) { return ValueOf(c, &CTarn::GetArbitraryAoiSupported); }, "0 1", "1 77",
      "tn_ImageFormat", 125, "125 77", false},
     {"IsArbitraryAoiSupported", [](CTarn& c) { return Str(c.IsArbitraryAoiSupported()); }, "1", "0", "tn_ImageFormat",
      125, "0", false},
     {"SetImageFormatForSize", [](CTarn& c) { return Str(c.SetImageFormatForSize(1024, 768, false)); }, "0", "1",
      "tn_ImageFormat", 125, "125", false},
-    {"GetSubsampling", [](CTarn& c) { return Str(c.GetSubsampling()); }, "9", "-1", "tn_SetSubSampling", -1, "-1", false},
+    {"GetSubsampling", [](CTarn& c) { return Str(c.GetSubsampling()); }, "9", "-1", "tn_SetSubSampling", -1, "-1",
+     false},
     {"SetSubsampling", [](CTarn& c) { return Str(c.SetSubsampling(0x3)); }, "0", "1", "tn_SetSubSampling", 125, "125",
      false},
     {"GetBinning", [](CTarn& c) { return Str(c.GetBinning()); }, "0", "-1", "tn_SetBinning", -1, "-1", false},
@@ -98,10 +100,10 @@ struct BitDepthCase {
   int bits;
   int bytes;
 };
-const BitDepthCase kBitDepths[] = {{0, 32, 4},   {23, 32, 4}, {24, 32, 4}, {128, 32, 4}, {152, 32, 4}, {25, 30, 4},
-                                   {153, 30, 4}, {1, 24, 3},  {129, 24, 3}, {2, 16, 2},  {12, 16, 2},  {28, 16, 2},
-                                   {29, 16, 2},  {3, 15, 2},  {26, 12, 2}, {27, 12, 2},  {6, 8, 1},    {7, 8, 1},
-                                   {11, 8, 1},   {4, 0, 0},   {5, 0, 0},   {-1, 0, 0},   {0x7FFF, 0, 0}};
+const BitDepthCase kBitDepths[] = {{0, 32, 4},   {23, 32, 4}, {24, 32, 4},  {128, 32, 4}, {152, 32, 4},  {25, 30, 4},
+                                   {153, 30, 4}, {1, 24, 3},  {129, 24, 3}, {2, 16, 2},   {12, 16, 2},   {28, 16, 2},
+                                   {29, 16, 2},  {3, 15, 2},  {26, 12, 2},  {27, 12, 2},  {6, 8, 1},     {7, 8, 1},
+                                   {11, 8, 1},   {4, 0, 0},   {5, 0, 0},    {-1, 0, 0},   {0x7FFF, 0, 0}};
 
 TEST_F(CameraTest, BitDepthTableNeedsNoCameraExceptForTheCurrentMode) {
   for (const BitDepthCase& c : kBitDepths) {
@@ -131,17 +133,17 @@ struct ModeBitCase {
   bool binning;
 };
 const ModeBitCase kModeBits[] = {
-    {"SubV2", &CTarn::IsSubsamplingV2Supported, 0, false},  {"SubV3", &CTarn::IsSubsamplingV3Supported, 4, false},
-    {"SubV4", &CTarn::IsSubsamplingV4Supported, 2, false},  {"SubV5", &CTarn::IsSubsamplingV5Supported, 6, false},
-    {"SubV6", &CTarn::IsSubsamplingV6Supported, 8, false},  {"SubV8", &CTarn::IsSubsamplingV8Supported, 10, false},
+    {"SubV2", &CTarn::IsSubsamplingV2Supported, 0, false},    {"SubV3", &CTarn::IsSubsamplingV3Supported, 4, false},
+    {"SubV4", &CTarn::IsSubsamplingV4Supported, 2, false},    {"SubV5", &CTarn::IsSubsamplingV5Supported, 6, false},
+    {"SubV6", &CTarn::IsSubsamplingV6Supported, 8, false},    {"SubV8", &CTarn::IsSubsamplingV8Supported, 10, false},
     {"SubV16", &CTarn::IsSubsamplingV16Supported, 12, false}, {"SubH2", &CTarn::IsSubsamplingH2Supported, 1, false},
-    {"SubH3", &CTarn::IsSubsamplingH3Supported, 5, false},  {"SubH4", &CTarn::IsSubsamplingH4Supported, 3, false},
-    {"SubH5", &CTarn::IsSubsamplingH5Supported, 7, false},  {"SubH6", &CTarn::IsSubsamplingH6Supported, 9, false},
-    {"SubH8", &CTarn::IsSubsamplingH8Supported, 11, false}, {"SubH16", &CTarn::IsSubsamplingH16Supported, 13, false},
-    {"BinV2", &CTarn::IsBinningV2Supported, 0, true},       {"BinV3", &CTarn::IsBinningV3Supported, 4, true},
-    {"BinV4", &CTarn::IsBinningV4Supported, 2, true},       {"BinV6", &CTarn::IsBinningV6Supported, 8, true},
-    {"BinH2", &CTarn::IsBinningH2Supported, 1, true},       {"BinH3", &CTarn::IsBinningH3Supported, 5, true},
-    {"BinH4", &CTarn::IsBinningH4Supported, 3, true},       {"BinH6", &CTarn::IsBinningH6Supported, 9, true},
+    {"SubH3", &CTarn::IsSubsamplingH3Supported, 5, false},    {"SubH4", &CTarn::IsSubsamplingH4Supported, 3, false},
+    {"SubH5", &CTarn::IsSubsamplingH5Supported, 7, false},    {"SubH6", &CTarn::IsSubsamplingH6Supported, 9, false},
+    {"SubH8", &CTarn::IsSubsamplingH8Supported, 11, false},   {"SubH16", &CTarn::IsSubsamplingH16Supported, 13, false},
+    {"BinV2", &CTarn::IsBinningV2Supported, 0, true},         {"BinV3", &CTarn::IsBinningV3Supported, 4, true},
+    {"BinV4", &CTarn::IsBinningV4Supported, 2, true},         {"BinV6", &CTarn::IsBinningV6Supported, 8, true},
+    {"BinH2", &CTarn::IsBinningH2Supported, 1, true},         {"BinH3", &CTarn::IsBinningH3Supported, 5, true},
+    {"BinH4", &CTarn::IsBinningH4Supported, 3, true},         {"BinH6", &CTarn::IsBinningH6Supported, 9, true},
 };
 
 class SupportedModeBits : public CameraTest, public ::testing::WithParamInterface<ModeBitCase> {};
@@ -209,18 +211,18 @@ TEST_P(FormatForSize, SelectsTheFormatOfTheSize) {
   EXPECT_EQ(camera->GetImageWidth(), 320);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, FormatForSize,
-    ::testing::Values(SizeFormatCase{2592, 1944, false, 4}, SizeFormatCase{2592, 1944, true, 4},
-                      SizeFormatCase{2048, 1536, false, 5}, SizeFormatCase{1920, 1080, false, 6},
-                      SizeFormatCase{1600, 1200, false, 20}, SizeFormatCase{1280, 960, false, 8},
-                      SizeFormatCase{800, 480, false, 12}, SizeFormatCase{800, 480, true, 32},
-                      SizeFormatCase{640, 480, false, 13}, SizeFormatCase{640, 480, true, 31},
-                      SizeFormatCase{1024, 768, false, 9}, SizeFormatCase{1024, 768, true, 9},
-                      SizeFormatCase{480, 640, false, 9}),
-    [](const auto& info) {
-      return "W" + Str(info.param.width) + "H" + Str(info.param.height) + (info.param.fast ? "Fast" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Sizes, FormatForSize,
+                         ::testing::Values(SizeFormatCase{2592, 1944, false, 4}, SizeFormatCase{2592, 1944, true, 4},
+                                           SizeFormatCase{2048, 1536, false, 5}, SizeFormatCase{1920, 1080, false, 6},
+                                           SizeFormatCase{1600, 1200, false, 20}, SizeFormatCase{1280, 960, false, 8},
+                                           SizeFormatCase{800, 480, false, 12}, SizeFormatCase{800, 480, true, 32},
+                                           SizeFormatCase{640, 480, false, 13}, SizeFormatCase{640, 480, true, 31},
+                                           SizeFormatCase{1024, 768, false, 9}, SizeFormatCase{1024, 768, true, 9},
+                                           SizeFormatCase{480, 640, false, 9}),
+                         [](const auto& info) {
+                           return "W" + Str(info.param.width) + "H" + Str(info.param.height) +
+                                  (info.param.fast ? "Fast" : "");
+                         });
 
 // The fast formats have their own sizes here, so the resulting width tells which one was chosen.
 struct FastFlagCase {

@@ -66,7 +66,8 @@ const ShapeCase kGeometryShapes[] = {
     {"GetImagePosMaxX", [](CTarn& c) { return Str(c.GetImagePosMaxX()); }, "640", "-1", "tn_AOI", 125, "-1", false},
     {"GetImagePosMaxY", [](CTarn& c) { return Str(c.GetImagePosMaxY()); }, "544", "-1", "tn_AOI", 125, "-1", false},
     {"GetImageMaxWidth", [](CTarn& c) { return Str(c.GetImageMaxWidth()); }, "1280", "-1", "tn_AOI", 125, "-1", false},
-    {"GetImageMaxHeight", [](CTarn& c) { return Str(c.GetImageMaxHeight()); }, "1024", "-1", "tn_AOI", 125, "-1", false},
+    {"GetImageMaxHeight", [](CTarn& c) { return Str(c.GetImageMaxHeight()); }, "1024", "-1", "tn_AOI", 125, "-1",
+     false},
     {"GetImagePosIncX", [](CTarn& c) { return Str(c.GetImagePosIncX()); }, "4", "-1", "tn_AOI", 125, "-1", false},
     {"GetImagePosIncY", [](CTarn& c) { return Str(c.GetImagePosIncY()); }, "2", "-1", "tn_AOI", 125, "-1", false},
     {"GetImageWidthInc", [](CTarn& c) { return Str(c.GetImageWidthInc()); }, "8", "-1", "tn_AOI", 125, "-1", false},
@@ -83,17 +84,21 @@ const ShapeCase kGeometryShapes[] = {
     {"SetImagePos", [](CTarn& c) { return Str(c.SetImagePos(8, 4)); }, "0", "1", "tn_AOI", 125, "125", false},
     {"SetImageSize", [](CTarn& c) { return Str(c.SetImageSize(320, 240)); }, "0", "1", "tn_AOI", 125, "125", false},
     // AOI hands any command on, even without a camera (handle 0, which the library refuses).
-    {"AOI", [](CTarn& c) { return RawAoi(c, CTarn::kAoiGetSize); }, "0 640,480", "1 0,0", "tn_AOI", 125, "125 0,0", true},
-    {"AoiGeneric", [](CTarn& c) { return Str(c.AoiGeneric(CTarn::kAoiGetSize, nullptr, 0)); }, "125", "1", "tn_ImageFormat",
-     125, "155", false},
-    {"GetAoiRect", [](CTarn& c) { return RectOf(c, CTarn::kAoiGetImage); }, "0 16,8,656,488", "1 0,0,0,0", "tn_AOI", 125,
-     "125 0,0,0,0", false},
-    {"SetAoiRect", [](CTarn& c) { return Str(c.SetAoiRect(CTarn::kAoiSetImage, RECT{0, 0, 320, 240})); }, "0", "1", "tn_AOI",
-     125, "125", false},
+    {"AOI", [](CTarn& c) { return RawAoi(c, CTarn::kAoiGetSize); }, "0 640,480", "1 0,0", "tn_AOI", 125, "125 0,0",
+     true},
+    {"AoiGeneric", [](CTarn& c) { return Str(c.AoiGeneric(CTarn::kAoiGetSize, nullptr, 0)); }, "125", "1",
+     "tn_ImageFormat", 125, "155", false},
+    {"GetAoiRect", [](CTarn& c) { return RectOf(c, CTarn::kAoiGetImage); }, "0 16,8,656,488", "1 0,0,0,0", "tn_AOI",
+     125, "125 0,0,0,0", false},
+    {"SetAoiRect",
+     [](CTarn& c) {
+       return Str(c.SetAoiRect(CTarn::kAoiSetImage, RECT{0, 0, 320, 240}));
+     },
+     "0", "1", "tn_AOI", 125, "125", false},
     {"GetAoiPosIncrement", [](CTarn& c) { return PairOf(c, &CTarn::GetAoiPosIncrement); }, "0 4,2", "1 0,0", "tn_AOI",
      125, "125 0,0", false},
-    {"GetAoiSizeIncrement", [](CTarn& c) { return PairOf(c, &CTarn::GetAoiSizeIncrement); }, "0 8,2", "1 0,0",
-     "tn_AOI", 125, "125 0,0", false},
+    {"GetAoiSizeIncrement", [](CTarn& c) { return PairOf(c, &CTarn::GetAoiSizeIncrement); }, "0 8,2", "1 0,0", "tn_AOI",
+     125, "125 0,0", false},
     {"GetAoiPosRange", [](CTarn& c) { return RangeOf(c, &CTarn::GetAoiPosRange); }, "0 0,640,0,544", "1 0,0,0,0",
      "tn_AOI", 125, "125 0,0,0,0", false},
     {"GetAoiSizeRange", [](CTarn& c) { return RangeOf(c, &CTarn::GetAoiSizeRange); }, "0 32,1280,4,1024", "1 0,0,0,0",
@@ -106,8 +111,8 @@ const ShapeCase kGeometryShapes[] = {
      false},
     {"GetAutoWbAoi", [](CTarn& c) { return Str(c.GetAutoWbAoi()); }, "16,8,656,488", "0,0,0,0", "tn_AOI", 125,
      "0,0,0,0", false},
-    {"IsAoiCommandSetAvailable", [](CTarn& c) { return Str(c.IsAoiCommandSetAvailable()); }, "1", "0",
-     "tn_ImageFormat", 125, "0", false},
+    {"IsAoiCommandSetAvailable", [](CTarn& c) { return Str(c.IsAoiCommandSetAvailable()); }, "1", "0", "tn_ImageFormat",
+     125, "0", false},
 };
 INSTANTIATE_TEST_SUITE_P(Operations, GeometryShapes, ::testing::ValuesIn(kGeometryShapes), CaseName);
 
@@ -131,8 +136,8 @@ TEST_P(VersionGates, ChooseTheLibraryCallsByVersion) {
   EXPECT_EQ(CommandsOf("tn_AOI"), c.aoiCommands);
 }
 
-constexpr DWORD kOld = 0x0201FFFF;    // just below 2.2.0
-constexpr DWORD k220 = 0x02020000;    // 2.2.0
+constexpr DWORD kOld = 0x0201FFFF;     // just below 2.2.0
+constexpr DWORD k220 = 0x02020000;     // 2.2.0
 constexpr DWORD kPre380 = 0x034FFFFF;  // just below 3.80.0
 constexpr DWORD k380 = 0x03500000;
 
@@ -160,24 +165,30 @@ const GateCase kGates[] = {
     {"AoiRect380", k380, [](CTarn& c) { return RectOf(c, CTarn::kAoiGetImage); }, "0 16,8,656,488", "2"},
     {"AoiRectPre380", kPre380, [](CTarn& c) { return RectOf(c, CTarn::kAoiGetImage); }, "0 16,8,655,487", "4,4,6,6"},
     {"AoiRectOld", kOld, [](CTarn& c) { return RectOf(c, CTarn::kAoiGetImage); }, "0 16,8,655,487", "4,4,6,6"},
-    {"AutoRectPre380", kPre380, [](CTarn& c) { return RectOf(c, CTarn::kAoiGetAutoBrightness); }, "0 16,8,656,488", "49"},
+    {"AutoRectPre380", kPre380, [](CTarn& c) { return RectOf(c, CTarn::kAoiGetAutoBrightness); }, "0 16,8,656,488",
+     "49"},
     {"SetAoiRect380", k380,
-     [](CTarn& c) { return SetThenWidth(c, RECT{8, 4, 328, 244}); },
+     [](CTarn& c) {
+       return SetThenWidth(c, RECT{8, 4, 328, 244});
+     },
      "0 320", "1,6"},
     {"SetAoiRectPre380", kPre380,
-     [](CTarn& c) { return SetThenWidth(c, RECT{8, 4, 327, 243}); },
+     [](CTarn& c) {
+       return SetThenWidth(c, RECT{8, 4, 327, 243});
+     },
      "0 320", "1,6"},
-    {"AoiGeneric380", k380, [](CTarn& c) {
+    {"AoiGeneric380", k380,
+     [](CTarn& c) {
        std::string size = RawAoi(c, CTarn::kAoiGetSize);
        return size + " " + Str(c.AoiGeneric(CTarn::kAoiGetSize, nullptr, 0));
      },
      "0 640,480 125", "6,6"},
-    {"AoiGenericPre380", kPre380, [](CTarn& c) { return Str(c.AoiGeneric(CTarn::kAoiGetSize, nullptr, 8)); }, "155", ""},
+    {"AoiGenericPre380", kPre380, [](CTarn& c) { return Str(c.AoiGeneric(CTarn::kAoiGetSize, nullptr, 8)); }, "155",
+     ""},
     {"PosIncrement380", k380, [](CTarn& c) { return PairOf(c, &CTarn::GetAoiPosIncrement); }, "0 4,2", "17"},
     {"PosIncrementPre380", kPre380, [](CTarn& c) { return PairOf(c, &CTarn::GetAoiPosIncrement); }, "0 4,2", "17,17"},
     {"PosIncrementOld", kOld, [](CTarn& c) { return PairOf(c, &CTarn::GetAoiPosIncrement); }, "0 2,2", ""},
-    {"SizeIncrementPre380", kPre380, [](CTarn& c) { return PairOf(c, &CTarn::GetAoiSizeIncrement); }, "0 8,2",
-     "18,18"},
+    {"SizeIncrementPre380", kPre380, [](CTarn& c) { return PairOf(c, &CTarn::GetAoiSizeIncrement); }, "0 8,2", "18,18"},
     {"PosRange380", k380, [](CTarn& c) { return RangeOf(c, &CTarn::GetAoiPosRange); }, "0 0,640,0,544", "7,9"},
     {"PosRangeOld", kOld, [](CTarn& c) { return RangeOf(c, &CTarn::GetAoiPosRange); }, "0 0,640,0,544", "16,6,16,6"},
     {"SizeRange380", k380, [](CTarn& c) { return RangeOf(c, &CTarn::GetAoiSizeRange); }, "0 40,1280,6,1024", "8,16"},
@@ -239,15 +250,15 @@ TEST_P(AutoFeatureAoiClipping, KeepsTheRequestInsideTheImage) {
   EXPECT_EQ(Str(camera->GetAutoWbAoi()), c.area);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, AutoFeatureAoiClipping,
-    ::testing::Values(ClipCase{"Inside", {100, 50, 200, 100}, 0, "100,50,300,150"},
-                      ClipCase{"PastRightAndBottom", {600, 400, 200, 200}, 0, "600,400,704,512"},
-                      ClipCase{"BeforeLeftAndTop", {0, 0, 200, 100}, 0, "64,32,200,100"},
-                      ClipCase{"BeforeLeftPastRight", {0, 0, 2000, 2000}, 0, "64,32,704,512"},
-                      ClipCase{"EndingOnTheEdge", {104, 32, 600, 480}, 0, "104,32,704,512"},
-                      ClipCase{"OutsideIsRefusedAndKept", {800, 600, 10, 10}, 125, "100,50,120,60"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Requests, AutoFeatureAoiClipping,
+                         ::testing::Values(ClipCase{"Inside", {100, 50, 200, 100}, 0, "100,50,300,150"},
+                                           ClipCase{"PastRightAndBottom", {600, 400, 200, 200}, 0, "600,400,704,512"},
+                                           ClipCase{"BeforeLeftAndTop", {0, 0, 200, 100}, 0, "64,32,200,100"},
+                                           ClipCase{"BeforeLeftPastRight", {0, 0, 2000, 2000}, 0, "64,32,704,512"},
+                                           ClipCase{"EndingOnTheEdge", {104, 32, 600, 480}, 0, "104,32,704,512"},
+                                           ClipCase{
+                                               "OutsideIsRefusedAndKept", {800, 600, 10, 10}, 125, "100,50,120,60"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraTest, AutoFeatureAoiGoesOutUnchangedWhenTheImageAoiCannotBeRead) {
   Open();

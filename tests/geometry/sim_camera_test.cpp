@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorModeCase{"ColorRgb565", "color", 2, true}, ColorModeCase{"ColorRgb555", "color", 3, true},
                       ColorModeCase{"ColorUyvy", "color", 12, true}, ColorModeCase{"ColorY8", "color", 6, true},
                       ColorModeCase{"ColorBayer", "color", 11, true}, ColorModeCase{"Color30Bit", "color", 25, true},
-                      ColorModeCase{"ColorUnknown4", "color", 4, false}, ColorModeCase{"ColorUnknown200", "color", 200, false},
-                      ColorModeCase{"MonoY8", "mono", 6, true}, ColorModeCase{"Mono7", "mono", 7, true},
-                      ColorModeCase{"MonoBayer", "mono", 11, true}, ColorModeCase{"MonoRgb32", "mono", 0, false},
-                      ColorModeCase{"MonoRgb24", "mono", 1, false}, ColorModeCase{"MonoUyvy", "mono", 12, false},
-                      ColorModeCase{"Mono12Bit", "mono", 26, false}),
+                      ColorModeCase{"ColorUnknown4", "color", 4, false},
+                      ColorModeCase{"ColorUnknown200", "color", 200, false}, ColorModeCase{"MonoY8", "mono", 6, true},
+                      ColorModeCase{"Mono7", "mono", 7, true}, ColorModeCase{"MonoBayer", "mono", 11, true},
+                      ColorModeCase{"MonoRgb32", "mono", 0, false}, ColorModeCase{"MonoRgb24", "mono", 1, false},
+                      ColorModeCase{"MonoUyvy", "mono", 12, false}, ColorModeCase{"Mono12Bit", "mono", 26, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraTest, SimColorModeQueriesAnswerCurrentAndDefault) {
@@ -87,20 +87,16 @@ TEST_P(SimImageAoi, TakesOnlyWhatTheSensorCanReadOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, SimImageAoi,
-                         ::testing::Values(AoiCase{"OnGrid", {8, 4, 640, 480}, true},
-                                           AoiCase{"WholeSensor", {0, 0, 1280, 1024}, true},
-                                           AoiCase{"Smallest", {1248, 1020, 32, 4}, true},
-                                           AoiCase{"OffGridWidth", {0, 0, 644, 480}, false},
-                                           AoiCase{"OffGridHeight", {0, 0, 640, 481}, false},
-                                           AoiCase{"OffGridX", {2, 0, 640, 480}, false},
-                                           AoiCase{"OffGridY", {0, 1, 640, 480}, false},
-                                           AoiCase{"TooWide", {0, 0, 1288, 480}, false},
-                                           AoiCase{"TooSmall", {0, 0, 24, 480}, false},
-                                           AoiCase{"PastTheRight", {648, 0, 640, 480}, false},
-                                           AoiCase{"PastTheBottom", {0, 546, 640, 480}, false},
-                                           AoiCase{"Negative", {-4, 0, 640, 480}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SimImageAoi,
+    ::testing::Values(AoiCase{"OnGrid", {8, 4, 640, 480}, true}, AoiCase{"WholeSensor", {0, 0, 1280, 1024}, true},
+                      AoiCase{"Smallest", {1248, 1020, 32, 4}, true}, AoiCase{"OffGridWidth", {0, 0, 644, 480}, false},
+                      AoiCase{"OffGridHeight", {0, 0, 640, 481}, false}, AoiCase{"OffGridX", {2, 0, 640, 480}, false},
+                      AoiCase{"OffGridY", {0, 1, 640, 480}, false}, AoiCase{"TooWide", {0, 0, 1288, 480}, false},
+                      AoiCase{"TooSmall", {0, 0, 24, 480}, false}, AoiCase{"PastTheRight", {648, 0, 640, 480}, false},
+                      AoiCase{"PastTheBottom", {0, 546, 640, 480}, false},
+                      AoiCase{"Negative", {-4, 0, 640, 480}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraTest, SimResamplingShrinksTheSensorAndRefusesUnsupportedMasks) {
   Open();
@@ -156,8 +152,8 @@ TEST_F(CameraTest, SimFormatsOnlySensorChangesSizeOnlyThroughFormats) {
   std::string formats;
   for (UINT i = 0; i < count; ++i) {
     const TN_IMAGE_FORMAT_INFO& f = list->FormatInfo[i];
-    formats += Str(f.nFormatID) + ":" + Str(static_cast<int>(f.nWidth)) + "x" + Str(static_cast<int>(f.nHeight)) +
-               ":" + Str(static_cast<int>(f.nSupportedCaptureModes)) + " ";
+    formats += Str(f.nFormatID) + ":" + Str(static_cast<int>(f.nWidth)) + "x" + Str(static_cast<int>(f.nHeight)) + ":" +
+               Str(static_cast<int>(f.nSupportedCaptureModes)) + " ";
   }
   EXPECT_EQ(formats,
             "4:2592x1944:19 5:2048x1536:19 6:1920x1080:19 20:1600x1200:19 8:1280x960:19 9:1024x768:19 "

@@ -47,13 +47,15 @@ TEST_P(TimingShapes, AnswersWithCameraWithoutCameraAndOnFailure) {
 
 const ShapeCase kTimingShapes[] = {
     {"GetPixelClock", [](CTarn& c) { return Str(c.GetPixelClock()); }, "40", "-1", "tn_SetPixelClock", -1, "-1", false},
-    {"SetPixelClock", [](CTarn& c) { return Str(c.SetPixelClock(30)); }, "0", "1", "tn_SetPixelClock", 125, "125", false},
-    {"GetPixelClockRange", PixelClockRangeOf, "0 5,86,40", "-1 0,0,0", "tn_GetPixelClockRange", 125, "125 0,0,0", false},
+    {"SetPixelClock", [](CTarn& c) { return Str(c.SetPixelClock(30)); }, "0", "1", "tn_SetPixelClock", 125, "125",
+     false},
+    {"GetPixelClockRange", PixelClockRangeOf, "0 5,86,40", "-1 0,0,0", "tn_GetPixelClockRange", 125, "125 0,0,0",
+     false},
     // Asked for every camera at once: the library is called even without a camera of our own.
     {"GetUsedBandwidth", [](CTarn& c) { return Str(c.GetUsedBandwidth()); }, "40", "0", "tn_GetUsedBandwidth", 125,
      "125", true},
-    {"GetFrameTimeRange", [](CTarn& c) { return RangeOf(c, &CTarn::GetFrameTimeRange); },
-     "0 0.039975,2.45756,1e-06", "1 0,0,0", "tn_GetFrameTimeRange", 125, "125 0,0,0", false},
+    {"GetFrameTimeRange", [](CTarn& c) { return RangeOf(c, &CTarn::GetFrameTimeRange); }, "0 0.039975,2.45756,1e-06",
+     "1 0,0,0", "tn_GetFrameTimeRange", 125, "125 0,0,0", false},
     {"GetFrameRate", [](CTarn& c) { return Str(c.GetFrameRate()); }, "25", "-1", "tn_SetFrameRate", 125, "-1", false},
     {"GetDefaultFrameRate", [](CTarn& c) { return Str(c.GetDefaultFrameRate()); }, "25", "-1", "tn_SetFrameRate", 125,
      "-1", false},
@@ -97,26 +99,23 @@ TEST_P(UntouchedOutputs, GiveThePreset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, UntouchedOutputs,
-    ::testing::Values(PresetCase{"FrameRate", "tn_SetFrameRate", [](CTarn& c) { return c.GetFrameRate(); }, 0.01},
-                      PresetCase{"SetFrameRateAndGet", "tn_SetFrameRate",
-                                 [](CTarn& c) { return c.SetFrameRateAndGet(10.0); }, 0.01},
-                      PresetCase{"FramesPerSecond", "tn_GetFramesPerSecond",
-                                 [](CTarn& c) { return c.GetFramesPerSecond(); }, 0.01},
-                      PresetCase{"Exposure", "tn_SetExposureTime", [](CTarn& c) { return c.GetExposure(); }, 0.0},
-                      PresetCase{"DefaultExposure", "tn_SetExposureTime",
-                                 [](CTarn& c) { return c.GetDefaultExposure(); }, 0.0},
-                      PresetCase{"SetExposureAndGet", "tn_SetExposureTime",
-                                 [](CTarn& c) { return c.SetExposureAndGet(3.0); }, 0.0},
-                      // The default rate stays 0, so the shortest frame time decides: 1 / 0.039975 s.
-                      PresetCase{"DefaultFrameRate", "tn_SetFrameRate",
-                                 [](CTarn& c) { return c.GetDefaultFrameRate(); }, 1.0 / 0.039975},
-                      // Frame time range untouched too: its minimum preset of 0.01 s.
-                      PresetCase{"DefaultFrameRateRangeUntouched", "tn_GetFrameTimeRange",
-                                 [](CTarn& c) {
-                                   simctl_InjectStatus("tn_SetFrameRate", 1, 0);
-                                   return c.GetDefaultFrameRate();
-                                 },
-                                 100.0}),
+    ::testing::Values(
+        PresetCase{"FrameRate", "tn_SetFrameRate", [](CTarn& c) { return c.GetFrameRate(); }, 0.01},
+        PresetCase{"SetFrameRateAndGet", "tn_SetFrameRate", [](CTarn& c) { return c.SetFrameRateAndGet(10.0); }, 0.01},
+        PresetCase{"FramesPerSecond", "tn_GetFramesPerSecond", [](CTarn& c) { return c.GetFramesPerSecond(); }, 0.01},
+        PresetCase{"Exposure", "tn_SetExposureTime", [](CTarn& c) { return c.GetExposure(); }, 0.0},
+        PresetCase{"DefaultExposure", "tn_SetExposureTime", [](CTarn& c) { return c.GetDefaultExposure(); }, 0.0},
+        PresetCase{"SetExposureAndGet", "tn_SetExposureTime", [](CTarn& c) { return c.SetExposureAndGet(3.0); }, 0.0},
+        // The default rate stays 0, so the shortest frame time decides: 1 / 0.039975 s.
+        PresetCase{"DefaultFrameRate", "tn_SetFrameRate", [](CTarn& c) { return c.GetDefaultFrameRate(); },
+                   1.0 / 0.039975},
+        // Frame time range untouched too: its minimum preset of 0.01 s.
+        PresetCase{"DefaultFrameRateRangeUntouched", "tn_GetFrameTimeRange",
+                   [](CTarn& c) {
+                     simctl_InjectStatus("tn_SetFrameRate", 1, 0);
+                     return c.GetDefaultFrameRate();
+                   },
+                   100.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraTest, DefaultFrameRateOfZeroFallsBackToTheShortestFrameTime) {
