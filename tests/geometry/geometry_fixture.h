@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ struct ShapeCase {
 };
 
 inline std::string CaseName(const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; }
+inline void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 // Runs one shape row; `prepare` opens the camera and brings it into the row's starting state.
 template <class Prepare>

@@ -125,6 +125,8 @@ struct GateCase {
   const char* aoiCommands;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
+
 class VersionGates : public CameraTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(VersionGates, ChooseTheLibraryCallsByVersion) {
@@ -285,6 +287,16 @@ TEST_F(CameraTest, MeasurementAreaRoundTripsThroughTheOldRectForms) {
     RECT again = {};
     ASSERT_EQ(camera->GetAoiRect(get, &again), 0);
     EXPECT_EQ(Str(again), "100,50,300,150") << "command " << set;
+  }
+}
+
+TEST_F(CameraTest, OldMeasurementAreaReadFailureIsReportedNotAZeroArea) {
+  Open(OneCamera("", "3.70.0"));
+  for (UINT command : {CTarn::kAoiGetAutoBrightness, CTarn::kAoiGetAutoWb}) {
+    ASSERT_EQ(simctl_InjectStatus("tn_AOI", 1, 125), 0);
+    RECT rect = {1, 1, 1, 1};
+    EXPECT_EQ(camera->GetAoiRect(command, &rect), 125) << "command " << command;
+    EXPECT_EQ(Str(rect), "0,0,0,0");
   }
 }
 
