@@ -110,6 +110,7 @@ SIM_MODEL(tn_SetColorMode, (HCAM hCam, INT nMode)) {
 
 SIM_MODEL(tn_ImageFormat, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
   return WithCamera(hCam, false, [&](SimCamera& camera) {
+    if (nCommand < 1 || nCommand > 4) return Fail(camera, kNotSupported, "image format command not simulated");
     if (pParam == nullptr || (nCommand != 2 && cbSizeOfParam != sizeof(UINT)))
       return Fail(camera, kInvalidParameter, "image format command without its parameter");
     UINT& value = *static_cast<UINT*>(pParam);
@@ -121,13 +122,11 @@ SIM_MODEL(tn_ImageFormat, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOf
         return ReadFormatList(camera, pParam, cbSizeOfParam);
       case 3:
         return SelectFormat(camera, value);
-      case 4:
+      default:
         if (camera.geometry.arbitraryAoi == ArbitraryAoi::kUnknownQuery)
           return Fail(camera, kNotSupported, "this library does not know the arbitrary AOI query");
         value = camera.geometry.arbitraryAoi == ArbitraryAoi::kYes ? 1 : 0;
         return kSuccess;
-      default:
-        return Fail(camera, kNotSupported, "image format command not simulated");
     }
   });
 }

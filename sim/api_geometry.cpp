@@ -28,8 +28,8 @@ INT SetImageAoi(SimCamera& camera, const TN_RECT& aoi) {
 INT SetMeasurementArea(SimCamera& camera, TN_RECT& area, const TN_RECT& request, const char* name) {
   const TN_RECT& image = camera.aoi;
   if (request.s32Width <= 0 || request.s32Height <= 0 || request.s32X < image.s32X || request.s32Y < image.s32Y ||
-      request.s32X + request.s32Width > image.s32X + image.s32Width ||
-      request.s32Y + request.s32Height > image.s32Y + image.s32Height) {
+      0LL + request.s32X + request.s32Width > 0LL + image.s32X + image.s32Width ||
+      0LL + request.s32Y + request.s32Height > 0LL + image.s32Y + image.s32Height) {
     char text[160];
     std::snprintf(text, sizeof(text), "%s AOI at (%d, %d) size %dx%d is not inside the image AOI", name, request.s32X,
                   request.s32Y, request.s32Width, request.s32Height);
