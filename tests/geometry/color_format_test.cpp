@@ -93,7 +93,7 @@ const ShapeCase kColorFormatShapes[] = {
      "125", false},
     {"GetSensorScalerInfo", ScalerStepsOf, "0 4", "-1 0", "tn_GetSensorScalerInfo", 125, "125 0", false},
 };
-INSTANTIATE_TEST_SUITE_P(Operations, ColorFormatShapes, ::testing::ValuesIn(kColorFormatShapes), CaseName);
+INSTANTIATE_TEST_SUITE_P(Operations, ColorFormatShapes, ::testing::ValuesIn(kColorFormatShapes), CaseName());
 
 struct BitDepthCase {
   int mode;
@@ -157,8 +157,7 @@ TEST_P(SupportedModeBits, ReadOnlyTheirOwnBit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, SupportedModeBits, ::testing::ValuesIn(kModeBits),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bits, SupportedModeBits, ::testing::ValuesIn(kModeBits), CaseName());
 
 // The combined factor: 2, 3 and 4 from either mask, 5 only from subsampling, 6 from either, 8 and
 // 16 only from subsampling; the first match wins.
@@ -191,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResampleCase{"Bin6", 0, 0x300, 6, 6}, ResampleCase{"Sub8", 0xC00, 0, 8, 8},
                       ResampleCase{"Bin8Ignored", 0, 0xC00, 1, 1}, ResampleCase{"Sub16", 0x3000, 0, 16, 16},
                       ResampleCase{"Bin16Ignored", 0, 0x3000, 1, 1}, ResampleCase{"Sub3Bin2", 0x20, 0x1, 3, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Sizes map to format ids; each row's camera offers only the expected id, so a wrong id is refused.
 struct SizeFormatCase {
@@ -251,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, FastFormatFlag,
                                            FastFlagCase{"Fast800", 800, 1, "6/3", 816},
                                            FastFlagCase{"FastOther", 1024, 1, "6/", 1024},
                                            FastFlagCase{"Plain640", 640, 0, "6/", 640}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CameraTest, FastFormatFlagIsStoredWithoutACamera) {
   EXPECT_EQ(camera->ApplyFastFormatFlag(1), 0);

@@ -68,6 +68,14 @@ class CameraTest : public testing_support::SimTest {
   std::unique_ptr<CTarn> camera;
 };
 
+// Names a parameterised case after its row's `name`.
+struct CaseName {
+  template <class Row>
+  std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+    return info.param.name;
+  }
+};
+
 // One operation in its three situations: with the prepared camera, without an open camera, and
 // with its entry point answering a failure (for the query shapes that is -1 as the value).
 struct ShapeCase {
@@ -81,7 +89,6 @@ struct ShapeCase {
   bool callsWithoutCamera;  // the operation reaches the library even without a camera
 };
 
-inline std::string CaseName(const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; }
 inline void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 // Runs one shape row; `prepare` opens the camera and brings it into the row's starting state.

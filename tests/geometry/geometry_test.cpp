@@ -114,7 +114,7 @@ const ShapeCase kGeometryShapes[] = {
     {"IsAoiCommandSetAvailable", [](CTarn& c) { return Str(c.IsAoiCommandSetAvailable()); }, "1", "0", "tn_ImageFormat",
      125, "0", false},
 };
-INSTANTIATE_TEST_SUITE_P(Operations, GeometryShapes, ::testing::ValuesIn(kGeometryShapes), CaseName);
+INSTANTIATE_TEST_SUITE_P(Operations, GeometryShapes, ::testing::ValuesIn(kGeometryShapes), CaseName());
 
 // Version gates, each on both sides of its threshold: the result and the tn_AOI commands sent.
 struct GateCase {
@@ -196,8 +196,7 @@ const GateCase kGates[] = {
     {"SizeRange380", k380, [](CTarn& c) { return RangeOf(c, &CTarn::GetAoiSizeRange); }, "0 40,1280,6,1024", "8,16"},
     {"SizeRangeOld", kOld, [](CTarn& c) { return RangeOf(c, &CTarn::GetAoiSizeRange); }, "0 16,1280,4,1024", "16,16"},
 };
-INSTANTIATE_TEST_SUITE_P(Thresholds, VersionGates, ::testing::ValuesIn(kGates),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Thresholds, VersionGates, ::testing::ValuesIn(kGates), CaseName());
 
 // Restricted sensors have no AOI access through libraries before 2.1.0.
 struct RestrictedCase {
@@ -227,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Sensors, RestrictedSensorAoi,
                                            RestrictedCase{"Restricted210", "130", 0x02010000, 0},
                                            RestrictedCase{"Restricted155At200FFFF", "155", 0x0200FFFF, kTnNotSupported},
                                            RestrictedCase{"OrdinaryAt200FFFF", "0x20", 0x0200FFFF, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The measurement areas are clipped to the image AOI at (64, 32), 640 x 480 before they are sent.
 struct ClipCase {
@@ -260,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, AutoFeatureAoiClipping,
                                            ClipCase{"EndingOnTheEdge", {104, 32, 600, 480}, 0, "104,32,704,512"},
                                            ClipCase{
                                                "OutsideIsRefusedAndKept", {800, 600, 10, 10}, 125, "100,50,120,60"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CameraTest, AutoFeatureAoiGoesOutUnchangedWhenTheImageAoiCannotBeRead) {
   Open();
@@ -336,7 +335,7 @@ TEST_P(ArbitraryAoiAnswers, DecideTheRectAccess) {
 INSTANTIATE_TEST_SUITE_P(Answers, ArbitraryAoiAnswers,
                          ::testing::Values(ArbitraryCase{"Yes", "yes", true, 0}, ArbitraryCase{"No", "no", false, 155},
                                            ArbitraryCase{"UnknownQuery", "unknown", true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CameraTest, AbsolutePositionFlagIsReportedAndPositionsStayPlain) {
   Open();

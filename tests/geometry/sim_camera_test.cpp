@@ -8,6 +8,7 @@
 namespace {
 
 using geometry_test::CameraTest;
+using geometry_test::CaseName;
 using geometry_test::Str;
 
 // The image AOI as the camera reports it, right and bottom exclusive.
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorModeCase{"Mono7", "mono", 7, true}, ColorModeCase{"MonoBayer", "mono", 11, true},
                       ColorModeCase{"MonoRgb32", "mono", 0, false}, ColorModeCase{"MonoRgb24", "mono", 1, false},
                       ColorModeCase{"MonoUyvy", "mono", 12, false}, ColorModeCase{"Mono12Bit", "mono", 26, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CameraTest, SimColorModeQueriesAnswerCurrentAndDefault) {
   Open(OneCamera("color = mono\n"));
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AoiCase{"TooSmall", {0, 0, 24, 480}, false}, AoiCase{"PastTheRight", {648, 0, 640, 480}, false},
                       AoiCase{"PastTheBottom", {0, 546, 640, 480}, false},
                       AoiCase{"Negative", {-4, 0, 640, 480}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CameraTest, SimResamplingShrinksTheSensorAndRefusesUnsupportedMasks) {
   Open();
@@ -247,6 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScenarioCase{"MinSizeZero", "min_size = 0x4\n", "min_size"},
                       BadScenarioCase{"NegativeRate", "frame_rate = -1\n", "frame_rate"},
                       BadScenarioCase{"ModesTooWide", "subsampling_modes = 0x4000\n", "subsampling_modes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -77,7 +77,7 @@ const ShapeCase kTimingShapes[] = {
     {"GetTimingDefaults", TimingDefaultsOf, "0 40,25,10", "-1 0,0,0", "tn_GetPixelClockRange", 125, "125 0,25,10",
      false},
 };
-INSTANTIATE_TEST_SUITE_P(Operations, TimingShapes, ::testing::ValuesIn(kTimingShapes), CaseName);
+INSTANTIATE_TEST_SUITE_P(Operations, TimingShapes, ::testing::ValuesIn(kTimingShapes), CaseName());
 
 // What the double results give when the library succeeds without writing its output: the value
 // the caller preset.
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return c.GetDefaultFrameRate();
                    },
                    100.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CameraTest, DefaultFrameRateOfZeroFallsBackToTheShortestFrameTime) {
   Open(OneCamera("frame_rate = 0\n"));
