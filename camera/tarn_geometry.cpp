@@ -1,6 +1,7 @@
 // Image size and position, AOI rectangles with their fallbacks for older libraries, and the
 // measurement areas of the automatics.
 #include <algorithm>
+#include <climits>
 
 #include "camera/tarn.h"
 
@@ -16,11 +17,19 @@ constexpr int kOldIncrement = 2;
 constexpr INT TN_POINT::*kX = &TN_POINT::s32X;
 constexpr INT TN_POINT::*kY = &TN_POINT::s32Y;
 
-RECT ToRect(const TN_RECT& r) { return {r.s32X, r.s32Y, r.s32X + r.s32Width, r.s32Y + r.s32Height}; }
+// Sums and differences of caller or library values are taken in 64 bits and saturated, so that
+// extreme values give a size the camera refuses instead of overflowing.
+LONG Saturated(long long value) {
+  return static_cast<LONG>(std::min<long long>(INT_MAX, std::max<long long>(INT_MIN, value)));
+}
+
+RECT ToRect(const TN_RECT& r) {
+  return {r.s32X, r.s32Y, Saturated(0LL + r.s32X + r.s32Width), Saturated(0LL + r.s32Y + r.s32Height)};
+}
 
 // `inclusive` is 1 where right and bottom name the last pixel rather than the one after it.
 TN_RECT FromRect(const RECT& r, int inclusive) {
-  return {r.left, r.top, r.right - r.left + inclusive, r.bottom - r.top + inclusive};
+  return {r.left, r.top, Saturated(0LL + r.right - r.left + inclusive), Saturated(0LL + r.bottom - r.top + inclusive)};
 }
 
 // The part of the request that lies inside the image AOI; an area outside it becomes empty, which
@@ -132,8 +141,8 @@ int CTarn::GetAoiRect(UINT command, RECT* rect) const {
     int x = GetImagePosX(), y = GetImagePosY(), width = GetImageWidth(), height = GetImageHeight();
     result.left = x;
     result.top = y;
-    result.right = x == -1 || width == -1 ? -1 : x + width - 1;
-    result.bottom = y == -1 || height == -1 ? -1 : y + height - 1;
+    result.right = x == -1 || width == -1 ? -1 : Saturated(0LL + x + width - 1);
+    result.bottom = y == -1 || height == -1 ? -1 : Saturated(0LL + y + height - 1);
   }
   if (result.left == -1 || result.top == -1 || result.right == -1 || result.bottom == -1) return -1;
   Store(rect, result);

@@ -1,4 +1,6 @@
 // The camera object's image size, position and AOI operations, against the simulator.
+#include <climits>
+
 #include "tests/geometry/geometry_fixture.h"
 
 namespace {
@@ -346,6 +348,17 @@ TEST_F(CameraTest, AbsolutePositionFlagIsReportedAndPositionsStayPlain) {
   EXPECT_EQ(camera->GetImagePosX(), 8);
   ASSERT_EQ(camera->SetImagePos(8, 4), 0);
   EXPECT_EQ(camera->GetImagePosAbsoluteX(), 0);
+}
+
+TEST_F(CameraTest, ExtremeRectsAreRefusedByTheCameraAndChangeNothing) {
+  Open();
+  for (DWORD version : {0x04000000u, 0x03460000u}) {
+    simctl_SetVersion(version);
+    EXPECT_EQ(camera->SetAoiRect(CTarn::kAoiSetImage, RECT{INT_MIN, 0, INT_MAX, 480}), 125) << version;
+    EXPECT_EQ(camera->SetAoiRect(CTarn::kAoiSetImage, RECT{0, INT_MIN, 640, INT_MAX}), 125) << version;
+    EXPECT_EQ(camera->GetImageWidth(), 1280);
+    EXPECT_EQ(camera->GetImageHeight(), 1024);
+  }
 }
 
 }  // namespace
