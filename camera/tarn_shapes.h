@@ -94,3 +94,56 @@ template <class Pfn, class... Args>
 bool Succeeds(Pfn TnEntryPoints::*entry, Args... args) const {
   return m_hCam && Invoke(entry, args...) == 0;
 }
+
+// Value results that come back through a double pointer preset by the caller: the value on status
+// 0, else -1.0; -1.0 without a camera.
+template <class Pfn, class... Args>
+double DoubleResult(double preset, Pfn TnEntryPoints::*entry, Args... args) const {
+  if (!m_hCam) return -1.0;
+  double value = preset;
+  return Invoke(entry, args..., &value) == 0 ? value : -1.0;
+}
+
+// One field of a tn_AOI pair; -1 without a camera or when the call fails.
+int AoiPair(UINT command, INT TN_POINT::*field) const {
+  if (!m_hCam) return -1;
+  TN_POINT pair = {};
+  return Command(&TnEntryPoints::tn_AOI, command, &pair) == 0 ? pair.*field : -1;
+}
+// The same for libraries from `since` on; older ones answer `fallback` without a call.
+int AoiPairSince(DWORD since, int fallback, UINT command, INT TN_POINT::*field) const {
+  if (!m_hCam) return -1;
+  return VersionAtLeast(since) ? AoiPair(command, field) : fallback;
+}
+int AoiPosMax(INT TN_POINT::*field) const;
+int AoiFlag(UINT command) const;
+
+// A tn_AOI rectangle as a RECT with exclusive right and bottom; the RECT stays zero on failure.
+int ReadAoiRect(UINT command, RECT* rect) const;
+// An auto-feature measurement area, clipped to the image AOI.
+int SetAutoFeatureAoi(UINT command, int x, int y, int width, int height);
+
+// The version-tolerant AOI pair reads: with the AOI command set, one tn_AOI pair per read; with
+// older libraries the single-value getters.
+struct AoiPairRead {
+  UINT command;
+  int* x;
+  int* y;
+  int (CTarn::*oldX)() const;
+  int (CTarn::*oldY)() const;
+};
+int ReadAoiPairs(const AoiPairRead* reads, size_t count) const;
+// With older libraries, restricted sensors before 2.1.0 have no AOI access at all.
+bool IsOldRestrictedAoi() const;
+
+// A value read through a 4-byte tn_ImageFormat record, written to *out only on status 0.
+int ImageFormatValue(UINT command, UINT* out) const {
+  UINT value = 0;
+  int status = Command(&TnEntryPoints::tn_ImageFormat, command, &value);
+  if (status == 0) Store(out, value);
+  return status;
+}
+
+// The first resampling factor whose bit is set in the subsampling or binning mask; vertical bits
+// are the horizontal ones shifted right by one.
+int ResampleFactor(int shift) const;
