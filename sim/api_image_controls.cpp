@@ -30,8 +30,13 @@ bool Contains(const INT (&list)[N], INT value) {
 bool IsConvertedColorMode(INT mode) { return Contains(kConvertedColorModes, mode); }
 bool IsKnownColorMode(INT mode) { return IsConvertedColorMode(mode) || Contains(kRawAndGreyColorModes, mode); }
 
+// 8-bit grey goes through a converter too: on a colour sensor it is computed from the raw data,
+// on a monochrome sensor it is the sensor's own output, the one format such a camera delivers.
+constexpr INT kGrey8 = 6;
+
 INT SupportedConverters(const SimCamera& camera, INT colorMode) {
-  return camera.IsColor() && IsConvertedColorMode(colorMode) ? camera.controls.colorConverters : 0;
+  bool converted = camera.IsColor() ? (IsConvertedColorMode(colorMode) || colorMode == kGrey8) : colorMode == kGrey8;
+  return converted ? camera.controls.colorConverters : 0;
 }
 
 // The highest supported converter (the hardware one when there is one).

@@ -85,7 +85,7 @@ bool InitControls(SimCamera& camera, KeyValues& keys, std::string* error) {
   model.colorCorrectionModes = read.Int("color_correction", 0, 0xFF, color ? 0x7 : 0);
   model.colorCorrection = model.colorCorrectionModes & 1;
   model.ropEffectsSupported = read.Int("rop_effects", 0, 0xFFFF, 8 | 64);
-  model.colorConverters = read.Int("color_converters", 0, 0xFF, color ? 0x2 | 0x8 : 0);
+  model.colorConverters = read.Int("color_converters", 0, 0xFF, color ? 0x2 | 0x8 : 0x2);
   model.lutSupported = read.Bool("camera_lut", true);
   for (int channel = 0; channel < 3; ++channel)
     for (int i = 0; i < kLutEntries; ++i) model.lut[channel][i] = static_cast<double>(i) / (kLutEntries - 1);

@@ -45,6 +45,22 @@ void Render(SimCamera& camera, ImageMemory& memory, uint64_t frameNumber) {
     WriteFrameStamp(memory.data, FrameStamp{camera.deviceId, frameNumber, static_cast<uint32_t>(memory.id)});
 }
 
+// The rate the camera really delivers, over its last frames: what tn_GetFramesPerSecond reports
+// while live.
+void MeasureFrameRate(SimCamera& camera) {
+  constexpr size_t kWindow = 16;
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  std::deque<int64_t>& ticks = camera.acquisition.recentFrameTicks;
+  ticks.push_back(now.QuadPart);
+  while (ticks.size() > kWindow || (ticks.size() > 2 && now.QuadPart - ticks.front() > 2 * frequency.QuadPart))
+    ticks.pop_front();
+  if (ticks.size() >= 2 && ticks.back() > ticks.front())
+    camera.geometry.measuredFps = static_cast<double>(ticks.size() - 1) * static_cast<double>(frequency.QuadPart) /
+                                  static_cast<double>(ticks.back() - ticks.front());
+}
+
 }  // namespace
 
 void ProduceFrame(SimCamera& camera) {
@@ -60,6 +76,7 @@ void ProduceFrame(SimCamera& camera) {
   if (target == nullptr) return;
   Render(camera, *target, ++model.framesCompleted);
   model.lastCompletedId = target->id;
+  MeasureFrameRate(camera);
   RunFrameHooks(camera);
   SignalEvent(camera, kEventFrame);
 }

@@ -177,6 +177,8 @@ bool StartLive(SimCamera& camera) {
 LiveStop StopLive(SimCamera& camera) {
   camera.acquisition.videoStarted = false;
   camera.acquisition.pendingTriggers = 0;
+  camera.acquisition.recentFrameTicks.clear();
+  camera.geometry.measuredFps = -1.0;
   LiveThread* live = camera.acquisition.live.release();
   if (live != nullptr) {
     live->stop = true;

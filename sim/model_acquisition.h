@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -66,6 +67,7 @@ struct AcquisitionModel {
   int transferFailuresToInject = 0;
   LONG vsyncCount = 0;
   uint64_t framesCompleted = 0;
+  std::deque<int64_t> recentFrameTicks;  // completion times of the last frames, for the measured rate
 };
 
 }  // namespace sim

@@ -138,6 +138,18 @@ TEST_F(LiveTest, FrameEventsFollowTheFrameRate) {
   EXPECT_LE(frames, static_cast<long long>(expected * 1.05) + 2) << seconds << " s";
 }
 
+// The rate the camera reports while live is the one it delivers; stopped, the rate it is set to.
+TEST_F(LiveTest, MeasuredFramesPerSecondFollowTheDeliveredFrames) {
+  StartFreeRunning(40.0);
+  ASSERT_TRUE(WaitForFrames(simctl_GetFrameCount(1) + 10, 2000));
+  ASSERT_EQ(simctl_SetFramesPaused(1, 1), 0);
+  double measured = camera->GetFramesPerSecond();
+  EXPECT_GT(measured, 20.0);
+  EXPECT_LT(measured, 48.0);
+  ASSERT_EQ(camera->StopLiveVideo(0x4000), 0);
+  EXPECT_DOUBLE_EQ(camera->GetFramesPerSecond(), camera->GetFrameRate());
+}
+
 TEST_F(LiveTest, ANewFrameRateTakesEffectWhileLive) {
   StartFreeRunning(1.0);
   Sleep(50);
