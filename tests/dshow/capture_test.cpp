@@ -1,0 +1,142 @@
+// The pattern source as a capture source: ICaptureGraphBuilder2 finds its capture pin through
+// IKsPropertySet and renders it into Wine's AVI Mux, which writes through the IStream sink of
+// tools/graphkit. The files are checked with ffprobe by the dshow_avi_* tests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dshow/media_type.h"
+#include "tests/dshow/pattern_module.h"
+#include "tests/dshow/testfilter/pattern_stream.h"
+#include "tests/support/gui_session.h"
+#include "tools/graphkit/file_stream_sink.h"
+#include "tools/graphkit/graph_helpers.h"
+
+namespace {
+
+using dshow_test::ComTest;
+using dshow_test::PatternModule;
+
+class AviCapture : public ComTest {
+ protected:
+  void SetUp() override {
+    ComTest::SetUp();
+    ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+    ASSERT_EQ(PatternModule::Get().CreateSource(source.GetAddressOf()), S_OK);
+    ASSERT_EQ(source.As(&control), S_OK);
+    ASSERT_EQ(graph->AddFilter(source.Get(), L"Pattern"), S_OK);
+    ASSERT_EQ(CoCreateInstance(CLSID_AviDest, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&mux)), S_OK);
+    // Wine's mux fails Pause with E_NOTIMPL in its default interleaving mode.
+    ComPtr<IConfigInterleaving> interleaving;
+    ASSERT_EQ(mux.As(&interleaving), S_OK);
+    ASSERT_EQ(interleaving->put_Mode(INTERLEAVE_FULL), S_OK);
+    ASSERT_EQ(graph->AddFilter(mux.Get(), L"AVI Mux"), S_OK);
+  }
+
+  void TearDown() override {
+    if (graph) {
+      ComPtr<IMediaControl> media;
+      if (SUCCEEDED(graph.As(&media))) media->Stop();
+      graphkit::StopAllFilters(graph.Get());
+    }
+    control.Reset();
+    source.Reset();
+    mux.Reset();
+    sink.Reset();
+    graph.Reset();
+    EXPECT_EQ(PatternModule::Get().ObjectCount(), 0);
+    ComTest::TearDown();
+  }
+
+  std::wstring OutputPath(const wchar_t* name) {
+    std::wstring dir = testing_support::ArtefactDir();
+    if (dir.empty()) {
+      wchar_t temp[MAX_PATH];
+      GetTempPathW(MAX_PATH, temp);
+      dir = temp;
+    }
+    return dir + name;
+  }
+
+  void AddSink(const std::wstring& path) {
+    ASSERT_EQ(graphkit::CreateFileStreamSink(path.c_str(), sink.GetAddressOf()), S_OK);
+    ASSERT_EQ(graph->AddFilter(sink.Get(), L"File"), S_OK);
+    ComPtr<IPin> muxOut, sinkIn;
+    graphkit::FindPin(mux.Get(), PINDIR_OUTPUT, muxOut.GetAddressOf());
+    graphkit::FindPin(sink.Get(), PINDIR_INPUT, sinkIn.GetAddressOf());
+    ASSERT_EQ(graph->ConnectDirect(muxOut.Get(), sinkIn.Get(), nullptr), S_OK);
+  }
+
+  // Runs until the source has ended its stream of `frames` frames, then stops the graph (the
+  // mux writes its index in Stop).
+  void CaptureFrames(LONG frames) {
+    ASSERT_EQ(control->SetFrameLimit(frames), S_OK);
+    ComPtr<IMediaControl> media;
+    ASSERT_EQ(graph.As(&media), S_OK);
+    ASSERT_TRUE(SUCCEEDED(media->Run()));
+    PatternCounters counters = {};
+    for (int i = 0; i < 1000; ++i) {
+      control->GetCounters(&counters);
+      if (counters.fillCalls > frames) break;
+      Sleep(10);
+    }
+    EXPECT_EQ(counters.framesFilled, frames);
+    Sleep(200);
+    EXPECT_EQ(media->Stop(), S_OK);
+  }
+
+  static LONGLONG FileSize(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+    return (static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  }
+
+  ComPtr<IGraphBuilder> graph;
+  ComPtr<IBaseFilter> source, mux, sink;
+  ComPtr<IPatternControl> control;
+};
+
+TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
+  const std::wstring path = OutputPath(L"capture_builder_rgb32.avi");
+  AddSink(path);
+  ComPtr<ICaptureGraphBuilder2> builder;
+  ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
+  ASSERT_EQ(builder->SetFiltergraph(graph.Get()), S_OK);
+
+  ComPtr<IKsPropertySet> pinProperties;
+  EXPECT_EQ(builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), IID_IKsPropertySet,
+                                   reinterpret_cast<void**>(pinProperties.GetAddressOf())),
+            S_OK);
+  ASSERT_EQ(builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), nullptr, mux.Get()), S_OK);
+  // Our preferred type wins: RGB32 320 x 240.
+  ComPtr<IPin> out;
+  graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
+  AM_MEDIA_TYPE connected;
+  ASSERT_EQ(out->ConnectionMediaType(&connected), S_OK);
+  EXPECT_TRUE(IsEqualGUID(connected.subtype, MEDIASUBTYPE_RGB32));
+  FreeMediaType(connected);
+
+  CaptureFrames(30);
+  sink.Reset();
+  graph.Reset();
+  EXPECT_GT(FileSize(path), 30LL * 320 * 240 * 4);
+}
+
+TEST_F(AviCapture, MuxDirectlyBehindTheSource) {
+  const std::wstring path = OutputPath(L"direct_mux_rgb24_176x144.avi");
+  AddSink(path);
+  AM_MEDIA_TYPE* type = nullptr;
+  ASSERT_TRUE(dshow_test::PatternTypeAt(source.Get(), 5, &type));
+  ComPtr<IPin> out, muxIn;
+  graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
+  graphkit::FindPin(mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
+  HRESULT hr = graph->ConnectDirect(out.Get(), muxIn.Get(), type);
+  DeleteMediaType(type);
+  ASSERT_EQ(hr, S_OK);
+  CaptureFrames(20);
+  sink.Reset();
+  graph.Reset();
+  EXPECT_GT(FileSize(path), 20LL * 176 * 144 * 3);
+}
+
+}  // namespace
