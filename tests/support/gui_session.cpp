@@ -22,7 +22,9 @@ std::wstring ArtefactDir() {
   if (dir == nullptr || *dir == '\0') return std::wstring();
   std::wstring path = WinePath(dir);
   if (path.back() != L'\\') path += L'\\';
-  CreateDirectoryW(path.c_str(), nullptr);
+  // Every missing level, from the drive down.
+  for (size_t at = path.find(L'\\', 3); at != std::wstring::npos; at = path.find(L'\\', at + 1))
+    CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
   return path;
 }
 

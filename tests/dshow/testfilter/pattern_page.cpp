@@ -13,6 +13,9 @@ CPatternPage::CPatternPage(LPUNKNOWN outer)
       m_pControl(nullptr),
       m_bFilling(FALSE) {}
 
+// A frame that releases the page without clearing its objects first leaves the interface here.
+CPatternPage::~CPatternPage() { OnDisconnect(); }
+
 HRESULT CPatternPage::OnConnect(IUnknown* object) {
   if (object == nullptr) return E_POINTER;
   OnDisconnect();
@@ -50,6 +53,7 @@ HRESULT CPatternPage::OnApplyChanges() {
 INT_PTR CPatternPage::OnReceiveMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && LOWORD(wParam) == IDC_FRAME_LIMIT && HIWORD(wParam) == EN_CHANGE && !m_bFilling) {
     SetDirty();
+    SetDlgItemTextW(m_Dlg, IDC_PAGE_STATUS, L"Changed");
     return TRUE;
   }
   return CBasePropertyPage::OnReceiveMessage(dialog, message, wParam, lParam);

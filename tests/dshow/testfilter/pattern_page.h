@@ -7,6 +7,7 @@
 class CPatternPage : public CBasePropertyPage {
  public:
   static CUnknown* CALLBACK CreateInstance(LPUNKNOWN outer, HRESULT* phr);
+  ~CPatternPage() override;
 
   HRESULT OnConnect(IUnknown* object) override;
   HRESULT OnDisconnect() override;
