@@ -161,6 +161,35 @@ TEST_F(GrabberGraph, StopWhileFillBufferWaits) {
   EXPECT_EQ(recorder.Count(), 0u);
 }
 
+TEST_F(GrabberGraph, FailedThreadStartRefusesTheRunAndLeavesNoThread) {
+  Connect(0);
+  ASSERT_EQ(control->SetThreadCreateResult(VFW_E_NO_CAPTURE_HARDWARE), S_OK);
+  HRESULT run = media->Run();
+  OAFilterState graphState = 0;
+  HRESULT stateResult = media->GetState(1000, &graphState);
+  // Windows' graph returns the failure from Run; Wine's answers S_FALSE and reports a failed
+  // transition (E_FAIL) from GetState.
+  EXPECT_TRUE(FAILED(run) || (run == S_FALSE && FAILED(stateResult)));
+  // Wine can leave other filters paused after a failed Run; TearDown stops them all.
+  graphkit::StopAllFilters(graph.Get());
+  PatternCounters counters = Counters();
+  EXPECT_EQ(counters.threadsCreated, 1);
+  EXPECT_EQ(counters.threadsDestroyed, 1);
+  EXPECT_EQ(counters.fillCalls, 0);
+  FILTER_STATE state;
+  EXPECT_EQ(source->GetState(0, &state), S_OK);
+  EXPECT_EQ(state, State_Stopped);
+  // The filter itself reports the hook's code.
+  EXPECT_EQ(source->Pause(), VFW_E_NO_CAPTURE_HARDWARE);
+  EXPECT_EQ(Counters().threadsDestroyed, 2);
+  graphkit::StopAllFilters(graph.Get());
+  // Once the cause is gone the same graph runs.
+  ASSERT_EQ(control->SetThreadCreateResult(S_OK), S_OK);
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  EXPECT_TRUE(recorder.WaitFor(3, 5000));
+  EXPECT_EQ(media->Stop(), S_OK);
+}
+
 TEST_F(GrabberGraph, ChangesNeedAStoppedFilter) {
   Connect(0);
   ASSERT_TRUE(SUCCEEDED(media->Run()));

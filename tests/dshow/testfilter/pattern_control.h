@@ -36,6 +36,8 @@ MIDL_INTERFACE("6A1C3B52-8E0D-4F1B-9C57-3D2A71E4B603") IPatternControl : public 
   // Offers only the format at this position of the list from now on (as a capture pin does after
   // IAMStreamConfig::SetFormat); -1 offers the whole list again.
   virtual HRESULT STDMETHODCALLTYPE SetFormat(LONG position) = 0;
+  // OnThreadCreate answers this code (S_OK: it succeeds).
+  virtual HRESULT STDMETHODCALLTYPE SetThreadCreateResult(HRESULT result) = 0;
 };
 #ifdef __CRT_UUID_DECL
 __CRT_UUID_DECL(IPatternControl, 0x6a1c3b52, 0x8e0d, 0x4f1b, 0x9c, 0x57, 0x3d, 0x2a, 0x71, 0xe4, 0xb6, 0x03)

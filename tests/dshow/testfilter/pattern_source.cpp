@@ -59,3 +59,8 @@ STDMETHODIMP CPatternSource::SetFormat(LONG position) {
   m_pStream->setFormat = position;
   return S_OK;
 }
+
+STDMETHODIMP CPatternSource::SetThreadCreateResult(HRESULT result) {
+  m_pStream->threadCreateResult = result;
+  return S_OK;
+}

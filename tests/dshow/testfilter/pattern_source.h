@@ -21,6 +21,7 @@ class CPatternSource : public CSource, public IPatternControl {
   STDMETHODIMP SetBlocking(BOOL block) override;
   STDMETHODIMP GetCounters(PatternCounters* counters) override;
   STDMETHODIMP SetFormat(LONG position) override;
+  STDMETHODIMP SetThreadCreateResult(HRESULT result) override;
 
  private:
   CPatternSource(LPUNKNOWN outer, HRESULT* phr);

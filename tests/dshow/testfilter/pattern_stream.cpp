@@ -66,7 +66,7 @@ HRESULT CPatternStream::OnThreadCreate() {
   ++m_threadsCreated;
   m_frame = 0;
   ResetEvent(m_hQuit);
-  return S_OK;
+  return threadCreateResult;
 }
 
 HRESULT CPatternStream::OnThreadDestroy() {

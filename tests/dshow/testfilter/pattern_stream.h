@@ -32,6 +32,7 @@ class CPatternStream : public CSourceStream, public IKsPropertySet {
   std::atomic<HRESULT> failure{S_OK};
   std::atomic<BOOL> blocking{FALSE};
   std::atomic<LONG> setFormat{-1};
+  std::atomic<HRESULT> threadCreateResult{S_OK};
   void ReadCounters(PatternCounters* counters) const;
 
  protected:
