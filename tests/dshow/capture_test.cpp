@@ -14,17 +14,12 @@
 
 namespace {
 
-using dshow_test::ComTest;
 using dshow_test::PatternModule;
 
-class AviCapture : public ComTest {
+class AviCapture : public dshow_test::PatternGraphTest {
  protected:
   void SetUp() override {
-    ComTest::SetUp();
-    ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
-    ASSERT_EQ(PatternModule::Get().CreateSource(source.GetAddressOf()), S_OK);
-    ASSERT_EQ(source.As(&control), S_OK);
-    ASSERT_EQ(graph->AddFilter(source.Get(), L"Pattern"), S_OK);
+    PatternGraphTest::SetUp();
     ASSERT_EQ(CoCreateInstance(CLSID_AviDest, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&mux)), S_OK);
     // Wine's mux fails Pause with E_NOTIMPL in its default interleaving mode.
     ComPtr<IConfigInterleaving> interleaving;
@@ -33,19 +28,9 @@ class AviCapture : public ComTest {
     ASSERT_EQ(graph->AddFilter(mux.Get(), L"AVI Mux"), S_OK);
   }
 
-  void TearDown() override {
-    if (graph) {
-      ComPtr<IMediaControl> media;
-      if (SUCCEEDED(graph.As(&media))) media->Stop();
-      graphkit::StopAllFilters(graph.Get());
-    }
-    control.Reset();
-    source.Reset();
+  void ReleaseParts() override {
     mux.Reset();
     sink.Reset();
-    graph.Reset();
-    EXPECT_EQ(PatternModule::Get().ObjectCount(), 0);
-    ComTest::TearDown();
   }
 
   std::wstring OutputPath(const wchar_t* name) {
@@ -71,12 +56,10 @@ class AviCapture : public ComTest {
   // mux writes its index in Stop).
   void CaptureFrames(LONG frames) {
     ASSERT_EQ(control->SetFrameLimit(frames), S_OK);
-    ComPtr<IMediaControl> media;
-    ASSERT_EQ(graph.As(&media), S_OK);
     ASSERT_TRUE(SUCCEEDED(media->Run()));
     PatternCounters counters = {};
     for (int i = 0; i < 1000; ++i) {
-      control->GetCounters(&counters);
+      counters = Counters();
       if (counters.fillCalls > frames) break;
       Sleep(10);
     }
@@ -91,9 +74,7 @@ class AviCapture : public ComTest {
     return (static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
   }
 
-  ComPtr<IGraphBuilder> graph;
-  ComPtr<IBaseFilter> source, mux, sink;
-  ComPtr<IPatternControl> control;
+  ComPtr<IBaseFilter> mux, sink;
 };
 
 TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
@@ -117,8 +98,7 @@ TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
   FreeMediaType(connected);
 
   CaptureFrames(30);
-  sink.Reset();
-  graph.Reset();
+  ReleaseGraph();
   EXPECT_GT(FileSize(path), 30LL * 320 * 240 * 4);
 }
 
@@ -134,8 +114,7 @@ TEST_F(AviCapture, MuxDirectlyBehindTheSource) {
   DeleteMediaType(type);
   ASSERT_EQ(hr, S_OK);
   CaptureFrames(20);
-  sink.Reset();
-  graph.Reset();
+  ReleaseGraph();
   EXPECT_GT(FileSize(path), 20LL * 176 * 144 * 3);
 }
 

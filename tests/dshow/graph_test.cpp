@@ -10,44 +10,28 @@
 
 namespace {
 
-using dshow_test::ComTest;
 using dshow_test::PatternModule;
 using dshow_test::SampleRecorder;
 
-class GrabberGraph : public ComTest {
+class GrabberGraph : public dshow_test::PatternGraphTest {
  protected:
   void SetUp() override {
-    ComTest::SetUp();
-    ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
-    ASSERT_EQ(PatternModule::Get().CreateSource(source.GetAddressOf()), S_OK);
-    ASSERT_EQ(source.As(&control), S_OK);
+    PatternGraphTest::SetUp();
     ASSERT_EQ(CoCreateInstance(dshow_test::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
               S_OK);
     ASSERT_EQ(CoCreateInstance(dshow_test::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
               S_OK);
     ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
     ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
-    ASSERT_EQ(graph->AddFilter(source.Get(), L"Pattern"), S_OK);
     ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);
     ASSERT_EQ(graph->AddFilter(renderer.Get(), L"Null"), S_OK);
-    ASSERT_EQ(graph.As(&media), S_OK);
   }
 
-  void TearDown() override {
-    if (media) media->Stop();
-    graphkit::StopAllFilters(graph.Get());
+  void ReleaseParts() override {
     if (sampleGrabber) sampleGrabber->SetCallback(nullptr, 0);
-    media.Reset();
     sampleGrabber.Reset();
-    control.Reset();
-    source.Reset();
     grabber.Reset();
     renderer.Reset();
-    graph.Reset();
-    // With the graph gone the filter and its pin are destroyed.
-    EXPECT_EQ(PatternModule::Get().ObjectCount(), 0);
-    EXPECT_EQ(PatternModule::Get().CanUnloadNow(), S_OK);
-    ComTest::TearDown();
   }
 
   // Connects the source in the given format (a position of its type list) through to the renderer.
@@ -85,16 +69,7 @@ class GrabberGraph : public ComTest {
     }
   }
 
-  PatternCounters Counters() {
-    PatternCounters counters = {};
-    control->GetCounters(&counters);
-    return counters;
-  }
-
-  ComPtr<IGraphBuilder> graph;
-  ComPtr<IMediaControl> media;
-  ComPtr<IBaseFilter> source, grabber, renderer;
-  ComPtr<IPatternControl> control;
+  ComPtr<IBaseFilter> grabber, renderer;
   ComPtr<ISampleGrabber> sampleGrabber;
   SampleRecorder recorder;
   long expectedSize = 0;
@@ -182,8 +157,10 @@ TEST_F(GrabberGraph, FailedThreadStartRefusesTheRunAndLeavesNoThread) {
   // The filter itself reports the hook's code.
   EXPECT_EQ(source->Pause(), VFW_E_NO_CAPTURE_HARDWARE);
   EXPECT_EQ(Counters().threadsDestroyed, 2);
+  // Once the cause is gone the same graph runs, after the graph too is stopped: Wine's graph
+  // keeps its own state at "running" after the failed transition.
+  media->Stop();
   graphkit::StopAllFilters(graph.Get());
-  // Once the cause is gone the same graph runs.
   ASSERT_EQ(control->SetThreadCreateResult(S_OK), S_OK);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   EXPECT_TRUE(recorder.WaitFor(3, 5000));

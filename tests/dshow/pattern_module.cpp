@@ -36,6 +36,38 @@ HRESULT PatternModule::CreateSource(IBaseFilter** filter) const {
   return factory->CreateInstance(nullptr, IID_IBaseFilter, reinterpret_cast<void**>(filter));
 }
 
+void PatternGraphTest::SetUp() {
+  ComTest::SetUp();
+  ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+  ASSERT_EQ(graph.As(&media), S_OK);
+  ASSERT_EQ(PatternModule::Get().CreateSource(source.GetAddressOf()), S_OK);
+  ASSERT_EQ(source.As(&control), S_OK);
+  ASSERT_EQ(graph->AddFilter(source.Get(), L"Pattern"), S_OK);
+}
+
+void PatternGraphTest::ReleaseGraph() {
+  if (media) media->Stop();
+  graphkit::StopAllFilters(graph.Get());
+  ReleaseParts();
+  media.Reset();
+  control.Reset();
+  source.Reset();
+  graph.Reset();
+}
+
+void PatternGraphTest::TearDown() {
+  ReleaseGraph();
+  EXPECT_EQ(PatternModule::Get().ObjectCount(), 0);
+  EXPECT_EQ(PatternModule::Get().CanUnloadNow(), S_OK);
+  ComTest::TearDown();
+}
+
+PatternCounters PatternGraphTest::Counters() {
+  PatternCounters counters = {};
+  if (control) control->GetCounters(&counters);
+  return counters;
+}
+
 STDMETHODIMP SampleRecorder::QueryInterface(REFIID riid, void** ppv) {
   if (ppv == nullptr) return E_POINTER;
   if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, __uuidof(ISampleGrabberCB))) {

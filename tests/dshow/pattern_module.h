@@ -49,6 +49,25 @@ class ComTest : public ::testing::Test {
   void TearDown() override { CoUninitialize(); }
 };
 
+// A filter graph holding a new pattern source ("Pattern"). TearDown stops every filter (a graph
+// whose Run failed can otherwise hang in its release), releases everything and checks that the
+// source's filter and pin are gone and the module could unload.
+class PatternGraphTest : public ComTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Stops and lets go of the graph and everything in it (the sink closes its file then).
+  void ReleaseGraph();
+  // Derived fixtures drop their own references here, before the graph goes.
+  virtual void ReleaseParts() {}
+  PatternCounters Counters();
+
+  ComPtr<IGraphBuilder> graph;
+  ComPtr<IMediaControl> media;
+  ComPtr<IBaseFilter> source;
+  ComPtr<IPatternControl> control;
+};
+
 struct GrabbedSample {
   REFERENCE_TIME start;
   REFERENCE_TIME stop;
