@@ -1,6 +1,8 @@
 // CBasePropertyPage: IPropertyPage over a dialog resource of the module. The frame's calls come
 // to the derived page as OnConnect/OnDisconnect (the object set), OnActivate/OnDeactivate (the
 // dialog's life), OnApplyChanges (Apply while dirty) and OnReceiveMessage (every dialog message).
+// Not every frame clears the objects before it releases a page (Wine's does not), so a page also
+// lets go of what OnConnect took in its own destructor.
 #pragma once
 
 #include <windows.h>
