@@ -168,4 +168,15 @@ TEST_F(FactoryTest, RegistrationWritesAndRemovesClassKeysAndFilter) {
   EXPECT_EQ(entry("DllUnregisterServer")(), S_OK);
 }
 
+TEST_F(FactoryTest, FilterRegistersItsSetupRecordThroughIAMovieSetup) {
+  ComPtr<IBaseFilter> filter;
+  ASSERT_EQ(PatternModule::Get().CreateSource(filter.GetAddressOf()), S_OK);
+  ComPtr<IAMovieSetup> setup;
+  ASSERT_EQ(filter.As(&setup), S_OK);
+  ASSERT_EQ(setup->Register(), S_OK);
+  EXPECT_TRUE(FilterInCategory(CLSID_LegacyAmFilterCategory, CLSID_PatternSource));
+  ASSERT_EQ(setup->Unregister(), S_OK);
+  EXPECT_FALSE(FilterInCategory(CLSID_LegacyAmFilterCategory, CLSID_PatternSource));
+}
+
 }  // namespace

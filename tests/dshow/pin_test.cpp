@@ -148,10 +148,13 @@ TEST_F(PinTest, ConnectingWithARefusedTypeFailsAndLeavesThePinFree) {
   EXPECT_EQ(pin->ConnectedTo(peer.GetAddressOf()), VFW_E_NOT_CONNECTED);
   EXPECT_EQ(input->ConnectedTo(peer.GetAddressOf()), VFW_E_NOT_CONNECTED);
 
-  // A direction mistake is refused as such.
+  // A direction mistake is refused as such, both ways round.
   ComPtr<IPin> grabberOut;
   graphkit::FindPin(grabber.Get(), PINDIR_OUTPUT, grabberOut.GetAddressOf());
   EXPECT_EQ(pin->Connect(grabberOut.Get(), nullptr), VFW_E_INVALID_DIRECTION);
+  EXPECT_EQ(pin->ReceiveConnection(grabberOut.Get(), &refused), VFW_E_INVALID_DIRECTION);
+  EXPECT_EQ(pin->ReceiveConnection(nullptr, &refused), E_POINTER);
+  EXPECT_EQ(pin->Connect(nullptr, nullptr), E_POINTER);
 
   // A partial type picks the first of our types that matches it.
   CMediaType partial(&MEDIATYPE_Video);

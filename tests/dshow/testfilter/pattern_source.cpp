@@ -4,6 +4,16 @@
 
 #include "tests/dshow/testfilter/pattern_stream.h"
 
+namespace {
+const AMOVIESETUP_MEDIATYPE kPinTypes[] = {{&MEDIATYPE_Video, &MEDIASUBTYPE_NULL}};
+const AMOVIESETUP_PIN kPins[] = {
+    {nullptr, FALSE, TRUE, FALSE, FALSE, &CLSID_NULL, nullptr, 1, kPinTypes},
+};
+}  // namespace
+
+const AMOVIESETUP_FILTER kPatternSourceSetup = {&CLSID_PatternSource, L"Tarn Test Pattern Source", MERIT_DO_NOT_USE,
+                                                1, kPins};
+
 CUnknown* CALLBACK CPatternSource::CreateInstance(LPUNKNOWN outer, HRESULT* phr) {
   auto* filter = new (std::nothrow) CPatternSource(outer, phr);
   if (filter == nullptr && phr != nullptr) *phr = E_OUTOFMEMORY;

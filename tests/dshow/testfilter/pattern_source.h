@@ -8,12 +8,16 @@
 
 class CPatternStream;
 
+// What the filter mapper learns about the source: one video output pin.
+extern const AMOVIESETUP_FILTER kPatternSourceSetup;
+
 class CPatternSource : public CSource, public IPatternControl {
  public:
   static CUnknown* CALLBACK CreateInstance(LPUNKNOWN outer, HRESULT* phr);
 
   DECLARE_IUNKNOWN
   STDMETHODIMP NonDelegatingQueryInterface(REFIID riid, void** ppv) override;
+  const AMOVIESETUP_FILTER* GetSetupData() override { return &kPatternSourceSetup; }
 
   STDMETHODIMP SetFrameLimit(LONG frames) override;
   STDMETHODIMP GetFrameLimit(LONG* frames) override;

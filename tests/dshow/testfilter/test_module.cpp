@@ -10,14 +10,8 @@
 
 namespace {
 
-const AMOVIESETUP_MEDIATYPE kPinTypes[] = {{&MEDIATYPE_Video, &MEDIASUBTYPE_NULL}};
-const AMOVIESETUP_PIN kPins[] = {
-    {nullptr, FALSE, TRUE, FALSE, FALSE, &CLSID_NULL, nullptr, 1, kPinTypes},
-};
-const AMOVIESETUP_FILTER kSetup = {&CLSID_PatternSource, L"Tarn Test Pattern Source", MERIT_DO_NOT_USE, 1, kPins};
-
 const CFactoryTemplate kTemplateArray[] = {
-    {L"Tarn Test Pattern Source", &CLSID_PatternSource, &CPatternSource::CreateInstance, nullptr, &kSetup},
+    {L"Tarn Test Pattern Source", &CLSID_PatternSource, &CPatternSource::CreateInstance, nullptr, &kPatternSourceSetup},
     {L"Tarn Test Pattern Page", &CLSID_PatternPage, &CPatternPage::CreateInstance, nullptr, nullptr},
 };
 const CFactoryTable kTemplates = {kTemplateArray, 2};
