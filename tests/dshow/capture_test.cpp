@@ -9,7 +9,7 @@
 #include "tests/dshow/pattern_module.h"
 #include "tests/dshow/testfilter/pattern_stream.h"
 #include "tests/support/gui_session.h"
-#include "tools/graphkit/file_stream_sink.h"
+#include "tools/graphkit/avi_writer.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace {
@@ -18,16 +18,6 @@ using dshow_test::PatternModule;
 
 class AviCapture : public dshow_test::PatternGraphTest {
  protected:
-  void SetUp() override {
-    PatternGraphTest::SetUp();
-    ASSERT_EQ(CoCreateInstance(CLSID_AviDest, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&mux)), S_OK);
-    // Wine's mux fails Pause with E_NOTIMPL in its default interleaving mode.
-    ComPtr<IConfigInterleaving> interleaving;
-    ASSERT_EQ(mux.As(&interleaving), S_OK);
-    ASSERT_EQ(interleaving->put_Mode(INTERLEAVE_FULL), S_OK);
-    ASSERT_EQ(graph->AddFilter(mux.Get(), L"AVI Mux"), S_OK);
-  }
-
   void ReleaseParts() override {
     mux.Reset();
     sink.Reset();
@@ -43,13 +33,8 @@ class AviCapture : public dshow_test::PatternGraphTest {
     return dir + name;
   }
 
-  void AddSink(const std::wstring& path) {
-    ASSERT_EQ(graphkit::CreateFileStreamSink(path.c_str(), sink.GetAddressOf()), S_OK);
-    ASSERT_EQ(graph->AddFilter(sink.Get(), L"File"), S_OK);
-    ComPtr<IPin> muxOut, sinkIn;
-    graphkit::FindPin(mux.Get(), PINDIR_OUTPUT, muxOut.GetAddressOf());
-    graphkit::FindPin(sink.Get(), PINDIR_INPUT, sinkIn.GetAddressOf());
-    ASSERT_EQ(graph->ConnectDirect(muxOut.Get(), sinkIn.Get(), nullptr), S_OK);
+  void AddWriter(const std::wstring& path) {
+    ASSERT_EQ(graphkit::AddAviWriter(graph.Get(), path.c_str(), mux.GetAddressOf(), sink.GetAddressOf()), S_OK);
   }
 
   // Runs until the source has ended its stream of `frames` frames, then stops the graph (the
@@ -79,7 +64,7 @@ class AviCapture : public dshow_test::PatternGraphTest {
 
 TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
   const std::wstring path = OutputPath(L"capture_builder_rgb32.avi");
-  AddSink(path);
+  AddWriter(path);
   ComPtr<ICaptureGraphBuilder2> builder;
   ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
   ASSERT_EQ(builder->SetFiltergraph(graph.Get()), S_OK);
@@ -104,7 +89,7 @@ TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
 
 TEST_F(AviCapture, MuxDirectlyBehindTheSource) {
   const std::wstring path = OutputPath(L"direct_mux_rgb24_176x144.avi");
-  AddSink(path);
+  AddWriter(path);
   AM_MEDIA_TYPE* type = nullptr;
   ASSERT_TRUE(dshow_test::PatternTypeAt(source.Get(), 5, &type));
   ComPtr<IPin> out, muxIn;
