@@ -1,0 +1,76 @@
+// CBaseFilter: IBaseFilter (with IMediaFilter and IPersist) and IAMovieSetup over a set of pins
+// that the derived class supplies. It keeps the filter state, the reference clock, the graph the
+// filter belongs to and the graph's event sink.
+#pragma once
+
+#include <windows.h>
+#include <dshow.h>
+
+#include "dshow/setup_data.h"
+#include "dshow/sync.h"
+#include "dshow/unknown.h"
+
+class CBasePin;
+
+class CBaseFilter : public CUnknown, public IBaseFilter, public IAMovieSetup {
+ public:
+  // lock is the filter lock that guards the state; it must outlive the filter.
+  CBaseFilter(LPCTSTR name, LPUNKNOWN outer, CCritSec* lock, REFCLSID clsid, HRESULT* phr = nullptr);
+  ~CBaseFilter() override;
+
+  DECLARE_IUNKNOWN
+  STDMETHODIMP NonDelegatingQueryInterface(REFIID riid, void** ppv) override;
+
+  // IPersist
+  STDMETHODIMP GetClassID(CLSID* clsid) override;
+
+  // IMediaFilter
+  STDMETHODIMP Stop() override;
+  STDMETHODIMP Pause() override;
+  STDMETHODIMP Run(REFERENCE_TIME start) override;
+  STDMETHODIMP GetState(DWORD timeout, FILTER_STATE* state) override;
+  STDMETHODIMP SetSyncSource(IReferenceClock* clock) override;
+  STDMETHODIMP GetSyncSource(IReferenceClock** clock) override;
+
+  // IBaseFilter
+  STDMETHODIMP EnumPins(IEnumPins** pins) override;
+  STDMETHODIMP FindPin(LPCWSTR id, IPin** pin) override;
+  STDMETHODIMP QueryFilterInfo(FILTER_INFO* info) override;
+  STDMETHODIMP JoinFilterGraph(IFilterGraph* graph, LPCWSTR name) override;
+  STDMETHODIMP QueryVendorInfo(LPWSTR* vendorInfo) override;
+
+  // IAMovieSetup: registers the filter setup record of GetSetupData.
+  STDMETHODIMP Register() override;
+  STDMETHODIMP Unregister() override;
+
+  virtual int GetPinCount() = 0;
+  // The n-th pin without a reference taken; null outside 0 .. count - 1.
+  virtual CBasePin* GetPin(int n) = 0;
+  virtual const AMOVIESETUP_FILTER* GetSetupData() { return nullptr; }
+
+  // Passes an event to the graph; dropped (S_FALSE) while the filter is in no graph.
+  HRESULT NotifyEvent(long code, LONG_PTR param1, LONG_PTR param2);
+  // Asks the graph to reconnect the pin with the type (or with a type of their choosing).
+  HRESULT ReconnectPin(IPin* pin, const AM_MEDIA_TYPE* type);
+
+  BOOL IsActive();
+  BOOL IsStopped();
+  IFilterGraph* GetFilterGraph() const { return m_pGraph; }
+  // The stream time: the clock's time less the start time of Run; VFW_E_NO_CLOCK without clock.
+  HRESULT StreamTime(REFERENCE_TIME* time);
+  // Changes whenever the set of pins changes, so that pin enumerators can tell.
+  LONG GetPinVersion() const { return m_PinVersion; }
+  void IncrementPinVersion() { InterlockedIncrement(&m_PinVersion); }
+
+ protected:
+  FILTER_STATE m_State;
+  IReferenceClock* m_pClock;
+  REFERENCE_TIME m_tStart;
+  CLSID m_clsid;
+  CCritSec* m_pLock;
+  WCHAR* m_pName;
+  // Weak: a filter must not keep its graph alive.
+  IFilterGraph* m_pGraph;
+  IMediaEventSink* m_pSink;
+  volatile LONG m_PinVersion;
+};

@@ -1,0 +1,106 @@
+// The pattern source as a capture source: ICaptureGraphBuilder2 finds its capture pin through
+// IKsPropertySet and renders it into Wine's AVI Mux, which writes through the IStream sink of
+// tools/graphkit. The files are checked with ffprobe by the dshow_avi_* tests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dshow/media_type.h"
+#include "tests/dshow/pattern_module.h"
+#include "tests/dshow/testfilter/pattern_stream.h"
+#include "tests/support/gui_session.h"
+#include "tools/graphkit/avi_writer.h"
+#include "tools/graphkit/graph_helpers.h"
+
+namespace {
+
+using dshow_test::PatternModule;
+
+class AviCapture : public dshow_test::PatternGraphTest {
+ protected:
+  void ReleaseParts() override {
+    mux.Reset();
+    sink.Reset();
+  }
+
+  std::wstring OutputPath(const wchar_t* name) {
+    std::wstring dir = testing_support::ArtefactDir();
+    if (dir.empty()) {
+      wchar_t temp[MAX_PATH];
+      GetTempPathW(MAX_PATH, temp);
+      dir = temp;
+    }
+    return dir + name;
+  }
+
+  void AddWriter(const std::wstring& path) {
+    ASSERT_EQ(graphkit::AddAviWriter(graph.Get(), path.c_str(), mux.GetAddressOf(), sink.GetAddressOf()), S_OK);
+  }
+
+  // Runs until the source has ended its stream of `frames` frames, then stops the graph (the
+  // mux writes its index in Stop).
+  void CaptureFrames(LONG frames) {
+    ASSERT_EQ(control->SetFrameLimit(frames), S_OK);
+    ASSERT_TRUE(SUCCEEDED(media->Run()));
+    PatternCounters counters = {};
+    for (int i = 0; i < 1000; ++i) {
+      counters = Counters();
+      if (counters.fillCalls > frames) break;
+      Sleep(10);
+    }
+    EXPECT_EQ(counters.framesFilled, frames);
+    Sleep(200);
+    EXPECT_EQ(media->Stop(), S_OK);
+  }
+
+  static LONGLONG FileSize(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+    return (static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  }
+
+  ComPtr<IBaseFilter> mux, sink;
+};
+
+TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
+  const std::wstring path = OutputPath(L"capture_builder_rgb32.avi");
+  AddWriter(path);
+  ComPtr<ICaptureGraphBuilder2> builder;
+  ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
+  ASSERT_EQ(builder->SetFiltergraph(graph.Get()), S_OK);
+
+  ComPtr<IKsPropertySet> pinProperties;
+  EXPECT_EQ(builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), IID_IKsPropertySet,
+                                   reinterpret_cast<void**>(pinProperties.GetAddressOf())),
+            S_OK);
+  ASSERT_EQ(builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), nullptr, mux.Get()), S_OK);
+  // Our preferred type wins: RGB32 320 x 240.
+  ComPtr<IPin> out;
+  graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
+  AM_MEDIA_TYPE connected;
+  ASSERT_EQ(out->ConnectionMediaType(&connected), S_OK);
+  EXPECT_TRUE(IsEqualGUID(connected.subtype, MEDIASUBTYPE_RGB32));
+  FreeMediaType(connected);
+
+  CaptureFrames(30);
+  ReleaseGraph();
+  EXPECT_GT(FileSize(path), 30LL * 320 * 240 * 4);
+}
+
+TEST_F(AviCapture, MuxDirectlyBehindTheSource) {
+  const std::wstring path = OutputPath(L"direct_mux_rgb24_176x144.avi");
+  AddWriter(path);
+  AM_MEDIA_TYPE* type = nullptr;
+  ASSERT_TRUE(dshow_test::PatternTypeAt(source.Get(), 5, &type));
+  ComPtr<IPin> out, muxIn;
+  graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
+  graphkit::FindPin(mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
+  HRESULT hr = graph->ConnectDirect(out.Get(), muxIn.Get(), type);
+  DeleteMediaType(type);
+  ASSERT_EQ(hr, S_OK);
+  CaptureFrames(20);
+  ReleaseGraph();
+  EXPECT_GT(FileSize(path), 20LL * 176 * 144 * 3);
+}
+
+}  // namespace

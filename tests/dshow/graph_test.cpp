@@ -1,0 +1,192 @@
+// The pattern source in Wine's filter graph: source -> Sample Grabber -> Null Renderer, through
+// run, pause, run and stop cycles; end of stream, aborted streams, stopping a blocked FillBuffer,
+// and the destruction of filter and pin when the graph lets go.
+#include <gtest/gtest.h>
+
+#include "dshow/media_type.h"
+#include "tests/dshow/pattern_module.h"
+#include "tests/dshow/testfilter/pattern_stream.h"
+#include "tools/graphkit/graph_helpers.h"
+
+namespace {
+
+using dshow_test::PatternModule;
+using dshow_test::SampleRecorder;
+
+class GrabberGraph : public dshow_test::PatternGraphTest {
+ protected:
+  void SetUp() override {
+    PatternGraphTest::SetUp();
+    ASSERT_EQ(CoCreateInstance(dshow_test::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
+              S_OK);
+    ASSERT_EQ(CoCreateInstance(dshow_test::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
+              S_OK);
+    ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
+    ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
+    ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);
+    ASSERT_EQ(graph->AddFilter(renderer.Get(), L"Null"), S_OK);
+  }
+
+  void ReleaseParts() override {
+    if (sampleGrabber) sampleGrabber->SetCallback(nullptr, 0);
+    sampleGrabber.Reset();
+    grabber.Reset();
+    renderer.Reset();
+  }
+
+  // Connects the source in the given format (a position of its type list) through to the renderer.
+  void Connect(int position) {
+    AM_MEDIA_TYPE* type = nullptr;
+    ASSERT_TRUE(dshow_test::PatternTypeAt(source.Get(), position, &type));
+    expectedSize = static_cast<long>(reinterpret_cast<VIDEOINFOHEADER*>(type->pbFormat)->bmiHeader.biSizeImage);
+    ComPtr<IPin> out, in, grabberOut, rendererIn;
+    graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
+    graphkit::FindPin(grabber.Get(), PINDIR_INPUT, in.GetAddressOf());
+    graphkit::FindPin(grabber.Get(), PINDIR_OUTPUT, grabberOut.GetAddressOf());
+    graphkit::FindPin(renderer.Get(), PINDIR_INPUT, rendererIn.GetAddressOf());
+    // Wine's grabber reconnects its input when its output connects (Windows' does not), and the
+    // reconnection takes our first preferred type: the source offers only the chosen format, as
+    // a capture pin does once a format is set.
+    HRESULT hr = control->SetFormat(position);
+    if (SUCCEEDED(hr)) hr = graph->ConnectDirect(out.Get(), in.Get(), type);
+    DeleteMediaType(type);
+    ASSERT_EQ(hr, S_OK);
+    ASSERT_EQ(graph->ConnectDirect(grabberOut.Get(), rendererIn.Get(), nullptr), S_OK);
+  }
+
+  void ExpectSamplesAbutFromZero() {
+    std::vector<dshow_test::GrabbedSample> samples = recorder.Samples();
+    ASSERT_FALSE(samples.empty());
+    for (size_t i = 0; i < samples.size(); ++i) {
+      const REFERENCE_TIME start = static_cast<REFERENCE_TIME>(i) * kPatternFramePeriod;
+      ASSERT_EQ(samples[i].timeResult, S_OK) << i;
+      EXPECT_EQ(samples[i].start, start) << i;
+      EXPECT_EQ(samples[i].stop, start + kPatternFramePeriod) << i;
+      EXPECT_EQ(samples[i].length, expectedSize) << i;
+      // The first pixel of frame n is (4n, 2n, 8n) in blue, green, red.
+      EXPECT_EQ(samples[i].firstPixel[0], static_cast<BYTE>(4 * i)) << i;
+      EXPECT_EQ(samples[i].firstPixel[2], static_cast<BYTE>(8 * i)) << i;
+    }
+  }
+
+  ComPtr<IBaseFilter> grabber, renderer;
+  ComPtr<ISampleGrabber> sampleGrabber;
+  SampleRecorder recorder;
+  long expectedSize = 0;
+};
+
+class FormatCycles : public GrabberGraph, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FormatCycles, RunPauseRunStopRepeated) {
+  Connect(GetParam());
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    recorder.Clear();
+    ASSERT_TRUE(SUCCEEDED(media->Run())) << cycle;
+    ASSERT_TRUE(recorder.WaitFor(5, 5000)) << cycle;
+    // A source pushes while paused too; pausing and running again keeps the stream going.
+    EXPECT_TRUE(SUCCEEDED(media->Pause())) << cycle;
+    EXPECT_TRUE(SUCCEEDED(media->Run())) << cycle;
+    size_t seen = recorder.Count();
+    ASSERT_TRUE(recorder.WaitFor(seen + 5, 5000)) << cycle;
+    ASSERT_EQ(media->Stop(), S_OK) << cycle;
+    // Every run starts again at time 0 with frame 0.
+    ExpectSamplesAbutFromZero();
+  }
+  PatternCounters counters = Counters();
+  EXPECT_EQ(counters.threadsCreated, 2);
+  EXPECT_EQ(counters.threadsDestroyed, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFormats, FormatCycles, ::testing::Range(0, kPatternFormatCount));
+
+TEST_F(GrabberGraph, FrameLimitEndsTheStreamWithCompletion) {
+  Connect(1);
+  ASSERT_EQ(control->SetFrameLimit(12), S_OK);
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  EXPECT_EQ(graphkit::WaitForGraphEvent(graph.Get(), EC_COMPLETE, 5000), S_OK);
+  EXPECT_EQ(recorder.Count(), 12u);
+  ExpectSamplesAbutFromZero();
+  EXPECT_EQ(media->Stop(), S_OK);
+}
+
+TEST_F(GrabberGraph, FillFailureAbortsTheStream) {
+  Connect(0);
+  ASSERT_EQ(control->SetFillFailure(4, E_ACCESSDENIED), S_OK);
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  LONG_PTR code = 0;
+  ASSERT_EQ(graphkit::WaitForGraphEvent(graph.Get(), EC_ERRORABORT, 5000, &code), S_OK);
+  EXPECT_EQ(static_cast<HRESULT>(code), E_ACCESSDENIED);
+  EXPECT_EQ(recorder.Count(), 4u);
+  EXPECT_EQ(media->Stop(), S_OK);
+}
+
+TEST_F(GrabberGraph, StopWhileFillBufferWaits) {
+  Connect(0);
+  ASSERT_EQ(control->SetBlocking(TRUE), S_OK);
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  for (int i = 0; i < 500 && Counters().waitingInFill == 0; ++i) Sleep(10);
+  ASSERT_EQ(Counters().waitingInFill, 1);
+  const ULONGLONG before = GetTickCount64();
+  EXPECT_EQ(media->Stop(), S_OK);
+  EXPECT_LT(GetTickCount64() - before, 5000u);
+  PatternCounters counters = Counters();
+  EXPECT_EQ(counters.waitingInFill, 0);
+  EXPECT_EQ(counters.threadsCreated, 1);
+  EXPECT_EQ(counters.threadsDestroyed, 1);
+  EXPECT_EQ(recorder.Count(), 0u);
+}
+
+TEST_F(GrabberGraph, FailedThreadStartRefusesTheRunAndLeavesNoThread) {
+  Connect(0);
+  ASSERT_EQ(control->SetThreadCreateResult(VFW_E_NO_CAPTURE_HARDWARE), S_OK);
+  HRESULT run = media->Run();
+  OAFilterState graphState = 0;
+  HRESULT stateResult = media->GetState(1000, &graphState);
+  // Windows' graph returns the failure from Run; Wine's answers S_FALSE and reports a failed
+  // transition (E_FAIL) from GetState.
+  EXPECT_TRUE(FAILED(run) || (run == S_FALSE && FAILED(stateResult)));
+  // Wine can leave other filters paused after a failed Run; TearDown stops them all.
+  graphkit::StopAllFilters(graph.Get());
+  PatternCounters counters = Counters();
+  EXPECT_EQ(counters.threadsCreated, 1);
+  EXPECT_EQ(counters.threadsDestroyed, 1);
+  EXPECT_EQ(counters.fillCalls, 0);
+  FILTER_STATE state;
+  EXPECT_EQ(source->GetState(0, &state), S_OK);
+  EXPECT_EQ(state, State_Stopped);
+  // The filter itself reports the hook's code.
+  EXPECT_EQ(source->Pause(), VFW_E_NO_CAPTURE_HARDWARE);
+  EXPECT_EQ(Counters().threadsDestroyed, 2);
+  // Once the cause is gone the same graph runs, after the graph too is stopped: Wine's graph
+  // keeps its own state at "running" after the failed transition.
+  media->Stop();
+  graphkit::StopAllFilters(graph.Get());
+  ASSERT_EQ(control->SetThreadCreateResult(S_OK), S_OK);
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  EXPECT_TRUE(recorder.WaitFor(3, 5000));
+  EXPECT_EQ(media->Stop(), S_OK);
+}
+
+TEST_F(GrabberGraph, ChangesNeedAStoppedFilter) {
+  Connect(0);
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  ASSERT_TRUE(recorder.WaitFor(1, 5000));
+  ComPtr<IPin> out;
+  graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
+  EXPECT_EQ(out->Disconnect(), VFW_E_NOT_STOPPED);
+  FILTER_STATE state;
+  EXPECT_EQ(source->GetState(0, &state), S_OK);
+  EXPECT_EQ(state, State_Running);
+  // The graph chose its own clock and gave it to the source.
+  ComPtr<IReferenceClock> clock;
+  EXPECT_EQ(source->GetSyncSource(clock.GetAddressOf()), S_OK);
+  EXPECT_TRUE(clock);
+  FILTER_INFO info;
+  ASSERT_EQ(source->QueryFilterInfo(&info), S_OK);
+  EXPECT_STREQ(info.achName, L"Pattern");
+  EXPECT_NE(info.pGraph, nullptr);
+  if (info.pGraph != nullptr) info.pGraph->Release();
+  EXPECT_EQ(media->Stop(), S_OK);
+}
+
+}  // namespace

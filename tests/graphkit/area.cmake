@@ -1,0 +1,2 @@
+target_link_libraries(graphkit_tests PRIVATE tarn_graphkit)
+set_tests_properties(graphkit_tests PROPERTIES TIMEOUT 60)
