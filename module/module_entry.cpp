@@ -1,33 +1,28 @@
-// Entry points of the TarnCapture.ax COM server, served from the factory template table. The
-// table is empty until the filter slots and the property pages join it, so every class request
-// is refused for now.
+// Entry points of the TarnCapture.ax COM server, served from the factory template table.
 #include <windows.h>
 #include <objbase.h>
 
 #include "diag/trace.h"
 #include "dshow/class_factory.h"
 #include "dshow/module_entry.h"
-#include "dshow/server_registration.h"
-
-namespace {
-const CFactoryTable kTemplates = {nullptr, 0};
-}
+#include "module/factory_templates.h"
+#include "module/registration.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   Trace(kTraceLifecycle, "DllEntryPoint, Module: %d, Reason: %d, lpReserved: %d\n",
         static_cast<int>(reinterpret_cast<INT_PTR>(instance)), static_cast<int>(reason),
         static_cast<int>(reinterpret_cast<INT_PTR>(reserved)));
-  return DShowModuleEntry(instance, reason, reserved, kTemplates);
+  return DShowModuleEntry(instance, reason, reserved, ModuleFactoryTable());
 }
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object) {
-  return GetClassObjectFromTable(kTemplates, clsid, riid, object);
+  return GetClassObjectFromTable(ModuleFactoryTable(), clsid, riid, object);
 }
 
 STDAPI DllCanUnloadNow() { return CanUnloadModule(); }
 
-STDAPI DllRegisterServer() { return RegisterAllServers(kTemplates, TRUE); }
+STDAPI DllRegisterServer() { return TarnRegisterServer(); }
 
-STDAPI DllUnregisterServer() { return RegisterAllServers(kTemplates, FALSE); }
+STDAPI DllUnregisterServer() { return TarnUnregisterServer(); }
 
-STDAPI DllInstall(BOOL install, LPCWSTR) { return RegisterAllServers(kTemplates, install); }
+STDAPI DllInstall(BOOL install, LPCWSTR commandLine) { return TarnInstall(install, commandLine); }

@@ -1,0 +1,6 @@
+// The module's factory template table: the 24 filter slots, then the property pages.
+#pragma once
+
+#include "dshow/class_factory.h"
+
+const CFactoryTable& ModuleFactoryTable();
