@@ -44,7 +44,7 @@ STDMETHODIMP CClassFactory::CreateInstance(LPUNKNOWN outer, REFIID riid, void** 
     return hr;
   }
   // The temporary reference makes a failed lookup destroy the new object.
-  object->NonDelegatingAddRef();
+  if (!m_pTemplate->m_bHandsOverReference) object->NonDelegatingAddRef();
   hr = object->NonDelegatingQueryInterface(riid, ppv);
   object->NonDelegatingRelease();
   return hr;

@@ -21,6 +21,10 @@ class CFactoryTemplate {
   LPFNNewCOMObject m_lpfnNew;
   LPFNInitRoutine m_lpfnInit;
   const AMOVIESETUP_FILTER* m_pAMovieSetup_Filter;
+  // TRUE when the creation function returns the object with one reference already taken for the
+  // factory: an object shared between requests must be held before the lock that found it is
+  // left, or another thread could release it in between.
+  BOOL m_bHandsOverReference;
 
   BOOL IsClassID(REFCLSID clsid) const { return IsEqualCLSID(clsid, *m_ClsID); }
   CUnknown* CreateInstance(LPUNKNOWN outer, HRESULT* phr) const { return m_lpfnNew(outer, phr); }

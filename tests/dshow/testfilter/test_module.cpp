@@ -11,8 +11,9 @@
 namespace {
 
 const CFactoryTemplate kTemplateArray[] = {
-    {L"Tarn Test Pattern Source", &CLSID_PatternSource, &CPatternSource::CreateInstance, nullptr, &kPatternSourceSetup},
-    {L"Tarn Test Pattern Page", &CLSID_PatternPage, &CPatternPage::CreateInstance, nullptr, nullptr},
+    {L"Tarn Test Pattern Source", &CLSID_PatternSource, &CPatternSource::CreateInstance, nullptr, &kPatternSourceSetup,
+     FALSE},
+    {L"Tarn Test Pattern Page", &CLSID_PatternPage, &CPatternPage::CreateInstance, nullptr, nullptr, FALSE},
 };
 const CFactoryTable kTemplates = {kTemplateArray, 2};
 

@@ -1,0 +1,194 @@
+// The device events of the filter and the device thread's loop: the camera library signals the
+// removal and the reconnection of the camera, and the graph hears of both as EC_DEVICE_LOST.
+#include "diag/trace.h"
+#include "filter/tarn_capture.h"
+
+namespace {
+
+constexpr UINT kEventDeviceReconnected = 9;
+constexpr UINT kEventRemove = 128;
+constexpr DWORD kTraceEvents = kTraceEntryExit | kTraceDeviceEvents;
+constexpr LONG_PTR kDeviceRemoved = 0;
+constexpr LONG_PTR kDeviceAvailable = 1;
+
+struct DeviceEvent {
+  UINT kind;
+  const char* name;
+};
+// Registration order; the filter's handle of each is picked by its kind.
+constexpr DeviceEvent kDeviceEvents[] = {{kEventDeviceReconnected, "device reconnected"}, {kEventRemove, "remove"}};
+
+}  // namespace
+
+bool CTarnCapture::_CreateEvents() {
+  static const char kName[] = "CTarnCapture::_CreateEvents";
+  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, kName);
+  bool created = true;
+  for (const DeviceEvent& event : kDeviceEvents) {
+    HANDLE& handle = event.kind == kEventRemove ? m_hRemoveEvent : m_hReconnectedEvent;
+    if (handle != nullptr) {
+      Trace(kTraceError, "{%d} %s: ERROR: Event '%s' != NULL !\n", m_traceNumber, kName, event.name);
+      created = false;
+    } else if ((handle = CreateEventW(nullptr, FALSE, FALSE, nullptr)) == nullptr) {
+      Trace(kTraceError, "{%d} %s: ERROR: Creating event '%s' failed!\n", m_traceNumber, kName, event.name);
+      created = false;
+    }
+  }
+  return created;
+}
+
+bool CTarnCapture::_RegisterEvents() {
+  static const char kName[] = "CTarnCapture::_RegisterEvents";
+  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, kName);
+  if (m_pCam == nullptr) return false;
+  for (const DeviceEvent& event : kDeviceEvents) {
+    HANDLE handle = event.kind == kEventRemove ? m_hRemoveEvent : m_hReconnectedEvent;
+    int status = m_pCam->InitEvent(handle, event.kind);
+    if (status != 0) {
+      Trace(kTraceError, "{%d} %s: ERROR: Initializing event '%s' failed with code %#010x!\n", m_traceNumber, kName,
+            event.name, status);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CTarnCapture::_EnableEvents() {
+  static const char kName[] = "CTarnCapture::_EnableEvents";
+  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, kName);
+  if (m_pCam == nullptr) return false;
+  for (const DeviceEvent& event : kDeviceEvents) {
+    int status = m_pCam->EnableEvent(event.kind);
+    if (status != 0) {
+      Trace(kTraceError, "{%d} %s: ERROR: Enabling event '%s' failed with code %#010x!\n", m_traceNumber, kName,
+            event.name, status);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CTarnCapture::_UnregisterEvents() {
+  static const char kName[] = "CTarnCapture::_UnregisterEvents";
+  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, kName);
+  if (m_pCam == nullptr) return false;
+  bool exited = true;
+  for (const DeviceEvent& event : kDeviceEvents) {
+    int status = m_pCam->ExitEvent(event.kind);
+    if (status != 0) {
+      Trace(kTraceError, "{%d} %s: ERROR: Exiting event '%s' failed with code %#010x!\n", m_traceNumber, kName,
+            event.name, status);
+      exited = false;
+    }
+  }
+  return exited;
+}
+
+void CTarnCapture::_CloseEventHandles() {
+  for (HANDLE* handle : {&m_hReconnectedEvent, &m_hRemoveEvent}) {
+    if (*handle != nullptr) CloseHandle(*handle);
+    *handle = nullptr;
+  }
+}
+
+void CTarnCapture::_DestroyEvents() {
+  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, "CTarnCapture::_DestroyEvents");
+  _CloseEventHandles();
+}
+
+void CTarnCapture::_UndoEventRegistration() {
+  if (!_UnregisterEvents())
+    Trace(kTraceError, "{%d} %s: ERROR: Unregistering events failed!\n", m_traceNumber, "CTarnCapture::CTarnCapture");
+  _CloseEventHandles();
+}
+
+HRESULT CTarnCapture::_StartDeviceEvents() {
+  static const char kName[] = "CTarnCapture::CTarnCapture";
+  CDeviceManagementEventThread::Stop();
+  if (!_CreateEvents()) {
+    Trace(kTraceError, "{%d} %s: ERROR: Creating events failed! Going to destroy events and exit constructor!\n",
+          m_traceNumber, kName);
+    _CloseEventHandles();
+    return E_UNEXPECTED;
+  }
+  if (!_RegisterEvents()) {
+    Trace(kTraceError,
+          "{%d} %s: ERROR: Registering events failed! Going to unregister and destroy events and exit constructor!\n",
+          m_traceNumber, kName);
+    _UndoEventRegistration();
+    return E_UNEXPECTED;
+  }
+  if (!_EnableEvents()) {
+    Trace(kTraceError,
+          "{%d} %s: ERROR: Enabling events failed! Going to unregister and destroy events and exit constructor!\n",
+          m_traceNumber, kName);
+    _UndoEventRegistration();
+    return E_UNEXPECTED;
+  }
+  if (Start() != 0) return E_UNEXPECTED;
+  SetPriority(0);
+  return S_OK;
+}
+
+namespace {
+
+// Waits for the event in slices; false when a stop was requested or the wait broke down.
+bool WaitSliced(HANDLE event, HANDLE stopEvent, DWORD slice) {
+  const HANDLE handles[] = {event, stopEvent};
+  for (;;) {
+    DWORD result = WaitForMultipleObjects(2, handles, FALSE, slice);
+    if (result == WAIT_OBJECT_0) return true;
+    if (result != WAIT_TIMEOUT) return false;
+  }
+}
+
+// A duplicate of one of the filter's handles for the device thread, which must not depend on
+// the filter's own handles once the filter is gone.
+HANDLE DuplicateForThread(HANDLE handle) {
+  HANDLE copy = nullptr;
+  HANDLE process = GetCurrentProcess();
+  if (!DuplicateHandle(process, handle, process, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) return nullptr;
+  return copy;
+}
+
+}  // namespace
+
+int CTarnCapture::_DeviceManagementEventThread(int waitTime) {
+  static const char kName[] = "CTarnCapture::_DeviceManagementEventThread";
+  // Everything the loop needs from the filter is copied under the guard: a stop request ends
+  // every later touch of the filter.
+  int traceNumber = 0;
+  bool ready = false;
+  HANDLE removed = nullptr;
+  HANDLE reconnected = nullptr;
+  Guarded([&] {
+    traceNumber = m_traceNumber;
+    Trace(kTraceEvents, "{%d} %s --> (waitTime==%d)\n", traceNumber, kName, waitTime);
+    ready = m_pCam != nullptr && m_pCam->IsLoaded() && m_open != 0 && m_hRemoveEvent != nullptr &&
+            m_hReconnectedEvent != nullptr;
+    if (!ready) {
+      Trace(kTraceError,
+            "~%d~ %s: ERROR: Invalid state! Quitting watch event thread! (pCam==%p, loaded==%d, open==%d, remove "
+            "event==%p, reconnected event==%p)\n",
+            traceNumber, kName, static_cast<void*>(m_pCam), m_pCam != nullptr && m_pCam->IsLoaded() ? 1 : 0,
+            static_cast<int>(m_open), m_hRemoveEvent, m_hReconnectedEvent);
+      return;
+    }
+    removed = DuplicateForThread(m_hRemoveEvent);
+    reconnected = DuplicateForThread(m_hReconnectedEvent);
+  });
+  int result = ready && removed != nullptr && reconnected != nullptr ? 0 : -1;
+
+  const DWORD slice = static_cast<DWORD>(waitTime);
+  auto notify = [this](LONG_PTR state) {
+    return Guarded(
+        [&] { NotifyEvent(EC_DEVICE_LOST, reinterpret_cast<LONG_PTR>(static_cast<IBaseFilter*>(this)), state); });
+  };
+  // Removal and reconnection alternate: a removal is looked for only after a reconnection.
+  while (result == 0 && WaitSliced(removed, StopEvent(), slice) && notify(kDeviceRemoved) &&
+         WaitSliced(reconnected, StopEvent(), slice) && notify(kDeviceAvailable)) {
+  }
+  for (HANDLE handle : {removed, reconnected})
+    if (handle != nullptr) CloseHandle(handle);
+  return result;
+}

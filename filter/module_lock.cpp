@@ -1,0 +1,6 @@
+#include "filter/module_lock.h"
+
+CCritSec& ModuleLock() {
+  static CCritSec lock;
+  return lock;
+}

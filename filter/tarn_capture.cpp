@@ -1,0 +1,128 @@
+// The filter's construction, destruction and interface lookup.
+#include "filter/tarn_capture.h"
+
+#include <new>
+
+#include "diag/trace.h"
+#include "dshow/guid_names.h"
+#include "filter/module_lock.h"
+#include "filter/registry_access.h"
+#include "filter/slot_ids.h"
+#include "filter/registry_keys.h"
+
+namespace {
+
+constexpr DWORD kStartTriggerMode = 0x1001;
+constexpr DWORD kLeastLibraryVersion = 0x03460000;
+
+}  // namespace
+
+CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
+    : CSource(nullptr, outer, kSlotClassIds[slot - 1], phr),
+      m_live(0),
+      m_open(0),
+      m_useAbsHeight(FALSE),
+      m_useNegHeight(FALSE),
+      m_flipVertical(FALSE),
+      m_traceNumber(slot),
+      m_minFrameTime(0.0),
+      m_maxFrameTime(0.0),
+      m_pCam(nullptr),
+      m_hRemoveEvent(nullptr),
+      m_hReconnectedEvent(nullptr),
+      m_externalTrigger(0),
+      m_triggerMode(0) {
+  static const char kName[] = "CTarnCapture::CTarnCapture";
+  Trace(kTraceLifecycle, "~%d~ %s ->>\n", m_traceNumber, kName);
+
+  DWORD deviceId = 0;
+  char serialNumber[kRegStringBufferSize] = "";
+  _ReadOptions(&deviceId, serialNumber);
+  m_triggerMode = kStartTriggerMode;
+
+  HRESULT hr = _LoadCamera();
+  if (SUCCEEDED(hr)) {
+    _CreatePin();
+    if (!m_pCam->IsOpen()) hr = _OpenSlotCamera(deviceId, serialNumber);
+  }
+  if (SUCCEEDED(hr)) {
+    _BuildMediaTypes();
+    hr = _StartDeviceEvents();
+  }
+  if (FAILED(hr) && phr != nullptr) *phr = hr;
+}
+
+void CTarnCapture::_ReadOptions(DWORD* deviceId, char* serialNumber) {
+  DWORD value = 0;
+  if (RegReadDword(HKEY_CURRENT_USER, kTarnRegistryKey, "UseAbsHeight", &value) == 0) m_useAbsHeight = value != 0;
+  if (RegReadDword(HKEY_CURRENT_USER, kTarnRegistryKey, "UseNegHeight", &value) == 0) m_useNegHeight = value != 0;
+
+  *deviceId = 0;
+  DWORD automatic = 0;
+  if (RegReadDword(HKEY_LOCAL_MACHINE, kTarnRegistryKey, "AutomaticRegister", &automatic) != 0 || automatic == 0)
+    return;
+  char slotKey[MAX_PATH];
+  SlotRegistryKey(m_traceNumber, slotKey, sizeof(slotKey));
+  RegReadDword(HKEY_LOCAL_MACHINE, slotKey, "Device Id", deviceId);
+  RegReadString(HKEY_LOCAL_MACHINE, slotKey, "Serialnumber", serialNumber);
+}
+
+HRESULT CTarnCapture::_LoadCamera() {
+  static const char kName[] = "CTarnCapture::CTarnCapture";
+  m_pCam = new (std::nothrow) CTarn();
+  if (m_pCam == nullptr) return E_OUTOFMEMORY;
+  if (!m_pCam->IsLoaded() && m_pCam->LoadApiLibrary(kTarnApiLibraryName) != 0) {
+    Trace(kTraceError, "~%d~ %s: ERROR: Cannot open library !!\n", m_traceNumber, kName);
+    return VFW_E_NO_CAPTURE_HARDWARE;
+  }
+  // Compared signed: a version with the top bit set is no newer library.
+  const LONG version = static_cast<LONG>(m_pCam->GetDllVersion());
+  if (version < static_cast<LONG>(kLeastLibraryVersion)) {
+    Trace(kTraceError,
+          "~%d~ %s: ERROR: Antiquated %s!\n\tYou should have at least Version %d.%02d.%04d installed!\n\tYour "
+          "Version: %d.%02d.%04d.\n",
+          m_traceNumber, kName, kTarnApiLibraryName, 3, 70, 0, static_cast<int>(version >> 24),
+          static_cast<int>((version >> 16) & 0xFF), static_cast<int>(version & 0xFFFF));
+    return VFW_E_INVALID_FILE_VERSION;
+  }
+  return S_OK;
+}
+
+CTarnCapture::~CTarnCapture() {
+  static const char kName[] = "CTarnCapture::~CTarnCapture";
+  Trace(kTraceLifecycle, "~%d~ %s ->>\n", m_traceNumber, kName);
+  CAutoLock lock(&ModuleLock());
+  CDeviceManagementEventThread::Stop();  // after it, the device thread no longer touches this filter
+  if (m_pCam != nullptr && m_pCam->IsLoaded() && !_UnregisterEvents())
+    Trace(kTraceError, "{%d} %s: ERROR: Unregistering events failed!\n", m_traceNumber, kName);
+  CSource::Stop();
+  CloseCamera();
+  _DestroyEvents();
+  _FreeMediaTypes();
+  _ClearSlot(m_traceNumber, this);
+}
+
+STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) {
+  Trace(kTraceQueryInterface, "~%d~ CUnknown / %s --> (guid==%s, Tarn-Pin==%d, Tarn-Capture==%d, Tarn-CaptureEx==%d)\n",
+        m_traceNumber, "CTarnCapture::NonDelegatingQueryInterface", dshow::GuidName(riid).c_str(), 0, 0, 0);
+  if (ppv == nullptr) return E_POINTER;
+  if (m_pCam == nullptr) {
+    *ppv = nullptr;
+    return E_UNEXPECTED;
+  }
+  // The control interfaces of the filter and the pin answer here, ahead of the base's lookup,
+  // once they exist.
+  return CSource::NonDelegatingQueryInterface(riid, ppv);
+}
+
+STDMETHODIMP_(ULONG) CTarnCapture::NonDelegatingRelease() {
+  // The last release happens under the module lock, so that a creation of this slot either finds
+  // a live filter or an empty slot, never one whose destructor is about to run.
+  for (;;) {
+    LONG count = m_cRef;
+    if (count <= 1) break;
+    if (InterlockedCompareExchange(&m_cRef, count - 1, count) == count) return static_cast<ULONG>(count - 1);
+  }
+  CAutoLock lock(&ModuleLock());
+  return CSource::NonDelegatingRelease();
+}
