@@ -1,0 +1,133 @@
+#include "tests/capture_filter/capture_module.h"
+
+#include <tlhelp32.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "filter/slot_ids.h"
+
+namespace capture_test {
+
+CaptureModule& CaptureModule::Get() {
+  static CaptureModule module;
+  return module;
+}
+
+CaptureModule::CaptureModule() : m_module(LoadLibraryW(L"TarnCapture.ax")) {}
+
+HRESULT CaptureModule::GetClassObject(REFCLSID clsid, REFIID riid, void** object) const {
+  auto entry = reinterpret_cast<HRESULT(WINAPI*)(REFCLSID, REFIID, void**)>(
+      reinterpret_cast<void*>(GetProcAddress(m_module, "DllGetClassObject")));
+  return entry != nullptr ? entry(clsid, riid, object) : E_FAIL;
+}
+
+HRESULT CaptureModule::CanUnloadNow() const {
+  auto entry = reinterpret_cast<HRESULT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(m_module, "DllCanUnloadNow")));
+  return entry != nullptr ? entry() : E_FAIL;
+}
+
+HRESULT CaptureModule::CreateSlot(int slot, REFIID riid, void** object) const {
+  ComPtr<IClassFactory> factory;
+  HRESULT hr = GetClassObject(kSlotClassIds[slot - 1], IID_IClassFactory, reinterpret_cast<void**>(factory.GetAddressOf()));
+  if (FAILED(hr)) return hr;
+  return factory->CreateInstance(nullptr, riid, object);
+}
+
+DWORD ProcessHandleCount() {
+  DWORD count = 0;
+  GetProcessHandleCount(GetCurrentProcess(), &count);
+  return count;
+}
+
+int ProcessThreadCount() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  THREADENTRY32 entry = {};
+  entry.dwSize = sizeof(entry);
+  int count = 0;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+  CloseHandle(snapshot);
+  return count;
+}
+
+namespace {
+
+std::mutex g_freeCallsLock;
+std::vector<FreeLibraryRecorder::Call> g_freeCalls;
+decltype(&FreeLibrary) g_realFreeLibrary = nullptr;
+
+BOOL WINAPI RecordingFreeLibrary(HMODULE module) {
+  {
+    std::lock_guard<std::mutex> guard(g_freeCallsLock);
+    g_freeCalls.push_back({module, testing_support::CallLog().size()});
+  }
+  return g_realFreeLibrary(module);
+}
+
+// The import address table entry through which `caller` calls kernel32's FreeLibrary.
+void** FreeLibrarySlot(HMODULE caller) {
+  auto* base = reinterpret_cast<BYTE*>(caller);
+  auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  if (directory.VirtualAddress == 0) return nullptr;
+  for (auto* import = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress); import->Name != 0;
+       ++import) {
+    if (_stricmp(reinterpret_cast<const char*>(base + import->Name), "kernel32.dll") != 0) continue;
+    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->OriginalFirstThunk);
+    auto* addresses = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
+    for (; names->u1.AddressOfData != 0; ++names, ++addresses) {
+      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+      auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+      if (std::strcmp(reinterpret_cast<const char*>(byName->Name), "FreeLibrary") == 0)
+        return reinterpret_cast<void**>(&addresses->u1.Function);
+    }
+  }
+  return nullptr;
+}
+
+void WriteSlot(void** slot, void* value) {
+  DWORD protection = 0;
+  VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &protection);
+  *slot = value;
+  VirtualProtect(slot, sizeof(void*), protection, &protection);
+}
+
+}  // namespace
+
+FreeLibraryRecorder::FreeLibraryRecorder(HMODULE caller) : m_slot(FreeLibrarySlot(caller)), m_original(nullptr) {
+  if (m_slot == nullptr) return;
+  m_original = *m_slot;
+  g_realFreeLibrary = reinterpret_cast<decltype(&FreeLibrary)>(m_original);
+  {
+    std::lock_guard<std::mutex> guard(g_freeCallsLock);
+    g_freeCalls.clear();
+  }
+  WriteSlot(m_slot, reinterpret_cast<void*>(&RecordingFreeLibrary));
+}
+
+FreeLibraryRecorder::~FreeLibraryRecorder() {
+  if (m_slot != nullptr) WriteSlot(m_slot, m_original);
+}
+
+std::vector<FreeLibraryRecorder::Call> FreeLibraryRecorder::Calls() const {
+  std::lock_guard<std::mutex> guard(g_freeCallsLock);
+  return g_freeCalls;
+}
+
+void CaptureFilterTest::SetUp() {
+  SimTest::SetUp();
+  ASSERT_NE(CaptureModule::Get().Handle(), nullptr) << "TarnCapture.ax not found beside the test";
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
+}
+
+void CaptureFilterTest::TearDown() {
+  EXPECT_EQ(CaptureModule::Get().CanUnloadNow(), S_OK) << "an object of the module outlived its test";
+  EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
+  CoUninitialize();
+  SimTest::TearDown();
+}
+
+}  // namespace capture_test

@@ -1,0 +1,119 @@
+// The order in which a filter sets itself up and tears itself down, and what it leaves behind.
+#include <chrono>
+
+#include "tests/capture_filter/capture_module.h"
+
+namespace capture_test {
+namespace {
+
+using testing_support::CallLog;
+using testing_support::CallsOf;
+using testing_support::FindCall;
+
+HMODULE Simulator() { return GetModuleHandleW(L"Tarn_api_64.dll"); }
+
+TEST_F(CaptureFilterTest, TheDeviceEventsAreRegisteredAndEnabledAfterTheCameraOpens) {
+  ComPtr<IBaseFilter> filter;
+  ASSERT_EQ(CreateSlot(1, filter), S_OK);
+  auto log = CallLog();
+  int open = FindCall(log, "tn_InitCamera(");
+  int reconnected = FindCall(log, "tn_InitEvent(", open);
+  int removed = FindCall(log, "tn_InitEvent(", reconnected + 1);
+  int enabled = FindCall(log, "tn_EnableEvent(", removed);
+  ASSERT_GE(open, 0);
+  ASSERT_GT(reconnected, open);
+  ASSERT_GT(removed, reconnected);
+  ASSERT_GT(enabled, removed);
+  EXPECT_NE(log[reconnected].find(", 9)"), std::string::npos) << log[reconnected];
+  EXPECT_NE(log[removed].find(", 128)"), std::string::npos) << log[removed];
+  EXPECT_EQ(CallsOf("tn_EnableEvent").size(), 2u);
+}
+
+// A failed registration or enabling ends the creation before the device thread starts, and is
+// undone before the camera closes.
+struct EventFailureCase {
+  const char* name;
+  const char* entryPoint;
+  int skip;
+};
+
+class EventFailureTest : public CaptureFilterTest, public ::testing::WithParamInterface<EventFailureCase> {};
+
+TEST_P(EventFailureTest, FailsWithoutStartingTheDeviceThread) {
+  const int threads = ProcessThreadCount();
+  simctl_InjectStatusAfter(GetParam().entryPoint, GetParam().skip, 1, 125);
+  ComPtr<IBaseFilter> filter;
+  EXPECT_EQ(CreateSlot(1, filter), E_UNEXPECTED);
+  EXPECT_EQ(ProcessThreadCount(), threads) << "no device thread was started";
+  auto log = CallLog();
+  int unregistered = FindCall(log, "tn_ExitEvent(");
+  int closed = FindCall(log, "tn_ExitCamera(");
+  ASSERT_GE(unregistered, 0);
+  EXPECT_GT(closed, unregistered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EventFailureTest,
+                         ::testing::Values(EventFailureCase{"RegisterReconnected", "tn_InitEvent", 0},
+                                           EventFailureCase{"RegisterRemove", "tn_InitEvent", 1},
+                                           EventFailureCase{"EnableRemove", "tn_EnableEvent", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaptureFilterTest, DestructionUnregistersTheEventsThenClosesTheCameraThenUnloadsTheLibrary) {
+  FreeLibraryRecorder recorder(CaptureModule::Get().Handle());
+  ASSERT_TRUE(recorder.Installed());
+  const int threads = ProcessThreadCount();
+  ComPtr<IBaseFilter> filter;
+  ASSERT_EQ(CreateSlot(1, filter), S_OK);
+  EXPECT_EQ(ProcessThreadCount(), threads + 1) << "the device thread runs";
+  simctl_ClearCallLog();
+
+  filter.Reset();
+  auto log = CallLog();
+  int reconnected = FindCall(log, "tn_ExitEvent(");
+  int removed = FindCall(log, "tn_ExitEvent(", reconnected + 1);
+  int closed = FindCall(log, "tn_ExitCamera(");
+  ASSERT_GE(reconnected, 0);
+  EXPECT_NE(log[reconnected].find(", 9)"), std::string::npos) << log[reconnected];
+  EXPECT_NE(log[removed].find(", 128)"), std::string::npos) << log[removed];
+  ASSERT_GT(closed, removed);
+  EXPECT_EQ(closed, static_cast<int>(log.size()) - 1) << "closing is the filter's last camera call";
+  std::vector<FreeLibraryRecorder::Call> unloads;
+  for (const auto& call : recorder.Calls())
+    if (call.module == Simulator()) unloads.push_back(call);
+  ASSERT_EQ(unloads.size(), 1u) << "the filter's camera object frees the library once";
+  EXPECT_GT(unloads[0].callLogLines, static_cast<size_t>(closed)) << "the library is freed after the camera closed";
+  EXPECT_EQ(ProcessThreadCount(), threads) << "the device thread has ended";
+}
+
+TEST_F(CaptureFilterTest, DestroyingAFilterWhoseDeviceThreadWaitsReturnsPromptly) {
+  ComPtr<IBaseFilter> filter;
+  ASSERT_EQ(CreateSlot(1, filter), S_OK);
+  Sleep(150);  // the device thread is inside a wait slice now
+  const auto start = std::chrono::steady_clock::now();
+  filter.Reset();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  // The stop wakes the wait at once; a thread that sat out its slice or the 300 ms bound of the
+  // stop would show here.
+  EXPECT_LT(elapsed.count(), 100) << "destruction took " << elapsed.count() << " ms";
+}
+
+TEST_F(CaptureFilterTest, TwoHundredCyclesLeaveNoThreadHandleOrObject) {
+  simctl_SetCallLogEnabled(0);
+  {
+    // The first cycle makes the one-time allocations of the process (COM, loader, simulator).
+    ComPtr<IBaseFilter> filter;
+    ASSERT_EQ(CreateSlot(1, filter), S_OK);
+  }
+  const DWORD handles = ProcessHandleCount();
+  const int threads = ProcessThreadCount();
+  for (int cycle = 0; cycle < 200; ++cycle) {
+    ComPtr<IBaseFilter> filter;
+    ASSERT_EQ(CreateSlot(1 + cycle % 2, filter), S_OK) << "cycle " << cycle;
+  }
+  EXPECT_EQ(ProcessHandleCount(), handles);
+  EXPECT_EQ(ProcessThreadCount(), threads);
+  EXPECT_EQ(CaptureModule::Get().CanUnloadNow(), S_OK);
+}
+
+}  // namespace
+}  // namespace capture_test
