@@ -10,9 +10,9 @@
 
 // Makes a new object (aggregated into outer when given). A failure is stored in *phr; the
 // factory deletes an object whose creation reported one.
-typedef CUnknown* (CALLBACK* LPFNNewCOMObject)(LPUNKNOWN outer, HRESULT* phr);
+typedef CUnknown*(CALLBACK* LPFNNewCOMObject)(LPUNKNOWN outer, HRESULT* phr);
 // Called with TRUE when the module is loaded and FALSE when it is unloaded.
-typedef void (CALLBACK* LPFNInitRoutine)(BOOL loading, const CLSID* clsid);
+typedef void(CALLBACK* LPFNInitRoutine)(BOOL loading, const CLSID* clsid);
 
 class CFactoryTemplate {
  public:

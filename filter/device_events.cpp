@@ -18,6 +18,26 @@ struct DeviceEvent {
 // Registration order; the filter's handle of each is picked by its kind.
 constexpr DeviceEvent kDeviceEvents[] = {{kEventDeviceReconnected, "device reconnected"}, {kEventRemove, "remove"}};
 
+// Runs a camera call for each device event in order; nothing without a camera object. A failing
+// call is traced with its verb and ends the run, unless every event is to be attempted; true when
+// all calls succeeded.
+template <class Call>
+bool EachDeviceEvent(int traceNumber, const char* operation, const char* verb, bool hasCamera, bool attemptAll,
+                     Call call) {
+  Trace(kTraceEvents, "{%d} %s ->>\n", traceNumber, operation);
+  if (!hasCamera) return false;
+  bool succeeded = true;
+  for (const DeviceEvent& event : kDeviceEvents) {
+    int status = call(event.kind);
+    if (status == 0) continue;
+    Trace(kTraceError, "{%d} %s: ERROR: %s event '%s' failed with code %#010x!\n", traceNumber, operation, verb,
+          event.name, status);
+    succeeded = false;
+    if (!attemptAll) break;
+  }
+  return succeeded;
+}
+
 }  // namespace
 
 bool CTarnCapture::_CreateEvents() {
@@ -38,50 +58,21 @@ bool CTarnCapture::_CreateEvents() {
 }
 
 bool CTarnCapture::_RegisterEvents() {
-  static const char kName[] = "CTarnCapture::_RegisterEvents";
-  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, kName);
-  if (m_pCam == nullptr) return false;
-  for (const DeviceEvent& event : kDeviceEvents) {
-    HANDLE handle = event.kind == kEventRemove ? m_hRemoveEvent : m_hReconnectedEvent;
-    int status = m_pCam->InitEvent(handle, event.kind);
-    if (status != 0) {
-      Trace(kTraceError, "{%d} %s: ERROR: Initializing event '%s' failed with code %#010x!\n", m_traceNumber, kName,
-            event.name, status);
-      return false;
-    }
-  }
-  return true;
+  return EachDeviceEvent(m_traceNumber, "CTarnCapture::_RegisterEvents", "Initializing", m_pCam != nullptr, false,
+                         [this](UINT kind) {
+                           return m_pCam->InitEvent(kind == kEventRemove ? m_hRemoveEvent : m_hReconnectedEvent, kind);
+                         });
 }
 
 bool CTarnCapture::_EnableEvents() {
-  static const char kName[] = "CTarnCapture::_EnableEvents";
-  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, kName);
-  if (m_pCam == nullptr) return false;
-  for (const DeviceEvent& event : kDeviceEvents) {
-    int status = m_pCam->EnableEvent(event.kind);
-    if (status != 0) {
-      Trace(kTraceError, "{%d} %s: ERROR: Enabling event '%s' failed with code %#010x!\n", m_traceNumber, kName,
-            event.name, status);
-      return false;
-    }
-  }
-  return true;
+  return EachDeviceEvent(m_traceNumber, "CTarnCapture::_EnableEvents", "Enabling", m_pCam != nullptr, false,
+                         [this](UINT kind) { return m_pCam->EnableEvent(kind); });
 }
 
 bool CTarnCapture::_UnregisterEvents() {
-  static const char kName[] = "CTarnCapture::_UnregisterEvents";
-  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, kName);
-  if (m_pCam == nullptr) return false;
-  bool exited = true;
-  for (const DeviceEvent& event : kDeviceEvents) {
-    int status = m_pCam->ExitEvent(event.kind);
-    if (status != 0) {
-      Trace(kTraceError, "{%d} %s: ERROR: Exiting event '%s' failed with code %#010x!\n", m_traceNumber, kName,
-            event.name, status);
-      exited = false;
-    }
-  }
-  return exited;
+  // Both are attempted: one that cannot be exited must not keep the other registered.
+  return EachDeviceEvent(m_traceNumber, "CTarnCapture::_UnregisterEvents", "Exiting", m_pCam != nullptr, true,
+                         [this](UINT kind) { return m_pCam->ExitEvent(kind); });
 }
 
 void CTarnCapture::_CloseEventHandles() {
@@ -111,17 +102,11 @@ HRESULT CTarnCapture::_StartDeviceEvents() {
     _CloseEventHandles();
     return E_UNEXPECTED;
   }
-  if (!_RegisterEvents()) {
+  const char* failed = !_RegisterEvents() ? "Registering" : !_EnableEvents() ? "Enabling" : nullptr;
+  if (failed != nullptr) {
     Trace(kTraceError,
-          "{%d} %s: ERROR: Registering events failed! Going to unregister and destroy events and exit constructor!\n",
-          m_traceNumber, kName);
-    _UndoEventRegistration();
-    return E_UNEXPECTED;
-  }
-  if (!_EnableEvents()) {
-    Trace(kTraceError,
-          "{%d} %s: ERROR: Enabling events failed! Going to unregister and destroy events and exit constructor!\n",
-          m_traceNumber, kName);
+          "{%d} %s: ERROR: %s events failed! Going to unregister and destroy events and exit constructor!\n",
+          m_traceNumber, kName, failed);
     _UndoEventRegistration();
     return E_UNEXPECTED;
   }

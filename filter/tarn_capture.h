@@ -38,16 +38,16 @@ class CTarnCapture : public CSource, public CDeviceManagementEventThread {
   void _ReadOptions(DWORD* deviceId, char* serialNumber);
   HRESULT _LoadCamera();
   HRESULT _OpenSlotCamera(DWORD deviceId, const char* serialNumber);
-  void _CreatePin() {}         // the output pin joins here
-  void _BuildMediaTypes() {}   // colour formats, arbitrary-AOI and scaler flags, media type lists join here
-  void _FreeMediaTypes() {}    // the media type lists are freed here once they exist
+  void _CreatePin() {}        // the output pin joins here
+  void _BuildMediaTypes() {}  // colour formats, arbitrary-AOI and scaler flags, media type lists join here
+  void _FreeMediaTypes() {}   // the media type lists are freed here once they exist
   HRESULT _StartDeviceEvents();
 
   // Camera connection steps.
   void _ReadFlipOption();
   int _InitCamera(DWORD id);
   void _ApplyStartupConfiguration(int parameterSetSetting) {}  // parameter set or registry settings join here
-  void _SaveSettings() {}                                       // the slot's settings are saved here
+  void _SaveSettings() {}                                      // the slot's settings are saved here
   void _ToggleVerticalFlip();
 
   // Device events.

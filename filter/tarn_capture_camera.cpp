@@ -19,8 +19,8 @@ struct ImageSetup {
 };
 
 ImageSetup CurrentSetup(const CTarn& cam) {
-  return {cam.GetImagePosX(), cam.GetImagePosY(), cam.GetImageWidth(),
-          cam.GetImageHeight(), cam.GetGamma(), cam.GetColorMode()};
+  return {cam.GetImagePosX(),   cam.GetImagePosY(), cam.GetImageWidth(),
+          cam.GetImageHeight(), cam.GetGamma(),     cam.GetColorMode()};
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ int CTarnCapture::OpenCamera(DWORD id) {
   } else {
     int status = _InitCamera(id);
     INT parameterSetSetting = 0;
-    if (m_pCam->Configuration(kConfigurationStartupParameterSet, &parameterSetSetting, sizeof(parameterSetSetting)) != 0)
+    if (m_pCam->Configuration(kConfigurationStartupParameterSet, &parameterSetSetting, sizeof(parameterSetSetting)) !=
+        0)
       parameterSetSetting = 0;
     if (status != 0) {
       Trace(kTraceError, "~%d~ %s: ERROR: Cannot open camera! (last error==%s)\n", m_traceNumber, kName,

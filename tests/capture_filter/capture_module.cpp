@@ -5,33 +5,11 @@
 #include <cstring>
 #include <mutex>
 
-#include "filter/slot_ids.h"
-
 namespace capture_test {
 
-CaptureModule& CaptureModule::Get() {
-  static CaptureModule module;
+testing_support::ComModule& CaptureModule() {
+  static testing_support::ComModule module(L"TarnCapture.ax");
   return module;
-}
-
-CaptureModule::CaptureModule() : m_module(LoadLibraryW(L"TarnCapture.ax")) {}
-
-HRESULT CaptureModule::GetClassObject(REFCLSID clsid, REFIID riid, void** object) const {
-  auto entry = reinterpret_cast<HRESULT(WINAPI*)(REFCLSID, REFIID, void**)>(
-      reinterpret_cast<void*>(GetProcAddress(m_module, "DllGetClassObject")));
-  return entry != nullptr ? entry(clsid, riid, object) : E_FAIL;
-}
-
-HRESULT CaptureModule::CanUnloadNow() const {
-  auto entry = reinterpret_cast<HRESULT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(m_module, "DllCanUnloadNow")));
-  return entry != nullptr ? entry() : E_FAIL;
-}
-
-HRESULT CaptureModule::CreateSlot(int slot, REFIID riid, void** object) const {
-  ComPtr<IClassFactory> factory;
-  HRESULT hr = GetClassObject(kSlotClassIds[slot - 1], IID_IClassFactory, reinterpret_cast<void**>(factory.GetAddressOf()));
-  if (FAILED(hr)) return hr;
-  return factory->CreateInstance(nullptr, riid, object);
 }
 
 DWORD ProcessHandleCount() {
@@ -119,12 +97,12 @@ std::vector<FreeLibraryRecorder::Call> FreeLibraryRecorder::Calls() const {
 
 void CaptureFilterTest::SetUp() {
   SimTest::SetUp();
-  ASSERT_NE(CaptureModule::Get().Handle(), nullptr) << "TarnCapture.ax not found beside the test";
+  ASSERT_NE(CaptureModule().Handle(), nullptr) << "TarnCapture.ax not found beside the test";
   ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
 }
 
 void CaptureFilterTest::TearDown() {
-  EXPECT_EQ(CaptureModule::Get().CanUnloadNow(), S_OK) << "an object of the module outlived its test";
+  EXPECT_EQ(CaptureModule().CanUnloadNow(), S_OK) << "an object of the module outlived its test";
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
   CoUninitialize();
   SimTest::TearDown();

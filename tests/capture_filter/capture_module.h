@@ -8,30 +8,21 @@
 
 #include <vector>
 
+#include "filter/slot_ids.h"
+#include "tests/support/com_module.h"
 #include "tests/support/sim_fixture.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace capture_test {
 
-class CaptureModule {
- public:
-  // Loaded once per process and kept.
-  static CaptureModule& Get();
-  HMODULE Handle() const { return m_module; }
-  HRESULT GetClassObject(REFCLSID clsid, REFIID riid, void** object) const;
-  HRESULT CanUnloadNow() const;
-  // The filter of a slot through its class factory, without an outer unknown.
-  HRESULT CreateSlot(int slot, REFIID riid, void** object) const;
-
- private:
-  CaptureModule();
-  HMODULE m_module;
-};
+// TarnCapture.ax, loaded once per process and kept.
+testing_support::ComModule& CaptureModule();
 
 template <class Interface>
 HRESULT CreateSlot(int slot, ComPtr<Interface>& filter) {
-  return CaptureModule::Get().CreateSlot(slot, __uuidof(Interface), reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()));
+  return CaptureModule().CreateInstance(kSlotClassIds[slot - 1], __uuidof(Interface),
+                                        reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()));
 }
 
 DWORD ProcessHandleCount();

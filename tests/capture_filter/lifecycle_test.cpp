@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Events, EventFailureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaptureFilterTest, DestructionUnregistersTheEventsThenClosesTheCameraThenUnloadsTheLibrary) {
-  FreeLibraryRecorder recorder(CaptureModule::Get().Handle());
+  FreeLibraryRecorder recorder(CaptureModule().Handle());
   ASSERT_TRUE(recorder.Installed());
   const int threads = ProcessThreadCount();
   ComPtr<IBaseFilter> filter;
@@ -112,7 +112,7 @@ TEST_F(CaptureFilterTest, TwoHundredCyclesLeaveNoThreadHandleOrObject) {
   }
   EXPECT_EQ(ProcessHandleCount(), handles);
   EXPECT_EQ(ProcessThreadCount(), threads);
-  EXPECT_EQ(CaptureModule::Get().CanUnloadNow(), S_OK);
+  EXPECT_EQ(CaptureModule().CanUnloadNow(), S_OK);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(CaptureFilterTest, TwoCreationsOfSlot3GiveOneFilter) {
   EXPECT_EQ(simctl_GetOpenCameraCount(), 1) << "the second reference keeps the filter";
   second.Reset();
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
-  EXPECT_EQ(CaptureModule::Get().CanUnloadNow(), S_OK);
+  EXPECT_EQ(CaptureModule().CanUnloadNow(), S_OK);
 
   ComPtr<IUnknown> third;
   ASSERT_EQ(CreateSlot(3, third), S_OK);
@@ -57,14 +57,14 @@ TEST_F(CaptureFilterTest, TheLookupAnswersTheBaseInterfacesAndRefusesNull) {
 
 TEST_F(CaptureFilterTest, TheFactoryRefusesUnknownClassesAndInterfaces) {
   ComPtr<IClassFactory> factory;
-  EXPECT_EQ(CaptureModule::Get().GetClassObject(kSlotClassIds[6], IID_IClassFactory,
-                                                reinterpret_cast<void**>(factory.GetAddressOf())),
+  EXPECT_EQ(CaptureModule().GetClassObject(kSlotClassIds[6], IID_IClassFactory,
+                                           reinterpret_cast<void**>(factory.GetAddressOf())),
             S_OK);
-  EXPECT_EQ(CaptureModule::Get().GetClassObject(IID_IBaseFilter, IID_IClassFactory,
-                                                reinterpret_cast<void**>(factory.ReleaseAndGetAddressOf())),
+  EXPECT_EQ(CaptureModule().GetClassObject(IID_IBaseFilter, IID_IClassFactory,
+                                           reinterpret_cast<void**>(factory.ReleaseAndGetAddressOf())),
             CLASS_E_CLASSNOTAVAILABLE);
-  EXPECT_EQ(CaptureModule::Get().GetClassObject(kSlotClassIds[6], IID_IBaseFilter,
-                                                reinterpret_cast<void**>(factory.ReleaseAndGetAddressOf())),
+  EXPECT_EQ(CaptureModule().GetClassObject(kSlotClassIds[6], IID_IBaseFilter,
+                                           reinterpret_cast<void**>(factory.ReleaseAndGetAddressOf())),
             E_NOINTERFACE);
 }
 

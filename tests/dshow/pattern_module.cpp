@@ -10,30 +10,22 @@ PatternModule& PatternModule::Get() {
   return module;
 }
 
-PatternModule::PatternModule() : m_module(LoadLibraryW(kPatternModuleName)) {}
+PatternModule::PatternModule() : m_module(kPatternModuleName) {}
 
 HRESULT PatternModule::GetClassObject(REFCLSID clsid, REFIID riid, void** object) const {
-  auto entry = reinterpret_cast<HRESULT(WINAPI*)(REFCLSID, REFIID, void**)>(
-      reinterpret_cast<void*>(GetProcAddress(m_module, "DllGetClassObject")));
-  return entry != nullptr ? entry(clsid, riid, object) : E_FAIL;
+  return m_module.GetClassObject(clsid, riid, object);
 }
 
-HRESULT PatternModule::CanUnloadNow() const {
-  auto entry = reinterpret_cast<HRESULT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(m_module, "DllCanUnloadNow")));
-  return entry != nullptr ? entry() : E_FAIL;
-}
+HRESULT PatternModule::CanUnloadNow() const { return m_module.CanUnloadNow(); }
 
 LONG PatternModule::ObjectCount() const {
-  auto entry =
-      reinterpret_cast<LONG(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(m_module, "PatternObjectCount")));
+  auto entry = reinterpret_cast<LONG(WINAPI*)()>(
+      reinterpret_cast<void*>(GetProcAddress(m_module.Handle(), "PatternObjectCount")));
   return entry != nullptr ? entry() : -1;
 }
 
 HRESULT PatternModule::CreateSource(IBaseFilter** filter) const {
-  ComPtr<IClassFactory> factory;
-  HRESULT hr = GetClassObject(CLSID_PatternSource, IID_IClassFactory, reinterpret_cast<void**>(factory.GetAddressOf()));
-  if (FAILED(hr)) return hr;
-  return factory->CreateInstance(nullptr, IID_IBaseFilter, reinterpret_cast<void**>(filter));
+  return m_module.CreateInstance(CLSID_PatternSource, IID_IBaseFilter, reinterpret_cast<void**>(filter));
 }
 
 void PatternGraphTest::SetUp() {

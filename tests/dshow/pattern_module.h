@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/dshow/testfilter/pattern_control.h"
+#include "tests/support/com_module.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -30,7 +31,7 @@ constexpr wchar_t kPatternModuleName[] = L"tarn_dshow_testfilter.dll";
 class PatternModule {
  public:
   static PatternModule& Get();
-  HMODULE Handle() const { return m_module; }
+  HMODULE Handle() const { return m_module.Handle(); }
   HRESULT GetClassObject(REFCLSID clsid, REFIID riid, void** object) const;
   HRESULT CanUnloadNow() const;
   LONG ObjectCount() const;
@@ -39,7 +40,7 @@ class PatternModule {
 
  private:
   PatternModule();
-  HMODULE m_module;
+  testing_support::ComModule m_module;
 };
 
 // A COM apartment for the test's thread.

@@ -35,7 +35,7 @@ ScopedRegistryValue::ScopedRegistryValue(HKEY root, const std::string& key, cons
 }
 
 void ScopedRegistryValue::Write(DWORD type, const BYTE* data, DWORD size) {
-  for (size_t at = m_key.find('\\'); ; at = m_key.find('\\', at + 1)) {
+  for (size_t at = m_key.find('\\');; at = m_key.find('\\', at + 1)) {
     std::string prefix = at == std::string::npos ? m_key : m_key.substr(0, at);
     if (!KeyExists(m_root, prefix)) m_createdKeys.push_back(prefix);
     if (at == std::string::npos) break;
@@ -47,8 +47,8 @@ void ScopedRegistryValue::Write(DWORD type, const BYTE* data, DWORD size) {
   DWORD oldSize = 0;
   if (RegQueryValueExA(handle, m_name.c_str(), nullptr, &m_oldType, nullptr, &oldSize) == ERROR_SUCCESS) {
     m_oldData.resize(oldSize);
-    m_hadValue = RegQueryValueExA(handle, m_name.c_str(), nullptr, &m_oldType, m_oldData.data(), &oldSize) ==
-                 ERROR_SUCCESS;
+    m_hadValue =
+        RegQueryValueExA(handle, m_name.c_str(), nullptr, &m_oldType, m_oldData.data(), &oldSize) == ERROR_SUCCESS;
   }
   m_written = RegSetValueExA(handle, m_name.c_str(), 0, type, data, size) == ERROR_SUCCESS;
   RegCloseKey(handle);
