@@ -9,10 +9,6 @@
 // come from it.
 extern HINSTANCE g_hInst;
 
-// The module's template table: each module built on the layer defines this; the layer's
-// DllGetClassObject and registration helpers serve it.
-const CFactoryTable& ModuleFactoryTable();
-
 // On attach: records the instance, turns off thread notifications and calls the templates' init
 // routines with TRUE; on detach calls them with FALSE. Runs under the loader lock: nothing else.
 BOOL WINAPI DShowModuleEntry(HINSTANCE instance, DWORD reason, LPVOID reserved, const CFactoryTable& table);

@@ -5,25 +5,29 @@
 #include <objbase.h>
 
 #include "diag/trace.h"
+#include "dshow/class_factory.h"
 #include "dshow/module_entry.h"
 #include "dshow/server_registration.h"
 
-const CFactoryTable& ModuleFactoryTable() {
-  static const CFactoryTable kTemplates = {nullptr, 0};
-  return kTemplates;
+namespace {
+const CFactoryTable kTemplates = {nullptr, 0};
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   Trace(kTraceLifecycle, "DllEntryPoint, Module: %d, Reason: %d, lpReserved: %d\n",
         static_cast<int>(reinterpret_cast<INT_PTR>(instance)), static_cast<int>(reason),
         static_cast<int>(reinterpret_cast<INT_PTR>(reserved)));
-  return DShowModuleEntry(instance, reason, reserved, ModuleFactoryTable());
+  return DShowModuleEntry(instance, reason, reserved, kTemplates);
 }
 
-// DllGetClassObject and DllCanUnloadNow come from the layer (dshow/dll_exports.cpp).
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object) {
+  return GetClassObjectFromTable(kTemplates, clsid, riid, object);
+}
 
-STDAPI DllRegisterServer() { return RegisterAllServers(ModuleFactoryTable(), TRUE); }
+STDAPI DllCanUnloadNow() { return CanUnloadModule(); }
 
-STDAPI DllUnregisterServer() { return RegisterAllServers(ModuleFactoryTable(), FALSE); }
+STDAPI DllRegisterServer() { return RegisterAllServers(kTemplates, TRUE); }
 
-STDAPI DllInstall(BOOL install, LPCWSTR) { return RegisterAllServers(ModuleFactoryTable(), install); }
+STDAPI DllUnregisterServer() { return RegisterAllServers(kTemplates, FALSE); }
+
+STDAPI DllInstall(BOOL install, LPCWSTR) { return RegisterAllServers(kTemplates, install); }

@@ -10,25 +10,27 @@
 
 namespace {
 
-const CFactoryTemplate kTemplates[] = {
+const CFactoryTemplate kTemplateArray[] = {
     {L"Tarn Test Pattern Source", &CLSID_PatternSource, &CPatternSource::CreateInstance, nullptr, &kPatternSourceSetup},
     {L"Tarn Test Pattern Page", &CLSID_PatternPage, &CPatternPage::CreateInstance, nullptr, nullptr},
 };
+const CFactoryTable kTemplates = {kTemplateArray, 2};
 
 }  // namespace
 
-const CFactoryTable& ModuleFactoryTable() {
-  static const CFactoryTable kTable = {kTemplates, sizeof(kTemplates) / sizeof(kTemplates[0])};
-  return kTable;
-}
-
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-  return DShowModuleEntry(instance, reason, reserved, ModuleFactoryTable());
+  return DShowModuleEntry(instance, reason, reserved, kTemplates);
 }
 
-STDAPI DllRegisterServer() { return RegisterAllServers(ModuleFactoryTable(), TRUE); }
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object) {
+  return GetClassObjectFromTable(kTemplates, clsid, riid, object);
+}
 
-STDAPI DllUnregisterServer() { return RegisterAllServers(ModuleFactoryTable(), FALSE); }
+STDAPI DllCanUnloadNow() { return CanUnloadModule(); }
+
+STDAPI DllRegisterServer() { return RegisterAllServers(kTemplates, TRUE); }
+
+STDAPI DllUnregisterServer() { return RegisterAllServers(kTemplates, FALSE); }
 
 // The module's live objects, for tests that watch filters and pins go away.
 extern "C" LONG WINAPI PatternObjectCount() { return ActiveObjectCount(); }
