@@ -1,7 +1,11 @@
 // The order in which a filter sets itself up and tears itself down, and what it leaves behind.
 #include <chrono>
+#include <memory>
+#include <string>
 
+#include "filter/registry_keys.h"
 #include "tests/capture_filter/capture_module.h"
+#include "tests/support/registry_guard.h"
 
 namespace capture_test {
 namespace {
@@ -114,6 +118,61 @@ TEST_F(CaptureFilterTest, TwoHundredCyclesLeaveNoThreadHandleOrObject) {
   EXPECT_EQ(ProcessThreadCount(), threads);
   EXPECT_EQ(CaptureModule().CanUnloadNow(), S_OK);
 }
+
+}  // namespace
+}  // namespace capture_test
+
+namespace capture_test {
+namespace {
+
+using testing_support::ScopedRegistryValue;
+
+// The vertical flip is undone before the camera closes only when both views of the machine key
+// ask for it.
+struct FlipCase {
+  const char* name;
+  bool nativeView;
+  bool wow64View;
+  bool undone;
+};
+
+class VerticalFlipTest : public CaptureFilterTest, public ::testing::WithParamInterface<FlipCase> {};
+
+TEST_P(VerticalFlipTest, ClosingUndoesTheFlipOnlyWhenBothViewsSetIt) {
+  std::unique_ptr<ScopedRegistryValue> native, wow64;
+  if (GetParam().nativeView)
+    native = std::make_unique<ScopedRegistryValue>(HKEY_LOCAL_MACHINE, kTarnRegistryKey, "FlipImageVertical", 1);
+  if (GetParam().wow64View)
+    wow64 = std::make_unique<ScopedRegistryValue>(HKEY_LOCAL_MACHINE, kTarnRegistryKeyWow64, "FlipImageVertical", 1);
+  ComPtr<IBaseFilter> filter;
+  ASSERT_EQ(CreateSlot(1, filter), S_OK);
+  simctl_ClearCallLog();
+  filter.Reset();
+  auto log = CallLog();
+  int flip = FindCall(log, "tn_SetRopEffect(1, 8, ");
+  int closed = FindCall(log, "tn_ExitCamera(");
+  ASSERT_GE(closed, 0);
+  if (GetParam().undone) {
+    ASSERT_GE(flip, 0);
+    EXPECT_LT(flip, closed);
+    // The opposite of the orientation the camera reported just before.
+    int read = FindCall(log, "tn_SetRopEffect(1, 32768, ");
+    ASSERT_GE(read, 0);
+    ASSERT_LT(read, flip);
+    const int effects = std::stoi(log[read].substr(log[read].rfind("-> ") + 3));
+    const std::string expected = (effects & 8) != 0 ? ", 8, 0, " : ", 8, 1, ";
+    EXPECT_NE(log[flip].find(expected), std::string::npos) << log[read] << " then " << log[flip];
+  } else {
+    EXPECT_EQ(flip, -1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, VerticalFlipTest,
+                         ::testing::Values(FlipCase{"Both", true, true, true},
+                                           FlipCase{"NativeOnly", true, false, false},
+                                           FlipCase{"Wow64Only", false, true, false},
+                                           FlipCase{"Neither", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace capture_test
