@@ -7,13 +7,24 @@
 #include "dshow/guid_names.h"
 #include "filter/module_lock.h"
 #include "filter/registry_access.h"
-#include "filter/slot_ids.h"
 #include "filter/registry_keys.h"
+#include "filter/slot_ids.h"
 
 namespace {
 
 constexpr DWORD kStartTriggerMode = 0x1001;
 constexpr DWORD kLeastLibraryVersion = 0x03460000;
+
+// The three flags name the pin's and the filter's own control interfaces, which no id matches
+// until those interfaces exist. The name of the id takes memory: a lookup must not fail for it.
+void TraceLookup(int traceNumber, REFIID riid) noexcept {
+  try {
+    Trace(kTraceQueryInterface,
+          "~%d~ CUnknown / %s --> (guid==%s, Tarn-Pin==%d, Tarn-Capture==%d, Tarn-CaptureEx==%d)\n", traceNumber,
+          "CTarnCapture::NonDelegatingQueryInterface", dshow::GuidName(riid).c_str(), 0, 0, 0);
+  } catch (...) {
+  }
+}
 
 }  // namespace
 
@@ -103,8 +114,7 @@ CTarnCapture::~CTarnCapture() {
 }
 
 STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) {
-  Trace(kTraceQueryInterface, "~%d~ CUnknown / %s --> (guid==%s, Tarn-Pin==%d, Tarn-Capture==%d, Tarn-CaptureEx==%d)\n",
-        m_traceNumber, "CTarnCapture::NonDelegatingQueryInterface", dshow::GuidName(riid).c_str(), 0, 0, 0);
+  TraceLookup(m_traceNumber, riid);
   if (ppv == nullptr) return E_POINTER;
   if (m_pCam == nullptr) {
     *ppv = nullptr;
