@@ -1,7 +1,6 @@
 #include "pin/color_formats.h"
 
-#include <cguid.h>
-#include <uuids.h>
+#include <dshow.h>
 
 namespace {
 

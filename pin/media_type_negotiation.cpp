@@ -1,6 +1,6 @@
 #include "pin/media_type_negotiation.h"
 
-#include <uuids.h>
+#include <dshow.h>
 #include <vfwmsgs.h>
 
 #include "diag/media_type_dump.h"

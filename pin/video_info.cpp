@@ -1,6 +1,6 @@
 #include "pin/video_info.h"
 
-#include <uuids.h>
+#include <dshow.h>
 
 #include <cmath>
 #include <cstdint>

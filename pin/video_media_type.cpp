@@ -1,6 +1,6 @@
 #include "pin/video_media_type.h"
 
-#include <uuids.h>
+#include <dshow.h>
 
 #include "camera/tarn.h"
 #include "dshow/media_type.h"
