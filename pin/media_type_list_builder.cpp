@@ -78,8 +78,8 @@ HRESULT ReadImageFormats(const CTarn& camera, DWORD traceNumber, std::vector<TN_
       return S_OK;
     }
   }
-  Trace(kTraceError, "~%d~ %s: ERROR: Querying number of image formats failed with code %#010x!\n", traceNumber,
-        kBuild, status);
+  Trace(kTraceError, "~%d~ %s: ERROR: Querying number of image formats failed with code %#010x!\n", traceNumber, kBuild,
+        status);
   return E_FAIL;
 }
 
@@ -156,8 +156,7 @@ HRESULT CMediaTypeListBuilder::SupportedColorFormats(const CTarn* camera, ColorF
     ColorFormatList supported;
     for (const ColorFormat& format : CColorFormats::Table()) {
       INT current = 0, defaultConverter = 0, converters = 0;
-      if (camera->GetColorConverter(format.colorMode, &current, &defaultConverter, &converters) == 0 &&
-          converters != 0)
+      if (camera->GetColorConverter(format.colorMode, &current, &defaultConverter, &converters) == 0 && converters != 0)
         supported.push_back(&format);
     }
     formats->swap(supported);

@@ -76,8 +76,8 @@ HRESULT ComposeOrFree(const char* name, DWORD traceNumber, const VideoFormat& fo
   if (!CVideoMediaType::Compose(*built, format, traceNumber)) {
     hr = E_FAIL;
   } else if (!CVideoMediaType::SampleSizeMatchesImage(*built)) {
-    Trace(kTraceError, "{%d} %s: ERROR: Sample size mismatch! (mt.samplesize==%d != bmih.sizeimage==%d)\n",
-          traceNumber, name, built->lSampleSize, CVideoInfo::Header(*built)->bmiHeader.biSizeImage);
+    Trace(kTraceError, "{%d} %s: ERROR: Sample size mismatch! (mt.samplesize==%d != bmih.sizeimage==%d)\n", traceNumber,
+          name, built->lSampleSize, CVideoInfo::Header(*built)->bmiHeader.biSizeImage);
     hr = E_FAIL;
   }
   if (FAILED(hr)) {
@@ -108,8 +108,8 @@ HRESULT CUsedFormat::_GetUsedFormat(CTarn* camera, DWORD traceNumber, int* rgb8C
   format.height = camera->GetImageHeight();
   format.framesPerSecond = camera->GetFrameRate();
   if (format.width <= 0 || format.height <= 0) {
-    Trace(kTraceError, "{%d} %s: ERROR: Querying the image size failed! (w==%d, h==%d)\n", traceNumber,
-          kGetUsedFormat, format.width, format.height);
+    Trace(kTraceError, "{%d} %s: ERROR: Querying the image size failed! (w==%d, h==%d)\n", traceNumber, kGetUsedFormat,
+          format.width, format.height);
     DeleteMediaType(*type);
     *type = nullptr;
     return E_FAIL;

@@ -101,7 +101,8 @@ bool CVideoInfo::_FillVideoInfo(BYTE* block, ULONG blockSize, const GUID& subtyp
   const int64_t absHeight = height < 0 ? -static_cast<int64_t>(height) : height;
   const bool describable = width > 0 && height != 0 && absHeight <= kMaxBytes / width;
   const int64_t imageBytes = describable ? width * absHeight * ((bitsPerPixel + 7) / 8) : 0;
-  const int64_t paddedBytes = describable ? ((static_cast<int64_t>(width) * bitsPerPixel + 31) / 32) * 4 * absHeight : 0;
+  const int64_t paddedBytes =
+      describable ? ((static_cast<int64_t>(width) * bitsPerPixel + 31) / 32) * 4 * absHeight : 0;
   if (!describable || paddedBytes > kMaxBytes || imageBytes > kMaxBytes) {
     std::memset(block, 0, blockSize);
     Trace(kTraceError, "{%d} %s: ERROR: Bad input: invalid image size! (w==%d, h==%d, bpp==%d)\n", traceNumber, kFill,

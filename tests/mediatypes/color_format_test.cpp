@@ -17,8 +17,8 @@ struct TableRow {
   WORD bits;
 };
 const TableRow kExpectedTable[] = {
-    {0, &MEDIASUBTYPE_RGB32, 32}, {1, &MEDIASUBTYPE_RGB24, 24}, {2, &MEDIASUBTYPE_RGB565, 16},
-    {2, &MEDIASUBTYPE_RGB555, 16}, {6, &MEDIASUBTYPE_RGB8, 8},  {12, &MEDIASUBTYPE_UYVY, 16},
+    {0, &MEDIASUBTYPE_RGB32, 32},  {1, &MEDIASUBTYPE_RGB24, 24}, {2, &MEDIASUBTYPE_RGB565, 16},
+    {2, &MEDIASUBTYPE_RGB555, 16}, {6, &MEDIASUBTYPE_RGB8, 8},   {12, &MEDIASUBTYPE_UYVY, 16},
 };
 
 TEST_F(MediaTypesTest, ColorFormatTableHasItsSixRowsInOrderWithTheCameraDepths) {
@@ -27,8 +27,7 @@ TEST_F(MediaTypesTest, ColorFormatTableHasItsSixRowsInOrderWithTheCameraDepths) 
   for (size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(table[i].colorMode, kExpectedTable[i].colorMode) << "row " << i + 1;
     EXPECT_TRUE(IsEqualGUID(*table[i].subtype, *kExpectedTable[i].subtype)) << "row " << i + 1;
-    EXPECT_EQ(CVideoMediaType::BitsOfColorMode(*camera, table[i].colorMode), kExpectedTable[i].bits)
-        << "row " << i + 1;
+    EXPECT_EQ(CVideoMediaType::BitsOfColorMode(*camera, table[i].colorMode), kExpectedTable[i].bits) << "row " << i + 1;
   }
 }
 
@@ -53,10 +52,10 @@ struct SubtypeCase {
   int colorMode;
 };
 const SubtypeCase kSubtypeToMode[] = {
-    {&MEDIASUBTYPE_RGB32, 6, 0},    {&MEDIASUBTYPE_RGB24, 6, 1}, {&MEDIASUBTYPE_RGB565, 6, 2},
-    {&MEDIASUBTYPE_RGB555, 6, 3},   {&MEDIASUBTYPE_RGB8, 6, 6},  {&MEDIASUBTYPE_RGB8, 11, 11},
-    {&MEDIASUBTYPE_RGB8, 12, 12},   {&MEDIASUBTYPE_UYVY, 11, 12}, {&MEDIASUBTYPE_YUY2, 6, -1},
-    {&MEDIASUBTYPE_RGB4, 6, -1},    {&GUID_NULL, 6, -1},
+    {&MEDIASUBTYPE_RGB32, 6, 0},  {&MEDIASUBTYPE_RGB24, 6, 1},  {&MEDIASUBTYPE_RGB565, 6, 2},
+    {&MEDIASUBTYPE_RGB555, 6, 3}, {&MEDIASUBTYPE_RGB8, 6, 6},   {&MEDIASUBTYPE_RGB8, 11, 11},
+    {&MEDIASUBTYPE_RGB8, 12, 12}, {&MEDIASUBTYPE_UYVY, 11, 12}, {&MEDIASUBTYPE_YUY2, 6, -1},
+    {&MEDIASUBTYPE_RGB4, 6, -1},  {&GUID_NULL, 6, -1},
 };
 
 TEST(Subtypes, MapToColorModesWithRgb8FollowingThePinsChoice) {

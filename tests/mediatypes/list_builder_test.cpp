@@ -257,8 +257,8 @@ TEST_P(ImageFormatFailures, FailTheBuildAndLeaveTheListsAsTheyWere) {
   const size_t blocks = spy.Outstanding();
   simctl_InjectStatusAfter("tn_ImageFormat", 1 + GetParam().skip, 1, 125);
   EXPECT_EQ(Build(&lists), E_FAIL);
-  EXPECT_TRUE(
-      trace.Contains("~9~ CTarnCapture::CTarnCapture: ERROR: Querying number of image formats failed with code 0x0000007d!"));
+  EXPECT_TRUE(trace.Contains(
+      "~9~ CTarnCapture::CTarnCapture: ERROR: Querying number of image formats failed with code 0x0000007d!"));
   EXPECT_EQ(lists.MediaTypes(), before);
   EXPECT_EQ(spy.Outstanding(), blocks) << "the half-built types are freed";
 }

@@ -39,8 +39,8 @@ class NegotiationTest : public MediaTypesTest {
   }
   const CMediaType& Entry(int position) const { return *lists.MediaTypes()[static_cast<size_t>(position)]; }
   PinNegotiationState Pin(State state) const {
-    const bool set = state == State::FormatSet || state == State::FormatSetAndReconnecting ||
-                     state == State::EmptyListFormatSet;
+    const bool set =
+        state == State::FormatSet || state == State::FormatSetAndReconnecting || state == State::EmptyListFormatSet;
     const bool reconnecting = state == State::Reconnecting || state == State::FormatSetAndReconnecting;
     return {true, 9, state == State::EmptyListFormatSet ? &empty : &lists.MediaTypes(), set ? &setType : nullptr,
             reconnecting ? &reconnectType : nullptr};
@@ -111,7 +111,8 @@ TEST_F(NegotiationTest, OfferedEntriesAreTraced) {
       "{9} CTarnCaptureStream::_GetMediaTypeFromIndex: Size: w==1280 x h==1024 x iBpp==16 = sample size==2621440"));
   EXPECT_TRUE(trace.Contains("{9} CTarnCaptureStream::_GetMediaTypeFromIndex: Fps: 25.00"));
   ASSERT_EQ(CMediaTypeNegotiation::GetMediaType(Pin(State::FormatSet), 1, &offered), VFW_S_NO_MORE_ITEMS);
-  EXPECT_TRUE(trace.Contains("{9} CBasePin / CTarnCaptureStream::GetMediaType: No more items: format set && position==1 != 0!"));
+  EXPECT_TRUE(trace.Contains(
+      "{9} CBasePin / CTarnCaptureStream::GetMediaType: No more items: format set && position==1 != 0!"));
 }
 
 using Testant = std::function<CMediaType(const NegotiationTest&)>;
@@ -201,13 +202,16 @@ TEST_F(NegotiationTest, RefusalsNameTheirReason) {
   const CMediaType rgb32(Entry(0));
   const CMediaType yuy2 = Partial(MEDIASUBTYPE_YUY2);
   EXPECT_EQ(CMediaTypeNegotiation::CheckMediaType(Pin(State::FormatSet), &rgb32), E_FAIL);
-  EXPECT_TRUE(trace.Contains("{9} CBasePin / CTarnCaptureStream::CheckMediaType: Invalid media type: mismatch to set "
-                             "media type! (testant subtype==MEDIASUBTYPE_RGB32, set subtype==MEDIASUBTYPE_RGB24)"));
+  EXPECT_TRUE(
+      trace.Contains("{9} CBasePin / CTarnCaptureStream::CheckMediaType: Invalid media type: mismatch to set "
+                     "media type! (testant subtype==MEDIASUBTYPE_RGB32, set subtype==MEDIASUBTYPE_RGB24)"));
   EXPECT_EQ(CMediaTypeNegotiation::CheckMediaType(Pin(State::Reconnecting), &rgb32), E_FAIL);
-  EXPECT_TRUE(trace.Contains("mismatch to 'reconnect media type'! (testant subtype==MEDIASUBTYPE_RGB32, set "
-                             "subtype==MEDIASUBTYPE_RGB565)"));
+  EXPECT_TRUE(
+      trace.Contains("mismatch to 'reconnect media type'! (testant subtype==MEDIASUBTYPE_RGB32, set "
+                     "subtype==MEDIASUBTYPE_RGB565)"));
   EXPECT_EQ(CMediaTypeNegotiation::CheckMediaType(Pin(State::List), &yuy2), E_FAIL);
-  EXPECT_TRUE(trace.Contains("{9} CBasePin / CTarnCaptureStream::CheckMediaType: Invalid media subtype==MEDIASUBTYPE_YUY2 (not in array)!"));
+  EXPECT_TRUE(trace.Contains(
+      "{9} CBasePin / CTarnCaptureStream::CheckMediaType: Invalid media subtype==MEDIASUBTYPE_YUY2 (not in array)!"));
 }
 
 TEST_F(NegotiationTest, BareTypeIsAFlatCompareOfEveryFieldButTheFormatPointer) {

@@ -48,16 +48,11 @@ struct UsedCase {
   int rgb8Before, rgb8After;  // the pin's RGB8 colour mode
 };
 const UsedCase kUsedCases[] = {
-    {"Rgb32", true, 0, &MEDIASUBTYPE_RGB32, 32, 11, 6},
-    {"Rgb24", true, 1, &MEDIASUBTYPE_RGB24, 24, 12, 6},
-    {"Rgb565", true, 2, &MEDIASUBTYPE_RGB565, 16, 11, 6},
-    {"Rgb555", true, 3, &MEDIASUBTYPE_RGB555, 16, 11, 6},
-    {"Grey8", true, 6, &MEDIASUBTYPE_RGB8, 8, 11, 6},
-    {"Raw8", true, 11, &MEDIASUBTYPE_RGB8, 8, 6, 11},
-    {"Uyvy", true, 12, &MEDIASUBTYPE_UYVY, 16, 6, 12},
-    {"ModeWithoutSubtype", true, 7, &GUID_NULL, 0, 11, 6},
-    {"MonoGrey8", false, 6, &MEDIASUBTYPE_RGB8, 8, 6, 6},
-    {"MonoRaw8", false, 11, &MEDIASUBTYPE_RGB8, 8, 6, 6},
+    {"Rgb32", true, 0, &MEDIASUBTYPE_RGB32, 32, 11, 6},   {"Rgb24", true, 1, &MEDIASUBTYPE_RGB24, 24, 12, 6},
+    {"Rgb565", true, 2, &MEDIASUBTYPE_RGB565, 16, 11, 6}, {"Rgb555", true, 3, &MEDIASUBTYPE_RGB555, 16, 11, 6},
+    {"Grey8", true, 6, &MEDIASUBTYPE_RGB8, 8, 11, 6},     {"Raw8", true, 11, &MEDIASUBTYPE_RGB8, 8, 6, 11},
+    {"Uyvy", true, 12, &MEDIASUBTYPE_UYVY, 16, 6, 12},    {"ModeWithoutSubtype", true, 7, &GUID_NULL, 0, 11, 6},
+    {"MonoGrey8", false, 6, &MEDIASUBTYPE_RGB8, 8, 6, 6}, {"MonoRaw8", false, 11, &MEDIASUBTYPE_RGB8, 8, 6, 6},
 };
 
 class UsedFormat : public MediaTypesTest, public ::testing::WithParamInterface<UsedCase> {};
@@ -115,9 +110,9 @@ TEST_F(MediaTypesTest, UsedFormatRefusesRowsThatAreNotMultiplesOfFourBytes) {
       EXPECT_EQ(type->lSampleSize, c.sampleSize);
     }
   }
-  EXPECT_TRUE(trace.Contains(
-      "{2} CTarnCaptureStream::_GetUsedFormat: ERROR: Sample size mismatch! (mt.samplesize==919680 != "
-      "bmih.sizeimage==918720)"));
+  EXPECT_TRUE(
+      trace.Contains("{2} CTarnCaptureStream::_GetUsedFormat: ERROR: Sample size mismatch! (mt.samplesize==919680 != "
+                     "bmih.sizeimage==918720)"));
 }
 
 TEST_F(MediaTypesTest, UsedFormatFailuresLeaveNoTypeAndNoMemory) {

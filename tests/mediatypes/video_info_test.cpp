@@ -134,14 +134,19 @@ struct SizeCase {
   WORD bits;
 };
 const SizeCase kUndescribableSizes[] = {
-    {0, 480, 24}, {-640, 480, 24}, {640, 0, 24}, {65536, 65536, 32}, {0x7FFFFFFF, 0x7FFFFFFF, 8}, {640, LONG(0x80000000), 8},
+    {0, 480, 24},
+    {-640, 480, 24},
+    {640, 0, 24},
+    {65536, 65536, 32},
+    {0x7FFFFFFF, 0x7FFFFFFF, 8},
+    {640, LONG(0x80000000), 8},
 };
 
 TEST_F(FillVideoInfoRefusal, SizesNoBitmapCanCarryAreZeroedAndReported) {
   for (const SizeCase& c : kUndescribableSizes) {
     std::vector<BYTE> block(CVideoInfo::kFormatSize, kFill);
-    EXPECT_FALSE(CVideoInfo::_FillVideoInfo(block.data(), static_cast<ULONG>(block.size()), MEDIASUBTYPE_RGB32,
-                                            c.width, c.height, c.bits, 25.0, 4))
+    EXPECT_FALSE(CVideoInfo::_FillVideoInfo(block.data(), static_cast<ULONG>(block.size()), MEDIASUBTYPE_RGB32, c.width,
+                                            c.height, c.bits, 25.0, 4))
         << c.width << " x " << c.height;
     EXPECT_EQ(std::count(block.begin(), block.end(), 0), static_cast<long>(block.size()));
   }
@@ -154,8 +159,8 @@ struct OrientationCase {
   LONG expected;
 };
 const OrientationCase kOrientations[] = {
-    {480, false, false, 480},  {-480, false, false, -480}, {-480, true, false, 480}, {480, true, false, 480},
-    {480, false, true, -480},  {-480, false, true, 480},   {-480, true, true, -480}, {480, true, true, -480},
+    {480, false, false, 480}, {-480, false, false, -480}, {-480, true, false, 480}, {480, true, false, 480},
+    {480, false, true, -480}, {-480, false, true, 480},   {-480, true, true, -480}, {480, true, true, -480},
 };
 
 TEST(OrientedHeight, AbsoluteFirstThenNegated) {
