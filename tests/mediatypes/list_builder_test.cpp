@@ -266,6 +266,21 @@ TEST_P(ImageFormatFailures, FailTheBuildAndLeaveTheListsAsTheyWere) {
 INSTANTIATE_TEST_SUITE_P(Calls, ImageFormatFailures, ::testing::ValuesIn(kImageFormatFailures),
                          [](const ::testing::TestParamInfo<ImageFormatFailure>& info) { return info.param.name; });
 
+TEST_F(ListBuilderTest, MissingMemoryForATypeFailsTheBuildAndFreesTheOthers) {
+  ASSERT_TRUE(spy.Installed());
+  Open(std::string("arbitrary_aoi = yes\n") + kMixedFormats);
+  ASSERT_EQ(Build(&lists), S_OK);
+  const MediaTypeList before = lists.MediaTypes();
+  const size_t blocks = spy.Outstanding();
+  for (int skip : {0, 7, 17}) {
+    spy.FailAllocation(skip);
+    EXPECT_EQ(Build(&lists), E_OUTOFMEMORY) << "allocation " << skip;
+    EXPECT_EQ(lists.MediaTypes(), before);
+    EXPECT_EQ(spy.Outstanding(), blocks);
+  }
+  EXPECT_TRUE(trace.Contains("~9~ CTarnCapture::CTarnCapture: ERROR: No memory for media type object!"));
+}
+
 TEST_F(ListBuilderTest, TheListsOwnEachTypeOnceAndFreeItOnce) {
   ASSERT_TRUE(spy.Installed());
   Open(std::string("arbitrary_aoi = yes\n") + kMixedFormats);

@@ -27,6 +27,18 @@ STDMETHODIMP TaskAllocationSpy::QueryInterface(REFIID iid, void** object) {
   return E_NOINTERFACE;
 }
 
+void TaskAllocationSpy::FailAllocation(int skip) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_allocationsBeforeFailure = skip;
+}
+
+// A zero size makes the allocator fail the request without allocating.
+STDMETHODIMP_(SIZE_T) TaskAllocationSpy::PreAlloc(SIZE_T size) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (m_allocationsBeforeFailure < 0) return size;
+  return m_allocationsBeforeFailure-- == 0 ? 0 : size;
+}
+
 STDMETHODIMP_(void*) TaskAllocationSpy::PostAlloc(void* actual) {
   std::lock_guard<std::mutex> guard(m_lock);
   if (actual != nullptr) m_blocks.push_back(actual);

@@ -70,18 +70,21 @@ inline bool HasGreyPalette(const VIDEOINFO& info) {
   return true;
 }
 
-// Counts the task allocator's blocks that are outstanding while it is installed.
+// Counts the task allocator's blocks that are outstanding while it is installed, and can make one
+// allocation fail.
 class TaskAllocationSpy : public IMallocSpy {
  public:
   TaskAllocationSpy();
   ~TaskAllocationSpy();
   bool Installed() const { return m_installed; }
   size_t Outstanding() const;
+  // The allocation after the next `skip` ones fails.
+  void FailAllocation(int skip);
 
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
   STDMETHODIMP_(ULONG) AddRef() override { return 2; }
   STDMETHODIMP_(ULONG) Release() override { return 1; }
-  STDMETHODIMP_(SIZE_T) PreAlloc(SIZE_T size) override { return size; }
+  STDMETHODIMP_(SIZE_T) PreAlloc(SIZE_T size) override;
   STDMETHODIMP_(void*) PostAlloc(void* actual) override;
   STDMETHODIMP_(void*) PreFree(void* request, BOOL spyed) override;
   STDMETHODIMP_(void) PostFree(BOOL spyed) override {}
@@ -98,6 +101,7 @@ class TaskAllocationSpy : public IMallocSpy {
   mutable std::mutex m_lock;
   std::vector<void*> m_blocks;
   void* m_reallocating = nullptr;
+  int m_allocationsBeforeFailure = -1;
   bool m_installed = false;
 };
 

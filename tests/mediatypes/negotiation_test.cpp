@@ -115,6 +115,19 @@ TEST_F(NegotiationTest, OfferedEntriesAreTraced) {
       "{9} CBasePin / CTarnCaptureStream::GetMediaType: No more items: format set && position==1 != 0!"));
 }
 
+TEST_F(NegotiationTest, AFailedCopyReturnsTheCopysResult) {
+  mediatypes_test::TaskAllocationSpy spy;
+  ASSERT_TRUE(spy.Installed());
+  for (State state : {State::List, State::FormatSet, State::Reconnecting}) {
+    CMediaType offered;
+    spy.FailAllocation(0);
+    EXPECT_EQ(CMediaTypeNegotiation::GetMediaType(Pin(state), 0, &offered), E_OUTOFMEMORY);
+    EXPECT_FALSE(offered.IsValid());
+  }
+  EXPECT_TRUE(trace.Contains(
+      "{9} CBasePin / CTarnCaptureStream::GetMediaType: ERROR: Copying media type failed with code 0x8007000e!"));
+}
+
 using Testant = std::function<CMediaType(const NegotiationTest&)>;
 
 struct CheckCase {

@@ -197,3 +197,46 @@ TEST_F(MediaTypesTest, CreateMediaTypeNeedsAnOpenCameraAndAnOutPointer) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MemoryCase {
+  const char* name;
+  bool create;  // CreateMediaType, else _GetUsedFormat
+  int skip;     // task allocations that succeed before the failing one
+  const char* message;
+};
+const MemoryCase kMemoryCases[] = {
+    {"UsedFormatType", false, 0, "{8} CTarnCaptureStream::_GetUsedFormat: ERROR: no memory for media type!"},
+    {"UsedFormatBlock", false, 1,
+     "{8} IAMStreamConfig / CTarnCaptureStream::_GetUsedFormat: ERROR: no memory for video info!"},
+    {"CreatedType", true, 0, "{8} CTarnCaptureStream::CreateMediaType: ERROR: no memory for media type!"},
+    {"CreatedBlock", true, 1,
+     "{8} IAMStreamConfig / CTarnCaptureStream::CreateMediaType: ERROR: no memory for video info!"},
+};
+
+class MissingMemory : public MediaTypesTest, public ::testing::WithParamInterface<MemoryCase> {};
+
+TEST_P(MissingMemory, FailsWithNothingAllocatedAndNothingChanged) {
+  const MemoryCase& c = GetParam();
+  TaskAllocationSpy spy;
+  ASSERT_TRUE(spy.Installed());
+  Open();
+  ASSERT_EQ(camera->SetColorMode(12), 0);
+  int rgb8 = 6;
+  AM_MEDIA_TYPE* raw = reinterpret_cast<AM_MEDIA_TYPE*>(1);
+  spy.FailAllocation(c.skip);
+  const HRESULT hr = c.create
+                         ? CUsedFormat::CreateMediaType(camera.get(), 8, rgb8, MEDIASUBTYPE_RGB24, 640, 480, 25.0, &raw)
+                         : CUsedFormat::_GetUsedFormat(camera.get(), 8, &rgb8, &raw);
+  EXPECT_EQ(hr, E_OUTOFMEMORY);
+  EXPECT_EQ(raw, nullptr);
+  EXPECT_EQ(rgb8, 6) << "the RGB8 colour mode is decided only once the type exists";
+  EXPECT_EQ(spy.Outstanding(), 0u);
+  EXPECT_TRUE(trace.Contains(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Allocations, MissingMemory, ::testing::ValuesIn(kMemoryCases),
+                         [](const ::testing::TestParamInfo<MemoryCase>& info) { return info.param.name; });
+
+}  // namespace
