@@ -4,6 +4,7 @@
 
 #include <dshow.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,21 @@ class ListBuilderTest : public MediaTypesTest {
     if (FAILED(hr)) return hr;
     return CMediaTypeListBuilder::BuildMediaTypeLists(camera.get(), 9, formats,
                                                       CMediaTypeListBuilder::ArbitraryAoiFlag(*camera), target);
+  }
+  // Builds the lists of the mixed formats once, then a rebuild that `arrange` makes fail: the
+  // rebuild answers `expected` and leaves the lists and the task memory as they were.
+  void ExpectFailedRebuild(HRESULT expected, const std::function<void()>& arrange) {
+    ASSERT_TRUE(spy.Installed());
+    if (lists.OwnedCount() == 0) {
+      Open(std::string("arbitrary_aoi = yes\n") + kMixedFormats);
+      ASSERT_EQ(Build(&lists), S_OK);
+    }
+    const MediaTypeList before = lists.MediaTypes();
+    const size_t blocks = spy.Outstanding();
+    arrange();
+    EXPECT_EQ(Build(&lists), expected);
+    EXPECT_EQ(lists.MediaTypes(), before);
+    EXPECT_EQ(spy.Outstanding(), blocks) << "the half-built types are freed";
   }
   // Installed before the lists are built and removed after they are gone.
   TaskAllocationSpy spy;
@@ -250,33 +266,18 @@ const ImageFormatFailure kImageFormatFailures[] = {
 class ImageFormatFailures : public ListBuilderTest, public ::testing::WithParamInterface<ImageFormatFailure> {};
 
 TEST_P(ImageFormatFailures, FailTheBuildAndLeaveTheListsAsTheyWere) {
-  ASSERT_TRUE(spy.Installed());
-  Open(std::string("arbitrary_aoi = yes\n") + kMixedFormats);
-  ASSERT_EQ(Build(&lists), S_OK);
-  const MediaTypeList before = lists.MediaTypes();
-  const size_t blocks = spy.Outstanding();
-  simctl_InjectStatusAfter("tn_ImageFormat", 1 + GetParam().skip, 1, 125);
-  EXPECT_EQ(Build(&lists), E_FAIL);
+  ExpectFailedRebuild(E_FAIL, [] { simctl_InjectStatusAfter("tn_ImageFormat", 1 + GetParam().skip, 1, 125); });
   EXPECT_TRUE(trace.Contains(
       "~9~ CTarnCapture::CTarnCapture: ERROR: Querying number of image formats failed with code 0x0000007d!"));
-  EXPECT_EQ(lists.MediaTypes(), before);
-  EXPECT_EQ(spy.Outstanding(), blocks) << "the half-built types are freed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, ImageFormatFailures, ::testing::ValuesIn(kImageFormatFailures),
                          [](const ::testing::TestParamInfo<ImageFormatFailure>& info) { return info.param.name; });
 
 TEST_F(ListBuilderTest, MissingMemoryForATypeFailsTheBuildAndFreesTheOthers) {
-  ASSERT_TRUE(spy.Installed());
-  Open(std::string("arbitrary_aoi = yes\n") + kMixedFormats);
-  ASSERT_EQ(Build(&lists), S_OK);
-  const MediaTypeList before = lists.MediaTypes();
-  const size_t blocks = spy.Outstanding();
   for (int skip : {0, 7, 17}) {
-    spy.FailAllocation(skip);
-    EXPECT_EQ(Build(&lists), E_OUTOFMEMORY) << "allocation " << skip;
-    EXPECT_EQ(lists.MediaTypes(), before);
-    EXPECT_EQ(spy.Outstanding(), blocks);
+    SCOPED_TRACE(skip);
+    ExpectFailedRebuild(E_OUTOFMEMORY, [this, skip] { spy.FailAllocation(skip); });
   }
   EXPECT_TRUE(trace.Contains("~9~ CTarnCapture::CTarnCapture: ERROR: No memory for media type object!"));
 }
