@@ -2,6 +2,8 @@
 
 #include <process.h>
 
+#include "oslib/module_reference.h"
+
 namespace oslib {
 
 // Shared by the object and its thread: the thread keeps it alive after the object is gone.
@@ -22,6 +24,7 @@ namespace {
 struct StartParameters {
   Thread* object;
   std::shared_ptr<void> control;
+  HMODULE module;  // the worker's reference to the module holding its code
 };
 
 // The worker's own view of its object's block: valid on the worker even after the object is gone.
@@ -41,11 +44,12 @@ Thread::~Thread() { Stop(); }
 
 int Thread::Start() {
   if (m_thread != nullptr || m_control->stopEvent == nullptr) return -1;
-  auto* parameters = new StartParameters{this, m_control};
+  auto* parameters = new StartParameters{this, m_control, ReferenceModuleOf(reinterpret_cast<const void*>(&Thread::Entry))};
   unsigned id = 0;
   // The run-time library's thread start sets up its per-thread state.
   uintptr_t handle = _beginthreadex(nullptr, 0, &Thread::Entry, parameters, 0, &id);
   if (handle == 0) {
+    if (parameters->module) FreeLibrary(parameters->module);
     delete parameters;
     return -1;
   }
@@ -98,6 +102,12 @@ bool Thread::EnterGuard() const {
 void Thread::LeaveGuard() const { LeaveCriticalSection(&BlockForCaller().guard); }
 
 unsigned __stdcall Thread::Entry(void* parameter) {
+  HMODULE module = static_cast<StartParameters*>(parameter)->module;
+  RunBody(parameter);
+  ExitWorker(module, 0);
+}
+
+void Thread::RunBody(void* parameter) {
   auto* parameters = static_cast<StartParameters*>(parameter);
   std::shared_ptr<Control> control = std::static_pointer_cast<Control>(parameters->control);
   Thread* object = parameters->object;
@@ -110,7 +120,8 @@ unsigned __stdcall Thread::Entry(void* parameter) {
   } catch (...) {
   }
   InterlockedExchange(&control->running, 0);
-  return 0;
+  t_owner = nullptr;
+  t_control = nullptr;
 }
 
 }  // namespace oslib

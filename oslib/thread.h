@@ -47,6 +47,7 @@ class Thread {
  private:
   struct Control;
   static unsigned __stdcall Entry(void* parameter);
+  static void RunBody(void* parameter);
   Control& BlockForCaller() const;
   bool EnterGuard() const;
   void LeaveGuard() const;

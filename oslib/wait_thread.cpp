@@ -1,5 +1,7 @@
 #include "oslib/wait_thread.h"
 
+#include "oslib/module_reference.h"
+
 namespace oslib {
 
 // What the worker reads: shared with it so that it stays valid while a worker that Stop gave up on
@@ -24,6 +26,7 @@ namespace {
 
 struct BodyParameters {
   std::shared_ptr<void> shared;
+  HMODULE module;  // the worker's reference to the module holding its code
 };
 
 }  // namespace
@@ -54,10 +57,11 @@ bool WaitThread::Start(Callback callback, void* userValue, Event* wakeEvent, DWO
     Stop(INFINITE);
     return false;
   }
-  auto* parameters = new BodyParameters{shared};
+  auto* parameters = new BodyParameters{shared, ReferenceModuleOf(reinterpret_cast<const void*>(&WaitThread::Body))};
   DWORD id = 0;
   m_thread = CreateThread(nullptr, 0, &WaitThread::Body, parameters, 0, &id);
   if (m_thread == nullptr) {
+    if (parameters->module) FreeLibrary(parameters->module);
     delete parameters;
     Stop(INFINITE);
     return false;
@@ -108,6 +112,12 @@ bool WaitThread::SetPriority(int priority) {
 BYTE WaitThread::ReasonMask() const { return m_shared ? static_cast<BYTE>(m_shared->reasonMask) : 0; }
 
 DWORD WINAPI WaitThread::Body(void* parameter) {
+  HMODULE module = static_cast<BodyParameters*>(parameter)->module;
+  Loop(parameter);
+  ExitWorker(module, 0);
+}
+
+void WaitThread::Loop(void* parameter) {
   auto* parameters = static_cast<BodyParameters*>(parameter);
   std::shared_ptr<Shared> shared = std::static_pointer_cast<Shared>(parameters->shared);
   delete parameters;
@@ -130,7 +140,6 @@ DWORD WINAPI WaitThread::Body(void* parameter) {
     }
     if (shared->abandoned) break;
   }
-  return 0;
 }
 
 }  // namespace oslib

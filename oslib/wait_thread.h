@@ -43,6 +43,7 @@ class WaitThread {
  private:
   struct Shared;
   static DWORD WINAPI Body(void* parameter);
+  static void Loop(void* parameter);
 
   std::shared_ptr<Shared> m_shared;
   HANDLE m_thread;
