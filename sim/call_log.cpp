@@ -63,6 +63,16 @@ void AppendArg(std::string& out, const void* pointer) {
   out += text;
 }
 
+void AppendArg(std::string& out, unsigned long* pointer) {
+  if (pointer == nullptr) {
+    out += "null";
+    return;
+  }
+  char text[24];
+  std::snprintf(text, sizeof(text), "[0x%lx]", *pointer);
+  out += text;
+}
+
 CallRecord BeginCall(Entry entry, const char* name, std::string&& args) {
   CallState& state = State();
   CallRecord record;

@@ -23,6 +23,9 @@ void AppendArg(std::string& out, double value);
 inline void AppendArg(std::string& out, float value) { AppendArg(out, static_cast<double>(value)); }
 void AppendArg(std::string& out, const char* text);
 void AppendArg(std::string& out, const void* pointer);
+// A DWORD passed by address (the camera or device id of tn_InitCamera, for one) is shown with the
+// value it holds at the call: "[0x84d2]".
+void AppendArg(std::string& out, unsigned long* pointer);
 // Memory buffers are shown as addresses, never read as text.
 inline void AppendArg(std::string& out, char* pointer) { AppendArg(out, static_cast<const void*>(pointer)); }
 

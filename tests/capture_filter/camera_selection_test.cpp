@@ -72,7 +72,9 @@ TEST_F(CaptureFilterTest, TheRegisteredDeviceIsOpenedByItsDeviceId) {
   simctl_InjectStatus("tn_InitCamera", 1, 3);
   ComPtr<IBaseFilter> filter;
   EXPECT_EQ(CreateSlot(3, filter), E_UNEXPECTED) << "a matching device that cannot be opened has no fallback";
-  EXPECT_EQ(CallsOf("tn_InitCamera").size(), 1u);
+  auto opened = CallsOf("tn_InitCamera");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("tn_InitCamera([0x84d2], null)", 0), 0u) << opened[0];
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
   filter.Reset();
 
