@@ -68,6 +68,10 @@ INT_PTR CDeviceManager::OnMessage(UINT message, WPARAM wParam, LPARAM) {
         case IDCANCEL:
           EndDialog(m_window, LOWORD(wParam));
           return TRUE;
+      }
+      // The check boxes keep their own check state: one toggle per click keeps the options in step.
+      if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+      switch (LOWORD(wParam)) {
         case IDC_ADD_DEVICE:
           AddDevice();
           return TRUE;

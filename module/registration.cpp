@@ -1,11 +1,186 @@
-// For now the module registers exactly its template table's classes.
+// Registration of the module: its classes through the layer's server registration, one entry per
+// capture device slot in the video input device category, and the machine registry record that the
+// filters read back (which slot stands for which camera, and the registration options).
 #include "module/registration.h"
 
+#include <wrl/client.h>
+
+#include <algorithm>
+#include <string>
+
+#include "diag/trace.h"
+#include "dshow/module_entry.h"
 #include "dshow/server_registration.h"
+#include "filter/registry_access.h"
+#include "filter/registry_keys.h"
+#include "filter/slot_ids.h"
+#include "module/device_category.h"
+#include "module/device_manager.h"
 #include "module/factory_templates.h"
+#include "module/slot_names.h"
 
-HRESULT TarnRegisterServer() { return RegisterAllServers(ModuleFactoryTable(), TRUE); }
+using Microsoft::WRL::ComPtr;
 
-HRESULT TarnUnregisterServer() { return RegisterAllServers(ModuleFactoryTable(), FALSE); }
+namespace {
 
-HRESULT TarnInstall(BOOL install, LPCWSTR) { return RegisterAllServers(ModuleFactoryTable(), install); }
+constexpr const char* kSlotCountValue = "NoOfCameras";
+constexpr const char* kUseCameraNamesValue = "UseCameraNames";
+constexpr const char* kAutomaticRegisterValue = "AutomaticRegister";
+
+// Registration tools do not always bring COM up for us.
+class ComScope {
+ public:
+  ComScope() : m_init(CoInitialize(nullptr)) {}
+  ~ComScope() {
+    if (SUCCEEDED(m_init)) CoUninitialize();
+  }
+  ComScope(const ComScope&) = delete;
+  ComScope& operator=(const ComScope&) = delete;
+
+ private:
+  HRESULT m_init;
+};
+
+DWORD ReadMachineDword(const char* name) {
+  DWORD value = 0;
+  RegReadDword(HKEY_LOCAL_MACHINE, kTarnRegistryKey, name, &value);
+  return value;
+}
+
+// What registration tells a slot's filter: the name it is listed with and, when known, the device
+// it stands for.
+struct SlotRecord {
+  std::string friendlyName;
+  std::string serialNumber;
+  int deviceId;  // -1: no particular device
+};
+
+void WriteSlotKey(int slot, const std::string& instance, const SlotRecord& record) {
+  char key[160];
+  SlotRegistryKey(slot, key, sizeof(key));
+  RegWriteString(HKEY_LOCAL_MACHINE, key, "GUID", instance.c_str());
+  RegWriteString(HKEY_LOCAL_MACHINE, key, "Friendly Name", record.friendlyName.c_str());
+  RegWriteDword(HKEY_LOCAL_MACHINE, key, "Id", static_cast<DWORD>(slot));
+  if (record.deviceId != -1) {
+    RegWriteDword(HKEY_LOCAL_MACHINE, key, "Device Id", static_cast<DWORD>(record.deviceId));
+    RegWriteString(HKEY_LOCAL_MACHINE, key, "Serialnumber", record.serialNumber.c_str());
+  }
+  Trace(kTraceLifecycle, "wrote to registry section %s\n", key);
+}
+
+// The slot's category entry and, when that succeeded, its registry key; with withDevicePath the
+// entry's friendly name also becomes its device path.
+HRESULT RegisterSlot(IFilterMapper2* mapper, int slot, const SlotRecord& record, bool withDevicePath) {
+  const std::string instance = InstanceName(kSlotClassIds[slot - 1]);
+  Trace(kTraceLifecycle, "%s\n", instance.c_str());
+  ComPtr<IMoniker> moniker;
+  HRESULT hr = RegisterSlotEntry(mapper, slot, WidenAnsi(record.friendlyName),
+                                 withDevicePath ? moniker.GetAddressOf() : nullptr);
+  if (FAILED(hr)) return hr;
+  WriteSlotKey(slot, instance, record);
+  if (withDevicePath) WriteDevicePath(moniker.Get(), slot);
+  return hr;
+}
+
+// A slot whose registration failed still counts, so that its entry is removed with the others
+// later; the first failure is the overall result, also when later slots succeed.
+struct SlotTally {
+  int count = 0;
+  HRESULT result = S_OK;
+  void Add(HRESULT hr) {
+    ++count;
+    if (FAILED(hr) && SUCCEEDED(result)) result = hr;
+  }
+};
+
+// The decimal slot count of DllInstall's command line; anything below 0 or unreadable is 0.
+int ParseSlotCount(LPCWSTR text) {
+  if (text == nullptr) return 0;
+  while (*text == L' ' || *text == L'\t') ++text;
+  bool negative = *text == L'-';
+  if (*text == L'-' || *text == L'+') ++text;
+  int value = 0;
+  for (; *text >= L'0' && *text <= L'9'; ++text) value = std::min(value * 10 + (*text - L'0'), 1000);
+  return negative ? 0 : value;
+}
+
+}  // namespace
+
+HRESULT TarnRegisterServer() {
+  Trace(kTraceLifecycle, "Tarn_DllRegisterServer \n");
+  CDeviceManager manager(g_hInst, static_cast<int>(std::min<DWORD>(ReadMachineDword(kSlotCountValue), kSlotCount)),
+                         ReadMachineDword(kUseCameraNamesValue) != 0, ReadMachineDword(kAutomaticRegisterValue) != 0);
+  if (!manager.AutomaticRegister()) {
+    int result = manager.DoModal();
+    Trace(kTraceLifecycle, "Tarn_DllRegisterServer: do Modal returned %d\n", result);
+    if (result != IDOK) return S_FALSE;
+  } else if (!manager.ReadCameraList()) {
+    Trace(kTraceLifecycle, "Tarn_DllRegisterServer: GetCameraList failed\n");
+    return S_FALSE;
+  }
+  const int slots = std::min(manager.SlotCount(), kSlotCount);
+
+  HRESULT hr = RegisterAllServers(ModuleFactoryTable(), TRUE);
+  if (FAILED(hr)) return hr;
+  ComScope com;
+  ComPtr<IFilterMapper2> mapper;
+  hr = CreateFilterMapper(&mapper);
+  if (FAILED(hr)) return hr;
+  UnregisterSlotEntries(mapper.Get(), slots + 1, kSlotCount);
+  SlotTally tally;
+  for (int slot = 1; slot <= slots; ++slot) {
+    const int position = slot - 1;
+    SlotRecord record = {manager.NameAt(position), manager.SerialNumberAt(position), manager.DeviceIdAt(position)};
+    tally.Add(RegisterSlot(mapper.Get(), slot, record, true));
+  }
+  mapper.Reset();
+
+  for (const char* key : {kTarnRegistryKey, kTarnRegistryKeyWow64}) {
+    RegWriteDword(HKEY_LOCAL_MACHINE, key, kSlotCountValue, static_cast<DWORD>(tally.count));
+    RegWriteDword(HKEY_LOCAL_MACHINE, key, kUseCameraNamesValue, manager.UseCameraNames() ? 1 : 0);
+    RegWriteDword(HKEY_LOCAL_MACHINE, key, kAutomaticRegisterValue, manager.AutomaticRegister() ? 1 : 0);
+  }
+  Trace(kTraceLifecycle, "Leave with HRESULT %d\n", static_cast<int>(tally.result));
+  return tally.result;
+}
+
+HRESULT TarnUnregisterServer() {
+  Trace(kTraceLifecycle, "Tarn_DllUnregisterServer \n");
+  HRESULT hr = RegisterAllServers(ModuleFactoryTable(), FALSE);
+  if (FAILED(hr)) return hr;
+  ComScope com;
+  ComPtr<IFilterMapper2> mapper;
+  hr = CreateFilterMapper(&mapper);
+  if (FAILED(hr)) return hr;
+  UnregisterSlotEntries(mapper.Get(), 1, kSlotCount);
+  mapper.Reset();
+  RegWriteDword(HKEY_LOCAL_MACHINE, kTarnRegistryKey, kSlotCountValue, 0);
+  return S_OK;
+}
+
+HRESULT TarnInstall(BOOL install, LPCWSTR commandLine) {
+  Trace(kTraceLifecycle, "Tarn_DllInstall, %d, %S\n", install, commandLine != nullptr ? commandLine : L"");
+  HRESULT hr = RegisterAllServers(ModuleFactoryTable(), install);
+  if (FAILED(hr)) {
+    Trace(kTraceError, "Tarn_DllInstall (Amovie) failed\n");
+    return hr;
+  }
+  const int requested = install ? ParseSlotCount(commandLine) : 0;
+  const int slots = std::min(requested, kSlotCount);
+  ComScope com;
+  ComPtr<IFilterMapper2> mapper;
+  hr = CreateFilterMapper(&mapper);
+  if (FAILED(hr)) {
+    Trace(kTraceError, "create filter mapper failed\n");
+    return hr;
+  }
+  UnregisterSlotEntries(mapper.Get(), slots + 1, kSlotCount);
+  Trace(kTraceLifecycle, "old devices unregistered \n");
+  Trace(kTraceLifecycle, "registering %d devices \n", slots);
+  SlotTally tally;
+  for (int slot = 1; slot <= slots; ++slot) tally.Add(RegisterSlot(mapper.Get(), slot, {NumberedDeviceName(slot), "", -1}, false));
+  mapper.Reset();
+  RegWriteDword(HKEY_LOCAL_MACHINE, kTarnRegistryKey, kSlotCountValue, static_cast<DWORD>(tally.count));
+  Trace(kTraceLifecycle, "%d, %S\n", tally.count, commandLine != nullptr ? commandLine : L"");
+  return tally.result;
+}
