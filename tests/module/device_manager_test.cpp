@@ -115,6 +115,44 @@ TEST_F(DeviceManagerTest, AFailingCameraListIsReported) {
   EXPECT_EQ(manager.DeviceIdAt(0), -1);
 }
 
+// In the dialog the rows show which camera each slot opens (by camera id); registration then names
+// each slot after that camera, not after the camera at the same list position.
+TEST_F(DeviceManagerTest, AfterTheDialogEachSlotTakesTheCameraItsRowShows) {
+  LoadScenario(Cameras({{3, "S3"}, {1, "S1"}}));
+  CDeviceManager manager(nullptr, 3, true, false);
+  ASSERT_TRUE(manager.ReadCameraList());
+  manager.RefreshList();
+  const struct {
+    const char* name;
+    const char* serial;
+    int deviceId;
+  } expected[] = {{"TN-1_S1", "S1", 102}, {"Tarn Capture Device 2", "", -1}, {"TN-3_S3", "S3", 101}};
+  for (int position = 0; position < 3; ++position) {
+    EXPECT_EQ(manager.NameAt(position), expected[position].name) << position;
+    EXPECT_EQ(manager.SerialNumberAt(position), expected[position].serial) << position;
+    EXPECT_EQ(manager.DeviceIdAt(position), expected[position].deviceId) << position;
+    EXPECT_EQ(manager.Rows()[position].name, expected[position].name) << position;
+  }
+  // Switching automatic registering on in the dialog does not change which camera a row meant.
+  manager.ToggleAutomaticRegister();
+  EXPECT_EQ(manager.DeviceIdAt(1), -1);
+  EXPECT_EQ(manager.DeviceIdAt(-1), -1);
+}
+
+TEST_F(DeviceManagerTest, AnUnreadableCameraCountIsAFailedList) {
+  LoadScenario(Cameras({{1, "A"}}));
+  simctl_InjectStatus("tn_GetNumberOfCameras", 1, 1);
+  CDeviceManager manager(nullptr, 4, false, true);
+  EXPECT_FALSE(manager.ReadCameraList());
+  EXPECT_EQ(manager.StatusText(), "WARNING: Could not query a camera list!");
+  EXPECT_EQ(manager.SlotCount(), 4);
+  EXPECT_EQ(manager.DeviceIdAt(0), -1);
+  // The next read finds the camera again.
+  EXPECT_TRUE(manager.ReadCameraList());
+  EXPECT_EQ(manager.SlotCount(), 1);
+  EXPECT_EQ(manager.DeviceIdAt(0), 101);
+}
+
 TEST(ServiceState, AnUnknownServiceIsNotRunning) {
   EXPECT_FALSE(IsServiceRunning(kCameraManagerService));
   EXPECT_FALSE(IsServiceRunning(nullptr));
