@@ -36,13 +36,16 @@ class ModalThread {
     if (m_thread) CloseHandle(m_thread);
   }
 
-  // The thread's visible dialog-class window with this title, once it shows; null after the
-  // time-out or when the body ended without one.
-  HWND WaitForWindow(const char* title, DWORD timeoutMs = 10000) {
+  // The visible dialog-class window with this title, of this thread (or, for a body that starts
+  // a program, of any other), once it shows; null after the time-out or when the body ended
+  // without one.
+  HWND WaitForWindow(const char* title, bool ownThread = true, DWORD timeoutMs = 10000) {
     for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
       HWND window = FindWindowA("#32770", title);
-      if (window != nullptr && GetWindowThreadProcessId(window, nullptr) == m_threadId && IsWindowVisible(window))
-        return window;
+      DWORD process = 0;
+      DWORD thread = window != nullptr ? GetWindowThreadProcessId(window, &process) : 0;
+      bool ours = ownThread ? thread == m_threadId : process != GetCurrentProcessId();
+      if (window != nullptr && ours && IsWindowVisible(window)) return window;
       if (WaitForSingleObject(m_thread, 20) == WAIT_OBJECT_0) return nullptr;
     }
     return nullptr;
@@ -231,6 +234,38 @@ TEST_F(DeviceManagerGui, SlotCountStopsAtTwentyFourAndZeroAndCancelKeepsEverythi
   EXPECT_TRUE(SlotEntries().empty());
   EXPECT_EQ(MachineDword(kMachineKey, "NoOfCameras"), 24);
   EXPECT_FALSE(MachineKeyExists(SlotKey(1)));
+}
+
+// What a user sees who runs "regsvr32 TarnCapture.ax" with automatic registering off.
+TEST_F(DeviceManagerGui, Regsvr32OpensTheDialogAndOkRegisters) {
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"tarn_regsvr32_scenario.txt";
+  const std::string scenario = Scenario({{1, 10, "S1"}, {3, 30, "S3"}});
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(handle, scenario.data(), static_cast<DWORD>(scenario.size()), &written, nullptr);
+  CloseHandle(handle);
+  SetMachineDword(kMachineKey, "NoOfCameras", 3);
+
+  const std::string fileName(file.begin(), file.end());
+  ModalThread regsvr32([&fileName] { return static_cast<HRESULT>(RunRegsvr32(L"/s", fileName)); });
+  HWND dialog = regsvr32.WaitForWindow(kDialogTitle, false);
+  ASSERT_NE(dialog, nullptr);
+  Sleep(200);
+  EXPECT_TRUE(testing_support::TakeScreenshot("device_manager_regsvr32"));
+  Click(dialog, IDC_USE_CAMERA_NAMES);
+  Click(dialog, IDOK);
+  EXPECT_EQ(regsvr32.Finish(), 0);
+  DeleteFileW(file.c_str());
+
+  std::map<int, CategoryEntry> entries = SlotEntries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[1].friendlyName, L"TN-1_S1");
+  EXPECT_EQ(entries[2].friendlyName, L"Tarn Capture Device 2");
+  EXPECT_EQ(entries[3].friendlyName, L"TN-3_S3");
+  EXPECT_EQ(MachineDword(kMachineKey, "UseCameraNames"), 1);
 }
 
 // A dialog that cannot be shown is reported in a message box, and registration goes on as after OK

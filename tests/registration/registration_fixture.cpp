@@ -37,6 +37,62 @@ HRESULT TarnModule::Install(BOOL install, const wchar_t* commandLine) const {
   return entry ? entry(install, commandLine) : E_NOINTERFACE;
 }
 
+namespace {
+
+// Sets an environment variable for the lifetime of the object and restores it afterwards.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const wchar_t* name, const std::wstring& value) : m_name(name) {
+    wchar_t old[8192];
+    DWORD length = GetEnvironmentVariableW(name, old, 8192);
+    m_had = length > 0 && length < 8192;
+    if (m_had) m_old = old;
+    SetEnvironmentVariableW(name, value.empty() ? nullptr : value.c_str());
+  }
+  ~ScopedEnvironment() { SetEnvironmentVariableW(m_name, m_had ? m_old.c_str() : nullptr); }
+
+ private:
+  const wchar_t* m_name;
+  bool m_had;
+  std::wstring m_old;
+};
+
+std::wstring ModuleFolder(HMODULE module) {
+  wchar_t path[MAX_PATH];
+  DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+  std::wstring folder(path, length);
+  return folder.substr(0, folder.find_last_of(L'\\'));
+}
+
+}  // namespace
+
+int RunRegsvr32(const std::wstring& arguments, const std::string& scenarioFile, DWORD timeoutMs) {
+  wchar_t system[MAX_PATH];
+  GetSystemDirectoryW(system, MAX_PATH);
+  wchar_t modulePath[MAX_PATH];
+  GetModuleFileNameW(TarnModule::Get().Handle(), modulePath, MAX_PATH);
+  std::wstring commandLine = L"\"" + std::wstring(system) + L"\\regsvr32.exe\" " + arguments + L" \"" + modulePath + L"\"";
+
+  wchar_t path[8192] = L"";
+  GetEnvironmentVariableW(L"PATH", path, 8192);
+  ScopedEnvironment searchPath(L"PATH", ModuleFolder(nullptr) + L";" + path);
+  ScopedEnvironment scenario(L"TARN_SIM_SCENARIO", std::wstring(scenarioFile.begin(), scenarioFile.end()));
+  STARTUPINFOW startup = {sizeof(startup)};
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return -1;
+  DWORD code = static_cast<DWORD>(-1);
+  if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(process.hProcess, &code);
+  } else {
+    TerminateProcess(process.hProcess, static_cast<UINT>(-1));
+    WaitForSingleObject(process.hProcess, 5000);
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(code);
+}
+
 std::string SlotKey(int slot) { return std::string(kMachineKey) + "\\Device_" + std::to_string(slot); }
 
 long long MachineDword(const std::string& key, const char* name) {

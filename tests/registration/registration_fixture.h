@@ -35,6 +35,13 @@ constexpr const char* kWowKey = "Software\\WOW6432Node\\Norvik\\Tarn\\DirectShow
 
 // "<machine key>\Device_<slot>".
 std::string SlotKey(int slot);
+// Runs "regsvr32 <arguments> <TarnCapture.ax>" as a user would, with the test program's folder on
+// the PATH so that the camera library is found there (a user's is installed); the simulator in
+// that process starts with the scenario file when one is given. The exit code, or -1 when the
+// program could not start or had to be stopped after the time-out.
+int RunRegsvr32(const std::wstring& arguments, const std::string& scenarioFile = std::string(),
+                DWORD timeoutMs = 30000);
+
 // A value under HKEY_LOCAL_MACHINE; -1 (or "<missing>") when it cannot be read.
 long long MachineDword(const std::string& key, const char* name);
 std::string MachineString(const std::string& key, const char* name);
