@@ -27,18 +27,25 @@ constexpr const char* kSlotCountValue = "NoOfCameras";
 constexpr const char* kUseCameraNamesValue = "UseCameraNames";
 constexpr const char* kAutomaticRegisterValue = "AutomaticRegister";
 
-// Registration tools do not always bring COM up for us.
-class ComScope {
+// COM for the call (registration tools do not always bring it up for us) and the filter mapper
+// that makes and removes the category entries, released before COM goes.
+class MapperSession {
  public:
-  ComScope() : m_init(CoInitialize(nullptr)) {}
-  ~ComScope() {
+  MapperSession() : m_init(CoInitialize(nullptr)) { m_result = CreateFilterMapper(&m_mapper); }
+  ~MapperSession() {
+    m_mapper.Reset();
     if (SUCCEEDED(m_init)) CoUninitialize();
   }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
+  MapperSession(const MapperSession&) = delete;
+  MapperSession& operator=(const MapperSession&) = delete;
+
+  HRESULT Result() const { return m_result; }
+  IFilterMapper2* Get() const { return m_mapper.Get(); }
 
  private:
   HRESULT m_init;
+  HRESULT m_result;
+  ComPtr<IFilterMapper2> m_mapper;
 };
 
 DWORD ReadMachineDword(const char* name) {
@@ -122,18 +129,17 @@ HRESULT TarnRegisterServer() {
 
   HRESULT hr = RegisterAllServers(ModuleFactoryTable(), TRUE);
   if (FAILED(hr)) return hr;
-  ComScope com;
-  ComPtr<IFilterMapper2> mapper;
-  hr = CreateFilterMapper(&mapper);
-  if (FAILED(hr)) return hr;
-  UnregisterSlotEntries(mapper.Get(), slots + 1, kSlotCount);
   SlotTally tally;
-  for (int slot = 1; slot <= slots; ++slot) {
-    const int position = slot - 1;
-    SlotRecord record = {manager.NameAt(position), manager.SerialNumberAt(position), manager.DeviceIdAt(position)};
-    tally.Add(RegisterSlot(mapper.Get(), slot, record, true));
+  {
+    MapperSession mapper;
+    if (FAILED(mapper.Result())) return mapper.Result();
+    UnregisterSlotEntries(mapper.Get(), slots + 1, kSlotCount);
+    for (int slot = 1; slot <= slots; ++slot) {
+      const int position = slot - 1;
+      SlotRecord record = {manager.NameAt(position), manager.SerialNumberAt(position), manager.DeviceIdAt(position)};
+      tally.Add(RegisterSlot(mapper.Get(), slot, record, true));
+    }
   }
-  mapper.Reset();
 
   for (const char* key : {kTarnRegistryKey, kTarnRegistryKeyWow64}) {
     RegWriteDword(HKEY_LOCAL_MACHINE, key, kSlotCountValue, static_cast<DWORD>(tally.count));
@@ -148,12 +154,11 @@ HRESULT TarnUnregisterServer() {
   Trace(kTraceLifecycle, "Tarn_DllUnregisterServer \n");
   HRESULT hr = RegisterAllServers(ModuleFactoryTable(), FALSE);
   if (FAILED(hr)) return hr;
-  ComScope com;
-  ComPtr<IFilterMapper2> mapper;
-  hr = CreateFilterMapper(&mapper);
-  if (FAILED(hr)) return hr;
-  UnregisterSlotEntries(mapper.Get(), 1, kSlotCount);
-  mapper.Reset();
+  {
+    MapperSession mapper;
+    if (FAILED(mapper.Result())) return mapper.Result();
+    UnregisterSlotEntries(mapper.Get(), 1, kSlotCount);
+  }
   RegWriteDword(HKEY_LOCAL_MACHINE, kTarnRegistryKey, kSlotCountValue, 0);
   return S_OK;
 }
@@ -167,19 +172,19 @@ HRESULT TarnInstall(BOOL install, LPCWSTR commandLine) {
   }
   const int requested = install ? ParseSlotCount(commandLine) : 0;
   const int slots = std::min(requested, kSlotCount);
-  ComScope com;
-  ComPtr<IFilterMapper2> mapper;
-  hr = CreateFilterMapper(&mapper);
-  if (FAILED(hr)) {
-    Trace(kTraceError, "create filter mapper failed\n");
-    return hr;
-  }
-  UnregisterSlotEntries(mapper.Get(), slots + 1, kSlotCount);
-  Trace(kTraceLifecycle, "old devices unregistered \n");
-  Trace(kTraceLifecycle, "registering %d devices \n", slots);
   SlotTally tally;
-  for (int slot = 1; slot <= slots; ++slot) tally.Add(RegisterSlot(mapper.Get(), slot, {NumberedDeviceName(slot), "", -1}, false));
-  mapper.Reset();
+  {
+    MapperSession mapper;
+    if (FAILED(mapper.Result())) {
+      Trace(kTraceError, "create filter mapper failed\n");
+      return mapper.Result();
+    }
+    UnregisterSlotEntries(mapper.Get(), slots + 1, kSlotCount);
+    Trace(kTraceLifecycle, "old devices unregistered \n");
+    Trace(kTraceLifecycle, "registering %d devices \n", slots);
+    for (int slot = 1; slot <= slots; ++slot)
+      tally.Add(RegisterSlot(mapper.Get(), slot, {NumberedDeviceName(slot), "", -1}, false));
+  }
   RegWriteDword(HKEY_LOCAL_MACHINE, kTarnRegistryKey, kSlotCountValue, static_cast<DWORD>(tally.count));
   Trace(kTraceLifecycle, "%d, %S\n", tally.count, commandLine != nullptr ? commandLine : L"");
   return tally.result;

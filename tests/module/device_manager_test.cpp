@@ -106,15 +106,6 @@ TEST_F(DeviceManagerTest, WithoutCamerasAutomaticRegisteringRegistersNothing) {
   EXPECT_EQ(interactive.SlotCount(), 5);
 }
 
-TEST_F(DeviceManagerTest, AFailingCameraListIsReported) {
-  LoadScenario(Cameras({{1, "A"}}));
-  simctl_InjectStatus("tn_GetCameraList", 1, 3);
-  CDeviceManager manager(nullptr, 1, false, true);
-  EXPECT_FALSE(manager.ReadCameraList());
-  EXPECT_EQ(manager.StatusText(), "WARNING: Could not query a camera list!");
-  EXPECT_EQ(manager.DeviceIdAt(0), -1);
-}
-
 // In the dialog the rows show which camera each slot opens (by camera id); registration then names
 // each slot after that camera, not after the camera at the same list position.
 TEST_F(DeviceManagerTest, AfterTheDialogEachSlotTakesTheCameraItsRowShows) {
@@ -139,9 +130,17 @@ TEST_F(DeviceManagerTest, AfterTheDialogEachSlotTakesTheCameraItsRowShows) {
   EXPECT_EQ(manager.DeviceIdAt(-1), -1);
 }
 
-TEST_F(DeviceManagerTest, AnUnreadableCameraCountIsAFailedList) {
+// A count the library cannot give fails the read as a list it cannot give does.
+struct ListFailure {
+  const char* entryPoint;
+  int status;
+};
+
+class FailingCameraList : public DeviceManagerTest, public ::testing::WithParamInterface<ListFailure> {};
+
+TEST_P(FailingCameraList, IsReportedAndLeavesTheListEmpty) {
   LoadScenario(Cameras({{1, "A"}}));
-  simctl_InjectStatus("tn_GetNumberOfCameras", 1, 1);
+  simctl_InjectStatus(GetParam().entryPoint, 1, GetParam().status);
   CDeviceManager manager(nullptr, 4, false, true);
   EXPECT_FALSE(manager.ReadCameraList());
   EXPECT_EQ(manager.StatusText(), "WARNING: Could not query a camera list!");
@@ -152,6 +151,12 @@ TEST_F(DeviceManagerTest, AnUnreadableCameraCountIsAFailedList) {
   EXPECT_EQ(manager.SlotCount(), 1);
   EXPECT_EQ(manager.DeviceIdAt(0), 101);
 }
+
+INSTANTIATE_TEST_SUITE_P(EntryPoints, FailingCameraList,
+                         ::testing::Values(ListFailure{"tn_GetCameraList", 3}, ListFailure{"tn_GetNumberOfCameras", 1}),
+                         [](const ::testing::TestParamInfo<ListFailure>& info) {
+                           return std::string(info.param.entryPoint + 3);
+                         });
 
 TEST(ServiceState, AnUnknownServiceIsNotRunning) {
   EXPECT_FALSE(IsServiceRunning(kCameraManagerService));

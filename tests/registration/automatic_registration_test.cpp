@@ -27,10 +27,8 @@ TEST_P(AutomaticNaming, TwoCamerasBecomeTwoSlotsInLibraryOrder) {
 
   EXPECT_EQ(TarnModule::Get().RegisterServer(), S_OK);
 
-  std::map<int, CategoryEntry> entries = SlotEntries();
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[1].friendlyName, GetParam().first);
-  EXPECT_EQ(entries[2].friendlyName, GetParam().second);
+  const SlotNameMap names = SlotNames();
+  EXPECT_EQ(names, (SlotNameMap{{1, GetParam().first}, {2, GetParam().second}}));
   const struct {
     int slot;
     DWORD deviceId;
@@ -39,7 +37,7 @@ TEST_P(AutomaticNaming, TwoCamerasBecomeTwoSlotsInLibraryOrder) {
   for (const auto& slot : expected) {
     const std::string key = SlotKey(slot.slot);
     EXPECT_EQ(MachineString(key, "GUID"), InstanceName(kSlotClassIds[slot.slot - 1])) << key;
-    EXPECT_EQ(WidenAnsi(MachineString(key, "Friendly Name")), entries[slot.slot].friendlyName) << key;
+    EXPECT_EQ(WidenAnsi(MachineString(key, "Friendly Name")), names.at(slot.slot)) << key;
     EXPECT_EQ(MachineDword(key, "Id"), slot.slot) << key;
     EXPECT_EQ(MachineDword(key, "Device Id"), slot.deviceId) << key;
     EXPECT_EQ(MachineString(key, "Serialnumber"), slot.serial) << key;
@@ -101,10 +99,8 @@ TEST_P(UnreadableCameraList, EndsWithSFalseAndWritesNothing) {
 
   EXPECT_EQ(TarnModule::Get().RegisterServer(), S_FALSE);
 
-  std::map<int, CategoryEntry> entries = SlotEntries();
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[1].friendlyName, L"Tarn Capture Device 1");
-  EXPECT_EQ(entries[1].devicePath, L"");
+  EXPECT_EQ(SlotNames(), (SlotNameMap{{1, L"Tarn Capture Device 1"}, {2, L"Tarn Capture Device 2"}}));
+  EXPECT_EQ(SlotEntries()[1].devicePath, L"");
   EXPECT_EQ(MachineDword(kMachineKey, "NoOfCameras"), 2);
   EXPECT_EQ(MachineDword(kMachineKey, "UseCameraNames"), 1);
   EXPECT_EQ(MachineDword(SlotKey(1), "Device Id"), -1);

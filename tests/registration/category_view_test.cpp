@@ -24,10 +24,8 @@ TEST_F(CategoryView, RegisteredSlotsAreListedWithNameAndDevicePath) {
   SetMachineDword(kMachineKey, "UseCameraNames", 1);
   ASSERT_EQ(TarnModule::Get().RegisterServer(), S_OK);
 
+  EXPECT_EQ(SlotNames(), (SlotNameMap{{1, L"TN-1300C_4102000001"}, {2, L"TN-1300M_4102000002"}}));
   std::map<int, CategoryEntry> entries = SlotEntries();
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[1].friendlyName, L"TN-1300C_4102000001");
-  EXPECT_EQ(entries[2].friendlyName, L"TN-1300M_4102000002");
   std::set<std::wstring> paths;
   for (const auto& entry : entries) {
     EXPECT_EQ(entry.second.devicePath, entry.second.friendlyName) << entry.first;

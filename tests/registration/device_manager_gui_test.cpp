@@ -174,11 +174,7 @@ TEST_F(DeviceManagerGui, SlotsWithoutACameraShowNotAvailableAndOkRegisters) {
   EXPECT_EQ(registration.Finish(), S_OK);
 
   // Each slot is registered after the camera its row showed.
-  std::map<int, CategoryEntry> entries = SlotEntries();
-  ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[1].friendlyName, L"TN-1_S1");
-  EXPECT_EQ(entries[2].friendlyName, L"Tarn Capture Device 2");
-  EXPECT_EQ(entries[3].friendlyName, L"TN-3_S3");
+  EXPECT_EQ(SlotNames(), (SlotNameMap{{1, L"TN-1_S1"}, {2, L"Tarn Capture Device 2"}, {3, L"TN-3_S3"}}));
   EXPECT_EQ(MachineDword(SlotKey(1), "Device Id"), 10);
   EXPECT_EQ(MachineDword(SlotKey(2), "Device Id"), -1);
   EXPECT_EQ(MachineDword(SlotKey(3), "Device Id"), 30);
@@ -260,11 +256,7 @@ TEST_F(DeviceManagerGui, Regsvr32OpensTheDialogAndOkRegisters) {
   EXPECT_EQ(regsvr32.Finish(), 0);
   DeleteFileW(file.c_str());
 
-  std::map<int, CategoryEntry> entries = SlotEntries();
-  ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[1].friendlyName, L"TN-1_S1");
-  EXPECT_EQ(entries[2].friendlyName, L"Tarn Capture Device 2");
-  EXPECT_EQ(entries[3].friendlyName, L"TN-3_S3");
+  EXPECT_EQ(SlotNames(), (SlotNameMap{{1, L"TN-1_S1"}, {2, L"Tarn Capture Device 2"}, {3, L"TN-3_S3"}}));
   EXPECT_EQ(MachineDword(kMachineKey, "UseCameraNames"), 1);
 }
 

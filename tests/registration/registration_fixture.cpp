@@ -77,7 +77,8 @@ int RunRegsvr32(const std::wstring& arguments, const std::string& scenarioFile, 
   GetEnvironmentVariableW(L"PATH", path, 8192);
   ScopedEnvironment searchPath(L"PATH", ModuleFolder(nullptr) + L";" + path);
   ScopedEnvironment scenario(L"TARN_SIM_SCENARIO", std::wstring(scenarioFile.begin(), scenarioFile.end()));
-  STARTUPINFOW startup = {sizeof(startup)};
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
   if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return -1;
@@ -161,6 +162,12 @@ std::map<int, CategoryEntry> SlotEntries() {
     entries[slot] = entry;
   }
   return entries;
+}
+
+SlotNameMap SlotNames() {
+  SlotNameMap names;
+  for (const auto& entry : SlotEntries()) names[entry.first] = entry.second.friendlyName;
+  return names;
 }
 
 void RemoveRegistration() {

@@ -57,6 +57,9 @@ struct CategoryEntry {
 };
 // The category's entries of our slots, by slot number.
 std::map<int, CategoryEntry> SlotEntries();
+// Their friendly names.
+using SlotNameMap = std::map<int, std::wstring>;
+SlotNameMap SlotNames();
 
 // Removes every trace of registration: the category entries of all slots, the module's class
 // keys and filter entries, and the machine keys under "Software\Norvik" (both views).
