@@ -29,8 +29,7 @@ CBaseFilter::CBaseFilter(LPCTSTR name, LPUNKNOWN outer, CCritSec* lock, REFCLSID
       m_pLock(lock),
       m_pName(nullptr),
       m_pGraph(nullptr),
-      m_pSink(nullptr),
-      m_PinVersion(1) {}
+      m_pSink(nullptr) {}
 
 CBaseFilter::~CBaseFilter() {
   delete[] m_pName;

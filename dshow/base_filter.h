@@ -58,9 +58,6 @@ class CBaseFilter : public CUnknown, public IBaseFilter, public IAMovieSetup {
   IFilterGraph* GetFilterGraph() const { return m_pGraph; }
   // The stream time: the clock's time less the start time of Run; VFW_E_NO_CLOCK without clock.
   HRESULT StreamTime(REFERENCE_TIME* time);
-  // Changes whenever the set of pins changes, so that pin enumerators can tell.
-  LONG GetPinVersion() const { return m_PinVersion; }
-  void IncrementPinVersion() { InterlockedIncrement(&m_PinVersion); }
 
  protected:
   FILTER_STATE m_State;
@@ -72,5 +69,4 @@ class CBaseFilter : public CUnknown, public IBaseFilter, public IAMovieSetup {
   // Weak: a filter must not keep its graph alive.
   IFilterGraph* m_pGraph;
   IMediaEventSink* m_pSink;
-  volatile LONG m_PinVersion;
 };

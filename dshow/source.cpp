@@ -40,7 +40,6 @@ HRESULT CSource::AddPin(CSourceStream* stream) {
   } catch (...) {
     return E_OUTOFMEMORY;
   }
-  IncrementPinVersion();
   return S_OK;
 }
 
@@ -49,6 +48,5 @@ HRESULT CSource::RemovePin(CSourceStream* stream) {
   auto found = std::find(m_paStreams.begin(), m_paStreams.end(), stream);
   if (found == m_paStreams.end()) return S_FALSE;
   m_paStreams.erase(found);
-  IncrementPinVersion();
   return S_OK;
 }

@@ -27,6 +27,18 @@ SimCamera* FindForOpening(DWORD id) {
   return nullptr;
 }
 
+// Copies one of an open camera's information records.
+template <class Record>
+INT CopyRecord(HCAM hCam, Record* out, Record SimCamera::*record) {
+  if (out == nullptr) return kInvalidParameter;
+  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
+  INT status = kSuccess;
+  SimCamera* camera = OpenCamera(hCam, &status);
+  if (camera == nullptr) return status;
+  *out = camera->*record;
+  return kSuccess;
+}
+
 }  // namespace
 }  // namespace sim
 
@@ -99,25 +111,9 @@ SIM_MODEL(tn_ExitCamera, (HCAM hCam)) {
   return kSuccess;
 }
 
-SIM_MODEL(tn_GetSensorInfo, (HCAM hCam, TN_SENSORINFO * pInfo)) {
-  if (pInfo == nullptr) return kInvalidParameter;
-  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
-  INT status = kSuccess;
-  SimCamera* camera = OpenCamera(hCam, &status);
-  if (camera == nullptr) return status;
-  *pInfo = camera->sensorInfo;
-  return kSuccess;
-}
+SIM_MODEL(tn_GetSensorInfo, (HCAM hCam, TN_SENSORINFO * pInfo)) { return CopyRecord(hCam, pInfo, &SimCamera::sensorInfo); }
 
-SIM_MODEL(tn_GetCameraInfo, (HCAM hCam, TN_CAMINFO * pInfo)) {
-  if (pInfo == nullptr) return kInvalidParameter;
-  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
-  INT status = kSuccess;
-  SimCamera* camera = OpenCamera(hCam, &status);
-  if (camera == nullptr) return status;
-  *pInfo = camera->cameraInfo;
-  return kSuccess;
-}
+SIM_MODEL(tn_GetCameraInfo, (HCAM hCam, TN_CAMINFO * pInfo)) { return CopyRecord(hCam, pInfo, &SimCamera::cameraInfo); }
 
 // The text stays valid until the camera's next error: the library owns it.
 SIM_MODEL(tn_GetError, (HCAM hCam, INT * pnError, char** ppszError)) {

@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GuidNames,
                                            NameCase{&IID_IPropertyPage, "IID_IPropertyPage"},
                                            NameCase{&IID_IAMStreamControl, "IID_IAMStreamControl"},
                                            NameCase{&AMPROPSETID_Pin, "AMPROPSETID_Pin"},
-                                           NameCase{&CLSID_VideoInputDeviceCategory, "CLSID_VideoInputDeviceCategory"}));
+                                           NameCase{&CLSID_VideoInputDeviceCategory,
+                                                    "CLSID_VideoInputDeviceCategory"}));
 
 TEST(GuidNamesUnknown, RegistryForm) {
   const GUID unknown = {0x01234567, 0x89ab, 0xcdef, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}};

@@ -19,7 +19,8 @@ HRESULT PatternModule::GetClassObject(REFCLSID clsid, REFIID riid, void** object
 }
 
 HRESULT PatternModule::CanUnloadNow() const {
-  auto entry = reinterpret_cast<HRESULT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(m_module, "DllCanUnloadNow")));
+  auto entry =
+      reinterpret_cast<HRESULT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(m_module, "DllCanUnloadNow")));
   return entry != nullptr ? entry() : E_FAIL;
 }
 

@@ -196,8 +196,9 @@ TEST_F(PinTest, FilterBasics) {
   EXPECT_EQ(pin.As(&properties), S_OK);
   GUID category = GUID_NULL;
   DWORD returned = 0;
-  EXPECT_EQ(properties->Get(AMPROPSETID_Pin, AMPROPERTY_PIN_CATEGORY, nullptr, 0, &category, sizeof(category), &returned),
-            S_OK);
+  EXPECT_EQ(
+      properties->Get(AMPROPSETID_Pin, AMPROPERTY_PIN_CATEGORY, nullptr, 0, &category, sizeof(category), &returned),
+      S_OK);
   EXPECT_TRUE(IsEqualGUID(category, PIN_CATEGORY_CAPTURE));
 }
 

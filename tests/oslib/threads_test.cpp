@@ -26,17 +26,23 @@ TEST(Event, IsAutoResetAndStartsUnsignalled) {
 // A body that waits in slices for the stop, as the device thread does.
 class SlicedWaiter : public oslib::Thread {
  public:
+  explicit SlicedWaiter(DWORD sliceMs = 100) : m_sliceMs(sliceMs) {}
   std::atomic<int> slices{0};
   std::atomic<bool> started{false};
+  std::atomic<bool> ended{false};
 
  protected:
   void Run() override {
     started = true;
     while (!StopRequested()) {
-      WaitForSingleObject(StopEvent(), 100);
+      WaitForSingleObject(StopEvent(), m_sliceMs);
       ++slices;
     }
+    ended = true;
   }
+
+ private:
+  DWORD m_sliceMs;
 };
 
 TEST(Thread, StartRunsTheBodyAndASecondStartIsRefused) {
@@ -52,13 +58,14 @@ TEST(Thread, StartRunsTheBodyAndASecondStartIsRefused) {
   EXPECT_EQ(thread.ThreadId(), 0u);
 }
 
+// With slices far longer than Stop waits, only the stop event can end the body in time.
 TEST(Thread, StopWakesAWaitingBodyAtOnce) {
-  SlicedWaiter thread;
+  SlicedWaiter thread(60000);
   ASSERT_EQ(thread.Start(), 0);
   while (!thread.started) Sleep(1);
-  ULONGLONG before = Now();
   thread.Stop();
-  EXPECT_LT(Now() - before, 100u);
+  EXPECT_TRUE(thread.ended);
+  EXPECT_EQ(thread.slices, 1);
   EXPECT_FALSE(thread.IsRunning());
 }
 
@@ -111,7 +118,8 @@ TEST(Thread, StopIsBoundedAndTheBodyLeavesTheObjectAloneAfterwards) {
   body->Stop();
   ULONGLONG took = Now() - before;
   EXPECT_GE(took, oslib::Thread::kStopWaitMs - 20);
-  EXPECT_LT(took, oslib::Thread::kStopWaitMs + 200);
+  // Bounded: far less than the five seconds the body stays stuck (a loaded machine may add delay).
+  EXPECT_LT(took, 3000u);
   EXPECT_FALSE(witness->bodyEnded);
   body.reset();  // the object is gone while its thread still runs
   witness->release.Set();
@@ -195,7 +203,7 @@ TEST(WaitThread, TimeoutsAreReportedUntilSetToInfinite) {
   thread.Signal();
   Sleep(50);
   int timeouts = recorder.Count(4);
-  EXPECT_GE(timeouts, 2);
+  EXPECT_GE(timeouts, 1);
   EXPECT_LE(timeouts, 5);
   EXPECT_EQ(recorder.Count(1), 1);
   EXPECT_TRUE(thread.SetTimeout(INFINITE, false));

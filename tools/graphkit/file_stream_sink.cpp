@@ -91,8 +91,10 @@ class CFileStreamPin : public CBasePin, public IMemInputPin, public IStream {
   STDMETHODIMP SetSize(ULARGE_INTEGER size) override {
     LARGE_INTEGER here = {}, target;
     target.QuadPart = static_cast<LONGLONG>(size.QuadPart);
-    if (!SetFilePointerEx(m_hFile, here, &here, FILE_CURRENT) || !SetFilePointerEx(m_hFile, target, nullptr, FILE_BEGIN) ||
-        !SetEndOfFile(m_hFile) || !SetFilePointerEx(m_hFile, here, nullptr, FILE_BEGIN))
+    // The position stays where it was, as IStream::SetSize asks.
+    if (!SetFilePointerEx(m_hFile, here, &here, FILE_CURRENT) ||
+        !SetFilePointerEx(m_hFile, target, nullptr, FILE_BEGIN) || !SetEndOfFile(m_hFile) ||
+        !SetFilePointerEx(m_hFile, here, nullptr, FILE_BEGIN))
       return STG_E_MEDIUMFULL;
     return S_OK;
   }
