@@ -54,7 +54,13 @@ INT_PTR CALLBACK CDeviceManager::DialogProc(HWND window, UINT message, WPARAM wP
   CDeviceManager* manager = g_activeManager;
   if (manager == nullptr) return FALSE;
   manager->m_window = window;
-  return manager->OnMessage(message, wParam, lParam);
+  // Nothing may unwind through the window manager's frames; a message that ran out of memory
+  // counts as not handled.
+  try {
+    return manager->OnMessage(message, wParam, lParam);
+  } catch (...) {
+    return FALSE;
+  }
 }
 
 INT_PTR CDeviceManager::OnMessage(UINT message, WPARAM wParam, LPARAM) {

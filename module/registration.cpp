@@ -6,6 +6,7 @@
 #include <wrl/client.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "diag/trace.h"
@@ -111,9 +112,19 @@ int ParseSlotCount(LPCWSTR text) {
   return negative ? 0 : value;
 }
 
-}  // namespace
+// Registration runs inside a registration tool: nothing may escape into it.
+template <typename Body>
+HRESULT Guarded(Body body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  } catch (...) {
+    return E_UNEXPECTED;
+  }
+}
 
-HRESULT TarnRegisterServer() {
+HRESULT RegisterServer() {
   Trace(kTraceLifecycle, "Tarn_DllRegisterServer \n");
   CDeviceManager manager(g_hInst, static_cast<int>(std::min<DWORD>(ReadMachineDword(kSlotCountValue), kSlotCount)),
                          ReadMachineDword(kUseCameraNamesValue) != 0, ReadMachineDword(kAutomaticRegisterValue) != 0);
@@ -150,7 +161,7 @@ HRESULT TarnRegisterServer() {
   return tally.result;
 }
 
-HRESULT TarnUnregisterServer() {
+HRESULT UnregisterServer() {
   Trace(kTraceLifecycle, "Tarn_DllUnregisterServer \n");
   HRESULT hr = RegisterAllServers(ModuleFactoryTable(), FALSE);
   if (FAILED(hr)) return hr;
@@ -163,7 +174,7 @@ HRESULT TarnUnregisterServer() {
   return S_OK;
 }
 
-HRESULT TarnInstall(BOOL install, LPCWSTR commandLine) {
+HRESULT Install(BOOL install, LPCWSTR commandLine) {
   Trace(kTraceLifecycle, "Tarn_DllInstall, %d, %S\n", install, commandLine != nullptr ? commandLine : L"");
   HRESULT hr = RegisterAllServers(ModuleFactoryTable(), install);
   if (FAILED(hr)) {
@@ -188,4 +199,14 @@ HRESULT TarnInstall(BOOL install, LPCWSTR commandLine) {
   RegWriteDword(HKEY_LOCAL_MACHINE, kTarnRegistryKey, kSlotCountValue, static_cast<DWORD>(tally.count));
   Trace(kTraceLifecycle, "%d, %S\n", tally.count, commandLine != nullptr ? commandLine : L"");
   return tally.result;
+}
+
+}  // namespace
+
+HRESULT TarnRegisterServer() { return Guarded(RegisterServer); }
+
+HRESULT TarnUnregisterServer() { return Guarded(UnregisterServer); }
+
+HRESULT TarnInstall(BOOL install, LPCWSTR commandLine) {
+  return Guarded([install, commandLine] { return Install(install, commandLine); });
 }

@@ -163,4 +163,8 @@ TEST(ServiceState, AnUnknownServiceIsNotRunning) {
   EXPECT_FALSE(IsServiceRunning(nullptr));
 }
 
+// The remote procedure call service always runs (the service manager is opened with full access,
+// which the tests' prefix grants as an administrator's session would).
+TEST(ServiceState, ARunningServiceIsRunning) { EXPECT_TRUE(IsServiceRunning("RpcSs")); }
+
 }  // namespace
