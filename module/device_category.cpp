@@ -79,8 +79,8 @@ HRESULT RegisterSlotEntry(IFilterMapper2* mapper, int slot, const std::wstring& 
   data.cPins2 = 1;
   data.rgPins2 = &pin;
   const std::wstring instance = InstanceNameW(kSlotClassIds[slot - 1]);
-  return mapper->RegisterFilter(kSlotClassIds[slot - 1], friendlyName.c_str(), moniker,
-                                &CLSID_VideoInputDeviceCategory, instance.c_str(), &data);
+  return mapper->RegisterFilter(kSlotClassIds[slot - 1], friendlyName.c_str(), moniker, &CLSID_VideoInputDeviceCategory,
+                                instance.c_str(), &data);
 }
 
 void UnregisterSlotEntries(IFilterMapper2* mapper, int firstSlot, int lastSlot) {

@@ -56,8 +56,10 @@ bool CDeviceManager::ReadCameraList() {
     return false;
   }
   if (count > 0 && EntryCount() == static_cast<DWORD>(count)) {
-    if (m_automaticRegister) m_slotCount = std::min(count, kSlotCount);
-    else SortByCameraId();
+    if (m_automaticRegister)
+      m_slotCount = std::min(count, kSlotCount);
+    else
+      SortByCameraId();
     return true;
   }
   if (m_automaticRegister) {

@@ -62,8 +62,10 @@ TEST_F(DeviceManagerTest, SlotCountStaysWithinZeroAndTwentyFour) {
   for (const Case& c : cases) {
     CDeviceManager manager(nullptr, c.start, false, false);
     manager.ReadCameraList();
-    if (c.add) manager.AddDevice();
-    else manager.RemoveDevice();
+    if (c.add)
+      manager.AddDevice();
+    else
+      manager.RemoveDevice();
     EXPECT_EQ(manager.SlotCount(), c.expected) << c.start;
     EXPECT_EQ(manager.Rows().size(), static_cast<size_t>(c.expected));
   }

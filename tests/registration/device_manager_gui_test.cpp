@@ -158,9 +158,8 @@ TEST_F(DeviceManagerGui, SlotsWithoutACameraShowNotAvailableAndOkRegisters) {
 
   Click(dialog, IDC_USE_CAMERA_NAMES);
   EXPECT_TRUE(Checked(dialog, IDC_USE_CAMERA_NAMES));
-  const std::vector<Row> named = {{"TN-1_S1", "1", "TN-1", "S1"},
-                                  {"Tarn Capture Device 2", "2", "N/A", "N/A"},
-                                  {"TN-3_S3", "3", "TN-3", "S3"}};
+  const std::vector<Row> named = {
+      {"TN-1_S1", "1", "TN-1", "S1"}, {"Tarn Capture Device 2", "2", "N/A", "N/A"}, {"TN-3_S3", "3", "TN-3", "S3"}};
   EXPECT_EQ(ListRows(dialog), named);
   Sleep(200);
   EXPECT_TRUE(testing_support::TakeScreenshot("device_manager"));

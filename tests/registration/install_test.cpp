@@ -45,12 +45,14 @@ TEST_P(Install, RegistersTheNumberedSlotsAndRemovesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, Install,
                          ::testing::Values(InstallCase{"Three", TRUE, L"3", 3}, InstallCase{"Thirty", TRUE, L"30", 24},
-                                           InstallCase{"Uninstall", FALSE, L"5", 0},
-                                           InstallCase{"Empty", TRUE, L"", 0}, InstallCase{"Null", TRUE, nullptr, 0},
+                                           InstallCase{"Uninstall", FALSE, L"5", 0}, InstallCase{"Empty", TRUE, L"", 0},
+                                           InstallCase{"Null", TRUE, nullptr, 0},
                                            InstallCase{"Negative", TRUE, L"-4", 0},
                                            InstallCase{"NotANumber", TRUE, L"many", 0},
                                            InstallCase{"Huge", TRUE, L"99999999999999999999", 24}),
-                         [](const ::testing::TestParamInfo<InstallCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<InstallCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 class Unregistration : public RegistrationTest {};
 

@@ -71,7 +71,8 @@ int RunRegsvr32(const std::wstring& arguments, const std::string& scenarioFile, 
   GetSystemDirectoryW(system, MAX_PATH);
   wchar_t modulePath[MAX_PATH];
   GetModuleFileNameW(TarnModule::Get().Handle(), modulePath, MAX_PATH);
-  std::wstring commandLine = L"\"" + std::wstring(system) + L"\\regsvr32.exe\" " + arguments + L" \"" + modulePath + L"\"";
+  std::wstring commandLine =
+      L"\"" + std::wstring(system) + L"\\regsvr32.exe\" " + arguments + L" \"" + modulePath + L"\"";
 
   wchar_t path[8192] = L"";
   GetEnvironmentVariableW(L"PATH", path, 8192);
@@ -142,8 +143,7 @@ std::map<int, CategoryEntry> SlotEntries() {
   ComPtr<ICreateDevEnum> devices;
   ComPtr<IEnumMoniker> monikers;
   EXPECT_EQ(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
-  if (!devices || devices->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, &monikers, 0) != S_OK)
-    return entries;
+  if (!devices || devices->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, &monikers, 0) != S_OK) return entries;
   ComPtr<IMoniker> moniker;
   while (monikers->Next(1, moniker.ReleaseAndGetAddressOf(), nullptr) == S_OK) {
     ComPtr<IPropertyBag> bag;
@@ -207,8 +207,8 @@ void RegistrationTest::TearDown() {
 std::string Scenario(std::initializer_list<SimulatedCamera> cameras) {
   std::string text = "version = 4.0.0\n";
   for (const SimulatedCamera& camera : cameras)
-    text += "[camera]\ncamera_id = " + std::to_string(camera.cameraId) + "\ndevice_id = " +
-            std::to_string(camera.deviceId) + "\nserial = " + camera.serial + "\nmodel = TN-" +
+    text += "[camera]\ncamera_id = " + std::to_string(camera.cameraId) +
+            "\ndevice_id = " + std::to_string(camera.deviceId) + "\nserial = " + camera.serial + "\nmodel = TN-" +
             std::to_string(camera.cameraId) + "\n";
   return text;
 }

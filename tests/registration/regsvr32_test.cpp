@@ -23,8 +23,8 @@ TEST_F(Regsvr32, RegistersTheConnectedCamerasWithoutADialogAndUnregisters) {
 
 TEST_F(Regsvr32, InstallWithACountRegistersNumberedSlots) {
   ASSERT_EQ(RunRegsvr32(L"/s /n /i:3"), 0);
-  EXPECT_EQ(SlotNames(), (SlotNameMap{{1, L"Tarn Capture Device 1"}, {2, L"Tarn Capture Device 2"},
-                                       {3, L"Tarn Capture Device 3"}}));
+  EXPECT_EQ(SlotNames(),
+            (SlotNameMap{{1, L"Tarn Capture Device 1"}, {2, L"Tarn Capture Device 2"}, {3, L"Tarn Capture Device 3"}}));
   EXPECT_EQ(MachineDword(kMachineKey, "NoOfCameras"), 3);
 
   ASSERT_EQ(RunRegsvr32(L"/s /u /n /i:3"), 0);
