@@ -126,6 +126,7 @@ HRESULT Guarded(Body body) {
 
 HRESULT RegisterServer() {
   Trace(kTraceLifecycle, "Tarn_DllRegisterServer \n");
+  // A stored count beyond the slots means all of them.
   CDeviceManager manager(g_hInst, static_cast<int>(std::min<DWORD>(ReadMachineDword(kSlotCountValue), kSlotCount)),
                          ReadMachineDword(kUseCameraNamesValue) != 0, ReadMachineDword(kAutomaticRegisterValue) != 0);
   if (!manager.AutomaticRegister()) {
