@@ -40,7 +40,9 @@ HRESULT RegisterWithMapper(IFilterMapper2* mapper, const AMOVIESETUP_FILTER& set
   data.dwMerit = setup.dwMerit;
   data.cPins = setup.nPins;
   data.rgPins = setup.lpPin;
-  return mapper->RegisterFilter(*setup.clsID, setup.strName, nullptr, &category, nullptr, &data);
+  // A nameless record is registered with an empty name: Wine's mapper reads the name unchecked.
+  return mapper->RegisterFilter(*setup.clsID, setup.strName != nullptr ? setup.strName : L"", nullptr, &category,
+                                nullptr, &data);
 }
 
 HRESULT UnregisterWithMapper(IFilterMapper2* mapper, const AMOVIESETUP_FILTER& setup, REFCLSID category) {

@@ -32,7 +32,10 @@ class CDeviceManager {
   bool ReadCameraList();
   void RefreshList();
 
-  // By list position (0-based), as registration writes them.
+  // By list position (0-based), as registration writes them. After an automatic read position g
+  // is the library's g-th camera; after a read for the dialog it is the camera the dialog shows
+  // for slot g + 1 (the first with that camera id), so that a slot's name, serial number and
+  // device id are those of the camera it opens. No camera: a numbered name, "" and -1.
   std::string NameAt(int position) const;
   std::string SerialNumberAt(int position) const;
   int DeviceIdAt(int position) const;
@@ -58,11 +61,13 @@ class CDeviceManager {
   void SortByCameraId();
   void ShowRows();
   DWORD EntryCount() const { return m_list ? m_list->dwCount : 0; }
+  const TN_CAMERA_INFO* EntryAt(int position) const;
 
   int m_slotCount;
   HWND m_window;
   HINSTANCE m_instance;
   TN_CAMERA_LIST* m_list;  // owned; freed with CTarn::FreeCameraList
+  bool m_slotOrder;        // positions name slots by camera id (the dialog's reading)
   std::unique_ptr<CTarn> m_camera;
   bool m_useCameraNames;
   bool m_automaticRegister;
@@ -74,4 +79,3 @@ class CDeviceManager {
 bool IsServiceRunning(const char* serviceName);
 
 constexpr const char* kCameraManagerService = "ZAZizuruZoredurUroZovivuz";
-constexpr int kMaxSlots = 24;

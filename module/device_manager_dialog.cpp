@@ -54,7 +54,13 @@ INT_PTR CALLBACK CDeviceManager::DialogProc(HWND window, UINT message, WPARAM wP
   CDeviceManager* manager = g_activeManager;
   if (manager == nullptr) return FALSE;
   manager->m_window = window;
-  return manager->OnMessage(message, wParam, lParam);
+  // Nothing may unwind through the window manager's frames; a message that ran out of memory
+  // counts as not handled.
+  try {
+    return manager->OnMessage(message, wParam, lParam);
+  } catch (...) {
+    return FALSE;
+  }
 }
 
 INT_PTR CDeviceManager::OnMessage(UINT message, WPARAM wParam, LPARAM) {
@@ -68,6 +74,10 @@ INT_PTR CDeviceManager::OnMessage(UINT message, WPARAM wParam, LPARAM) {
         case IDCANCEL:
           EndDialog(m_window, LOWORD(wParam));
           return TRUE;
+      }
+      // The check boxes keep their own check state: one toggle per click keeps the options in step.
+      if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+      switch (LOWORD(wParam)) {
         case IDC_ADD_DEVICE:
           AddDevice();
           return TRUE;

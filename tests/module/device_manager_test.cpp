@@ -62,8 +62,10 @@ TEST_F(DeviceManagerTest, SlotCountStaysWithinZeroAndTwentyFour) {
   for (const Case& c : cases) {
     CDeviceManager manager(nullptr, c.start, false, false);
     manager.ReadCameraList();
-    if (c.add) manager.AddDevice();
-    else manager.RemoveDevice();
+    if (c.add)
+      manager.AddDevice();
+    else
+      manager.RemoveDevice();
     EXPECT_EQ(manager.SlotCount(), c.expected) << c.start;
     EXPECT_EQ(manager.Rows().size(), static_cast<size_t>(c.expected));
   }
@@ -106,18 +108,65 @@ TEST_F(DeviceManagerTest, WithoutCamerasAutomaticRegisteringRegistersNothing) {
   EXPECT_EQ(interactive.SlotCount(), 5);
 }
 
-TEST_F(DeviceManagerTest, AFailingCameraListIsReported) {
+// In the dialog the rows show which camera each slot opens (by camera id); registration then names
+// each slot after that camera, not after the camera at the same list position.
+TEST_F(DeviceManagerTest, AfterTheDialogEachSlotTakesTheCameraItsRowShows) {
+  LoadScenario(Cameras({{3, "S3"}, {1, "S1"}}));
+  CDeviceManager manager(nullptr, 3, true, false);
+  ASSERT_TRUE(manager.ReadCameraList());
+  manager.RefreshList();
+  const struct {
+    const char* name;
+    const char* serial;
+    int deviceId;
+  } expected[] = {{"TN-1_S1", "S1", 102}, {"Tarn Capture Device 2", "", -1}, {"TN-3_S3", "S3", 101}};
+  for (int position = 0; position < 3; ++position) {
+    EXPECT_EQ(manager.NameAt(position), expected[position].name) << position;
+    EXPECT_EQ(manager.SerialNumberAt(position), expected[position].serial) << position;
+    EXPECT_EQ(manager.DeviceIdAt(position), expected[position].deviceId) << position;
+    EXPECT_EQ(manager.Rows()[position].name, expected[position].name) << position;
+  }
+  // Switching automatic registering on in the dialog does not change which camera a row meant.
+  manager.ToggleAutomaticRegister();
+  EXPECT_EQ(manager.DeviceIdAt(1), -1);
+  EXPECT_EQ(manager.DeviceIdAt(-1), -1);
+}
+
+// A count the library cannot give fails the read as a list it cannot give does.
+struct ListFailure {
+  const char* entryPoint;
+  int status;
+};
+
+class FailingCameraList : public DeviceManagerTest, public ::testing::WithParamInterface<ListFailure> {};
+
+TEST_P(FailingCameraList, IsReportedAndLeavesTheListEmpty) {
   LoadScenario(Cameras({{1, "A"}}));
-  simctl_InjectStatus("tn_GetCameraList", 1, 3);
-  CDeviceManager manager(nullptr, 1, false, true);
+  simctl_InjectStatus(GetParam().entryPoint, 1, GetParam().status);
+  CDeviceManager manager(nullptr, 4, false, true);
   EXPECT_FALSE(manager.ReadCameraList());
   EXPECT_EQ(manager.StatusText(), "WARNING: Could not query a camera list!");
+  EXPECT_EQ(manager.SlotCount(), 4);
   EXPECT_EQ(manager.DeviceIdAt(0), -1);
+  // The next read finds the camera again.
+  EXPECT_TRUE(manager.ReadCameraList());
+  EXPECT_EQ(manager.SlotCount(), 1);
+  EXPECT_EQ(manager.DeviceIdAt(0), 101);
 }
+
+INSTANTIATE_TEST_SUITE_P(EntryPoints, FailingCameraList,
+                         ::testing::Values(ListFailure{"tn_GetCameraList", 3}, ListFailure{"tn_GetNumberOfCameras", 1}),
+                         [](const ::testing::TestParamInfo<ListFailure>& info) {
+                           return std::string(info.param.entryPoint + 3);
+                         });
 
 TEST(ServiceState, AnUnknownServiceIsNotRunning) {
   EXPECT_FALSE(IsServiceRunning(kCameraManagerService));
   EXPECT_FALSE(IsServiceRunning(nullptr));
 }
+
+// The remote procedure call service always runs (the service manager is opened with full access,
+// which the tests' prefix grants as an administrator's session would).
+TEST(ServiceState, ARunningServiceIsRunning) { EXPECT_TRUE(IsServiceRunning("RpcSs")); }
 
 }  // namespace
