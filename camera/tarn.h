@@ -39,6 +39,6 @@ constexpr int kTnNotSupported = CTarn::kTnNotSupportedCode;
 constexpr int kTnConflict = 126;
 constexpr int kTnInvalidMemory = 15;
 constexpr int kTnNullList = 22;
-constexpr int kTnRetryOpen = 184;     // from tn_InitCamera: open again with kTnOpenRetryFlag
+constexpr int kTnRetryOpen = 184;  // from tn_InitCamera: open again with kTnOpenRetryFlag
 constexpr DWORD kTnOpenRetryFlag = 0x10000;
 constexpr DWORD kTnDeviceIdFlag = 0x8000;  // the id passed to InitCamera is a device id

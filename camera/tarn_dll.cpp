@@ -24,7 +24,7 @@ bool CTarnDll::ResolveEntryPoints(bool resolve) {
   }
   // Every name is looked up, even after a miss, so the table never holds a stale pointer.
   int found = 0;
-#define TN_ENTRY(name, params, args)                                                          \
+#define TN_ENTRY(name, params, args)                                                                 \
   m_api.name = m_hModule ? reinterpret_cast<PFN_##name>(GetProcAddress(m_hModule, #name)) : nullptr; \
   if (m_api.name) ++found;
   TN_ENTRY_POINTS

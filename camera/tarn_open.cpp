@@ -140,9 +140,7 @@ int CTarn::GetSerialNumberByDeviceId(DWORD deviceId, char* buffer) {
   return 0;
 }
 
-DWORD CTarn::GetDllVersion() const {
-  return static_cast<DWORD>(InvokeFree(&TnEntryPoints::tn_GetDLLVersion));
-}
+DWORD CTarn::GetDllVersion() const { return static_cast<DWORD>(InvokeFree(&TnEntryPoints::tn_GetDLLVersion)); }
 
 TN_SENSORINFO CTarn::GetSensorInfo() {
   if (m_sensorInfo.SensorID == 0 && Invoke(&TnEntryPoints::tn_GetSensorInfo, &m_sensorInfo) != 0)

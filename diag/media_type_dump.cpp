@@ -198,8 +198,8 @@ void MediaTypeDumper::DumpCompare(const char* label, const AM_MEDIA_TYPE* first,
       const BITMAPINFOHEADER &x = a->bmiHeader, &y = b->bmiHeader;
       Line("\t\tst: %s - %s, w: %d - %d, h: %d - %d, bpp: %d - %d, size: %d - %d, fps: %.2f - %.2f\n",
            dshow::GuidName(first->subtype).c_str(), dshow::GuidName(second->subtype).c_str(), (int)x.biWidth,
-           (int)y.biWidth, (int)x.biHeight, (int)y.biHeight, (int)x.biBitCount, (int)y.biBitCount,
-           (int)x.biSizeImage, (int)y.biSizeImage, Fps(a), Fps(b));
+           (int)y.biWidth, (int)x.biHeight, (int)y.biHeight, (int)x.biBitCount, (int)y.biBitCount, (int)x.biSizeImage,
+           (int)y.biSizeImage, Fps(a), Fps(b));
     }
   }
 }
@@ -208,7 +208,6 @@ void DumpMediaType(const char* label, const AM_MEDIA_TYPE* type, DWORD sections)
   MediaTypeDumper::Instance().Dump(label, type, sections);
 }
 
-void DumpMediaTypeCompare(const char* label, const AM_MEDIA_TYPE* first, const AM_MEDIA_TYPE* second,
-                          DWORD sections) {
+void DumpMediaTypeCompare(const char* label, const AM_MEDIA_TYPE* first, const AM_MEDIA_TYPE* second, DWORD sections) {
   MediaTypeDumper::Instance().DumpCompare(label, first, second, sections);
 }

@@ -16,5 +16,4 @@ class MediaTypeDumper {
 };
 
 void DumpMediaType(const char* label, const AM_MEDIA_TYPE* type, DWORD sections);
-void DumpMediaTypeCompare(const char* label, const AM_MEDIA_TYPE* first, const AM_MEDIA_TYPE* second,
-                          DWORD sections);
+void DumpMediaTypeCompare(const char* label, const AM_MEDIA_TYPE* first, const AM_MEDIA_TYPE* second, DWORD sections);

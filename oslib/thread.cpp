@@ -44,7 +44,8 @@ Thread::~Thread() { Stop(); }
 
 int Thread::Start() {
   if (m_thread != nullptr || m_control->stopEvent == nullptr) return -1;
-  auto* parameters = new StartParameters{this, m_control, ReferenceModuleOf(reinterpret_cast<const void*>(&Thread::Entry))};
+  auto* parameters =
+      new StartParameters{this, m_control, ReferenceModuleOf(reinterpret_cast<const void*>(&Thread::Entry))};
   unsigned id = 0;
   // The run-time library's thread start sets up its per-thread state.
   uintptr_t handle = _beginthreadex(nullptr, 0, &Thread::Entry, parameters, 0, &id);

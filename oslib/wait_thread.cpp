@@ -15,7 +15,7 @@ struct WaitThread::Shared {
   volatile LONG abandoned = 0;  // set when Stop stopped waiting: the callback is not called again
   Event stopEvent;
   std::unique_ptr<Event> ownWakeEvent;
-  HANDLE wakeEvent = nullptr;  // the given event or the own one
+  HANDLE wakeEvent = nullptr;   // the given event or the own one
   HANDLE workerWake = nullptr;  // the worker's duplicate: stays valid if the caller's event goes first
   ~Shared() {
     if (workerWake) CloseHandle(workerWake);
@@ -41,7 +41,8 @@ bool WaitThread::Start(Callback callback, void* userValue, Event* wakeEvent, DWO
   shared->callback = callback;
   shared->userValue = userValue;
   shared->timeoutMs = static_cast<LONG>(timeoutMs);
-  shared->reasonMask = reasonMask != 0 ? reasonMask : (timeoutMs == INFINITE ? kReasonWake : kReasonWake | kReasonTimeout);
+  shared->reasonMask =
+      reasonMask != 0 ? reasonMask : (timeoutMs == INFINITE ? kReasonWake : kReasonWake | kReasonTimeout);
   if (wakeEvent == nullptr) {
     shared->ownWakeEvent = std::make_unique<Event>();
     wakeEvent = shared->ownWakeEvent.get();

@@ -88,13 +88,15 @@ double DefaultOf(const ParameterSpec& spec, const SimCamera& camera, bool second
 
 bool Accepts(const ParameterSpec& spec, const SimCamera& camera, double value) {
   switch (spec.kind) {
-    case Kind::Switch: return value == 0.0 || value == 1.0;
+    case Kind::Switch:
+      return value == 0.0 || value == 1.0;
     case Kind::Mode: {
       if (value != std::floor(value) || value <= 0 || value > 0x80000000u) return false;
       DWORD bit = static_cast<DWORD>(value);
       return (bit & (bit - 1)) == 0 && (bit & camera.automatics.info.*spec.modes) != 0;
     }
-    default: return value >= spec.min && value <= spec.max && (spec.increment != 1 || value == std::floor(value));
+    default:
+      return value >= spec.min && value <= spec.max && (spec.increment != 1 || value == std::floor(value));
   }
 }
 
@@ -138,7 +140,8 @@ INT AutoParameter(SimCamera& camera, INT nParam, double* pval1, double* pval2) {
     return Fail(camera, kNotSupported, "the camera lacks this automatic feature");
   const bool pair = spec->kind == Kind::Pair;
   switch (role) {
-    case Role::Set: return Set(*spec, camera, pval1, pval2);
+    case Role::Set:
+      return Set(*spec, camera, pval1, pval2);
     case Role::Get: {
       std::pair<double, double> values = Current(*spec, camera);
       if (spec->kind == Kind::Switch && values.first != 0.0) values.first = camera.automatics.switchOnAnswer;
@@ -146,8 +149,10 @@ INT AutoParameter(SimCamera& camera, INT nParam, double* pval1, double* pval2) {
     }
     case Role::Default:
       return Answer(pval1, pval2, DefaultOf(*spec, camera, false), DefaultOf(*spec, camera, true), pair);
-    case Role::Range: return Answer(pval1, pval2, spec->min, spec->max, true);
-    case Role::Increment: return Answer(pval1, pval2, spec->increment, 0.0, false);
+    case Role::Range:
+      return Answer(pval1, pval2, spec->min, spec->max, true);
+    case Role::Increment:
+      return Answer(pval1, pval2, spec->increment, 0.0, false);
   }
   return kInvalidParameter;
 }

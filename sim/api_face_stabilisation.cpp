@@ -13,12 +13,15 @@ DWORD CapabilityOf(UINT command) {
   switch (command) {
     case 3:
     case 4:
-    case 7: return kSearchAngleCap;
+    case 7:
+      return kSearchAngleCap;
     case 15:
     case 16:
     case 17:
-    case 18: return kOverlayCap;
-    default: return 0;
+    case 18:
+      return kOverlayCap;
+    default:
+      return 0;
   }
 }
 
@@ -27,42 +30,68 @@ INT Face(SimCamera& camera, UINT command, const CommandRecord& r) {
   const DWORD needed = CapabilityOf(command);
   if (needed != 0 && (f.caps & needed) == 0) return Absent(camera);
   switch (command) {
-    case 0: return r.Write(static_cast<INT>(f.caps));
-    case 1: return Switch(f.on, false);
-    case 2: return Switch(f.on, true);
-    case 3: return Store(camera, r, f.angle);
-    case 4: return r.Write(f.angle.value);
-    case 5: return Switch(f.angleOn, true);
-    case 6: return Switch(f.angleOn, false);
-    case 7: return r.Write(static_cast<INT>(f.angleOn));
+    case 0:
+      return r.Write(static_cast<INT>(f.caps));
+    case 1:
+      return Switch(f.on, false);
+    case 2:
+      return Switch(f.on, true);
+    case 3:
+      return Store(camera, r, f.angle);
+    case 4:
+      return r.Write(f.angle.value);
+    case 5:
+      return Switch(f.angleOn, true);
+    case 6:
+      return Switch(f.angleOn, false);
+    case 7:
+      return r.Write(static_cast<INT>(f.angleOn));
     case 10:  // a test pattern shows no faces: an empty list
       if (r.data == nullptr) return Fail(camera, kInvalidParameter, "no face list");
       std::memset(r.data, 0, r.size);
       return kSuccess;
-    case 11: return r.Write(INT(0));
-    case 12: return Switch(f.suspended, true);
-    case 13: return Switch(f.suspended, false);
-    case 14: return r.Write(f.maxFaces);
-    case 15: return Store(camera, r, f.maxOverlays);
-    case 16: return r.Write(f.maxOverlays.value);
-    case 17: return Store(camera, r, f.lineWidth);
-    case 18: return r.Write(f.lineWidth.value);
-    case 19: return r.Write(static_cast<INT>(f.on));
-    case 20: return r.Write(static_cast<INT>(f.suspended));
-    case 21: return r.Write(camera.aoi.s32Width);
-    case 22: return r.Write(camera.aoi.s32Height);
-    default: return UnknownCommand(camera);
+    case 11:
+      return r.Write(INT(0));
+    case 12:
+      return Switch(f.suspended, true);
+    case 13:
+      return Switch(f.suspended, false);
+    case 14:
+      return r.Write(f.maxFaces);
+    case 15:
+      return Store(camera, r, f.maxOverlays);
+    case 16:
+      return r.Write(f.maxOverlays.value);
+    case 17:
+      return Store(camera, r, f.lineWidth);
+    case 18:
+      return r.Write(f.lineWidth.value);
+    case 19:
+      return r.Write(static_cast<INT>(f.on));
+    case 20:
+      return r.Write(static_cast<INT>(f.suspended));
+    case 21:
+      return r.Write(camera.aoi.s32Width);
+    case 22:
+      return r.Write(camera.aoi.s32Height);
+    default:
+      return UnknownCommand(camera);
   }
 }
 
 INT Stabilisation(SimCamera& camera, UINT command, const CommandRecord& r) {
   StabilisationModel& s = camera.automatics.stabilisation;
   switch (command) {
-    case 0: return r.Write(INT(1));
-    case 1: return Switch(s.on, false);
-    case 2: return Switch(s.on, true);
-    case 3: return r.Write(static_cast<INT>(s.on));
-    default: return UnknownCommand(camera);
+    case 0:
+      return r.Write(INT(1));
+    case 1:
+      return Switch(s.on, false);
+    case 2:
+      return Switch(s.on, true);
+    case 3:
+      return r.Write(static_cast<INT>(s.on));
+    default:
+      return UnknownCommand(camera);
   }
 }
 

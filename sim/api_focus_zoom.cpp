@@ -42,33 +42,61 @@ INT Weights(SimCamera& camera, const CommandRecord& record, std::vector<INT>& we
 INT Focus(SimCamera& camera, UINT command, const CommandRecord& r) {
   FocusModel& f = camera.automatics.focus;
   switch (command) {
-    case 0: return r.Write(static_cast<INT>(f.caps));
-    case 1: return Switch(f.autoOn, false);
-    case 2: return Switch(f.autoOn, true);
-    case 3: return r.Write(static_cast<INT>(f.autoOn));
-    case 4: return Store(camera, r, f.autoRange);
-    case 5: return r.Write(f.autoRange.value);
-    case 7: return Store(camera, r, f.manual);
-    case 8: return r.Write(f.manual.value);
-    case 9: return r.Write(f.manual.min);
-    case 10: return r.Write(f.manual.max);
-    case 11: return r.Write(f.manual.increment);
-    case 15: f.status = 1; return kSuccess;  // focused once
-    case 16: return r.Write(f.status);
-    case 17: return ZoneRecord(camera, r, &f.zone);
-    case 18: return r.Write(f.zone);
-    case 19: return r.Write(f.defaultZone);
-    case 20: return r.Write(f.posMin);
-    case 21: return r.Write(f.posMax);
-    case 22: return r.Write(f.posInc);
-    case 23: return r.Write(f.sizeMin);
-    case 24: return r.Write(f.sizeMax);
-    case 25: return r.Write(f.sizeInc);
-    case 26: return Weights(camera, r, f.weights, true);
-    case 27: return Weights(camera, r, f.weights, false);
-    case 28: return r.Write(static_cast<INT>(f.weights.size()));
-    case 29: return Weights(camera, r, f.defaultWeights, false);
-    default: return UnknownCommand(camera);
+    case 0:
+      return r.Write(static_cast<INT>(f.caps));
+    case 1:
+      return Switch(f.autoOn, false);
+    case 2:
+      return Switch(f.autoOn, true);
+    case 3:
+      return r.Write(static_cast<INT>(f.autoOn));
+    case 4:
+      return Store(camera, r, f.autoRange);
+    case 5:
+      return r.Write(f.autoRange.value);
+    case 7:
+      return Store(camera, r, f.manual);
+    case 8:
+      return r.Write(f.manual.value);
+    case 9:
+      return r.Write(f.manual.min);
+    case 10:
+      return r.Write(f.manual.max);
+    case 11:
+      return r.Write(f.manual.increment);
+    case 15:
+      f.status = 1;
+      return kSuccess;  // focused once
+    case 16:
+      return r.Write(f.status);
+    case 17:
+      return ZoneRecord(camera, r, &f.zone);
+    case 18:
+      return r.Write(f.zone);
+    case 19:
+      return r.Write(f.defaultZone);
+    case 20:
+      return r.Write(f.posMin);
+    case 21:
+      return r.Write(f.posMax);
+    case 22:
+      return r.Write(f.posInc);
+    case 23:
+      return r.Write(f.sizeMin);
+    case 24:
+      return r.Write(f.sizeMax);
+    case 25:
+      return r.Write(f.sizeInc);
+    case 26:
+      return Weights(camera, r, f.weights, true);
+    case 27:
+      return Weights(camera, r, f.weights, false);
+    case 28:
+      return r.Write(static_cast<INT>(f.weights.size()));
+    case 29:
+      return Weights(camera, r, f.defaultWeights, false);
+    default:
+      return UnknownCommand(camera);
   }
 }
 
@@ -87,21 +115,27 @@ INT SetZoom(SimCamera& camera, const CommandRecord& r) {
 INT Zoom(SimCamera& camera, UINT command, const CommandRecord& r) {
   ZoomModel& z = camera.automatics.zoom;
   switch (command) {
-    case 0: return r.Write(INT(1));
-    case 1: return r.Write(static_cast<INT>(z.factors.size()));
+    case 0:
+      return r.Write(INT(1));
+    case 1:
+      return r.Write(static_cast<INT>(z.factors.size()));
     case 2: {
       const UINT bytes = static_cast<UINT>(z.factors.size() * sizeof(double));
       if (r.data == nullptr || r.size < bytes) return Fail(camera, kInvalidParameter, "zoom factor list too small");
       std::memcpy(r.data, z.factors.data(), bytes);
       return kSuccess;
     }
-    case 3: return SetZoom(camera, r);
-    case 4: return r.Write(z.factor);
+    case 3:
+      return SetZoom(camera, r);
+    case 4:
+      return r.Write(z.factor);
     case 5:
       return r.Write(
           ZoomRange{z.factors.front(), z.factors.back(), z.factors.size() > 1 ? z.factors[1] - z.factors[0] : 0.0});
-    case 6: return r.Write(z.standard);
-    default: return UnknownCommand(camera);
+    case 6:
+      return r.Write(z.standard);
+    default:
+      return UnknownCommand(camera);
   }
 }
 

@@ -68,7 +68,7 @@ SIM_MODEL(tn_FreezeVideo, (HCAM hCam, INT nMode)) {
   });
 }
 
-SIM_MODEL(tn_HasVideoStarted, (HCAM hCam, INT * pValue)) {
+SIM_MODEL(tn_HasVideoStarted, (HCAM hCam, INT* pValue)) {
   if (pValue == nullptr) return kInvalidParameter;
   return WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
     *pValue = camera.acquisition.videoStarted ? 1 : 0;
@@ -88,7 +88,7 @@ SIM_MODEL(tn_ForceTrigger, (HCAM hCam)) {
 
 // The first output counts the sensor's frames (also lost and failed ones), the second the frames
 // completed into a memory.
-SIM_MODEL(tn_GetVsyncCount, (HCAM hCam, LONG * plIntr, LONG * plActIntr)) {
+SIM_MODEL(tn_GetVsyncCount, (HCAM hCam, LONG* plIntr, LONG* plActIntr)) {
   if (plIntr == nullptr) return kInvalidParameter;
   return WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
     *plIntr = camera.acquisition.vsyncCount;

@@ -13,8 +13,16 @@ constexpr INT kMaxSide = 16384;
 
 bool KnownDepth(INT bits) {
   switch (bits) {
-    case 8: case 12: case 15: case 16: case 24: case 30: case 32: return true;
-    default: return false;
+    case 8:
+    case 12:
+    case 15:
+    case 16:
+    case 24:
+    case 30:
+    case 32:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -93,7 +101,7 @@ SIM_MODEL(tn_SetAllocatedImageMem, (HCAM hCam, INT width, INT height, INT bitsPe
   });
 }
 
-SIM_MODEL(tn_GetImageMemPitch, (HCAM hCam, INT * pnPitch)) {
+SIM_MODEL(tn_GetImageMemPitch, (HCAM hCam, INT* pnPitch)) {
   if (pnPitch == nullptr) return kInvalidParameter;
   return WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
     auto found = camera.acquisition.memories.find(camera.acquisition.activeMemoryId);

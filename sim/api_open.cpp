@@ -111,12 +111,14 @@ SIM_MODEL(tn_ExitCamera, (HCAM hCam)) {
   return kSuccess;
 }
 
-SIM_MODEL(tn_GetSensorInfo, (HCAM hCam, TN_SENSORINFO * pInfo)) { return CopyRecord(hCam, pInfo, &SimCamera::sensorInfo); }
+SIM_MODEL(tn_GetSensorInfo, (HCAM hCam, TN_SENSORINFO* pInfo)) {
+  return CopyRecord(hCam, pInfo, &SimCamera::sensorInfo);
+}
 
-SIM_MODEL(tn_GetCameraInfo, (HCAM hCam, TN_CAMINFO * pInfo)) { return CopyRecord(hCam, pInfo, &SimCamera::cameraInfo); }
+SIM_MODEL(tn_GetCameraInfo, (HCAM hCam, TN_CAMINFO* pInfo)) { return CopyRecord(hCam, pInfo, &SimCamera::cameraInfo); }
 
 // The text stays valid until the camera's next error: the library owns it.
-SIM_MODEL(tn_GetError, (HCAM hCam, INT * pnError, char** ppszError)) {
+SIM_MODEL(tn_GetError, (HCAM hCam, INT* pnError, char** ppszError)) {
   if (pnError == nullptr || ppszError == nullptr) return kInvalidParameter;
   std::lock_guard<std::recursive_mutex> guard(Lib().lock);
   SimCamera* camera = FindByHandle(hCam);

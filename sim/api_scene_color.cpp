@@ -8,25 +8,38 @@ namespace {
 INT ScenePreset(SimCamera& camera, UINT command, const CommandRecord& r) {
   ModeSetting& preset = camera.automatics.scenePreset;
   switch (command) {
-    case 1: return r.Write(static_cast<INT>(preset.supported));
-    case 2: return Store(camera, r, preset);
-    case 3: return r.Write(preset.value);
-    case 4: return r.Write(preset.standard);
-    default: return UnknownCommand(camera);
+    case 1:
+      return r.Write(static_cast<INT>(preset.supported));
+    case 2:
+      return Store(camera, r, preset);
+    case 3:
+      return r.Write(preset.value);
+    case 4:
+      return r.Write(preset.standard);
+    default:
+      return UnknownCommand(camera);
   }
 }
 
 INT ValueFeature(SimCamera& camera, ValueFeatureModel& feature, UINT command, const CommandRecord& r) {
   IntSetting& s = feature.setting;
   switch (command) {
-    case 0: return r.Write(feature.answer);
-    case 1: return r.Write(s.value);
-    case 2: return r.Write(s.min);
-    case 3: return r.Write(s.max);
-    case 4: return r.Write(s.increment);
-    case 5: return r.Write(s.standard);
-    case 6: return Store(camera, r, s);
-    default: return UnknownCommand(camera);
+    case 0:
+      return r.Write(feature.answer);
+    case 1:
+      return r.Write(s.value);
+    case 2:
+      return r.Write(s.min);
+    case 3:
+      return r.Write(s.max);
+    case 4:
+      return r.Write(s.increment);
+    case 5:
+      return r.Write(s.standard);
+    case 6:
+      return Store(camera, r, s);
+    default:
+      return UnknownCommand(camera);
   }
 }
 
@@ -39,21 +52,36 @@ INT Color(SimCamera& camera, UINT command, const CommandRecord& r) {
   const bool present = rgbCommand ? c.rgbPresent : lensCommand ? c.lensPresent : c.temperaturePresent;
   if (!present) return Absent(camera);
   switch (command) {
-    case 0: return Store(camera, r, c.temperature);
-    case 1: return Store(camera, r, c.rgbModel);
-    case 2: return r.Write(static_cast<INT>(c.rgbModel.supported));
-    case 3: return r.Write(c.temperature.value);
-    case 4: return r.Write(c.rgbModel.value);
-    case 5: return r.Write(c.temperature.min);
-    case 6: return r.Write(c.temperature.max);
-    case 7: return r.Write(c.temperature.increment);
-    case 8: return r.Write(c.temperature.standard);
-    case 9: return r.Write(c.rgbModel.standard);
-    case 10: return Store(camera, r, c.lensShading);
-    case 11: return r.Write(c.lensShading.value);
-    case 12: return r.Write(static_cast<INT>(c.lensShading.supported));
-    case 13: return r.Write(c.lensShading.standard);
-    default: return UnknownCommand(camera);
+    case 0:
+      return Store(camera, r, c.temperature);
+    case 1:
+      return Store(camera, r, c.rgbModel);
+    case 2:
+      return r.Write(static_cast<INT>(c.rgbModel.supported));
+    case 3:
+      return r.Write(c.temperature.value);
+    case 4:
+      return r.Write(c.rgbModel.value);
+    case 5:
+      return r.Write(c.temperature.min);
+    case 6:
+      return r.Write(c.temperature.max);
+    case 7:
+      return r.Write(c.temperature.increment);
+    case 8:
+      return r.Write(c.temperature.standard);
+    case 9:
+      return r.Write(c.rgbModel.standard);
+    case 10:
+      return Store(camera, r, c.lensShading);
+    case 11:
+      return r.Write(c.lensShading.value);
+    case 12:
+      return r.Write(static_cast<INT>(c.lensShading.supported));
+    case 13:
+      return r.Write(c.lensShading.standard);
+    default:
+      return UnknownCommand(camera);
   }
 }
 

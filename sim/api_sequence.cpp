@@ -54,7 +54,7 @@ SIM_MODEL(tn_ClearSequence, (HCAM hCam)) {
 
 // Number and current address name the memory written next (1-based position in the sequence),
 // the last address the memory completed most recently; 0 and null before the first frame.
-SIM_MODEL(tn_GetActSeqBuf, (HCAM hCam, INT * pnNum, char** ppcMem, char** ppcMemLast)) {
+SIM_MODEL(tn_GetActSeqBuf, (HCAM hCam, INT* pnNum, char** ppcMem, char** ppcMemLast)) {
   return WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
     AcquisitionModel& model = camera.acquisition;
     auto last = model.memories.find(model.lastCompletedId);

@@ -8,17 +8,28 @@ namespace {
 INT Debounce(SimCamera& camera, UINT command, const CommandRecord& r) {
   DebounceModel& d = camera.automatics.debounce;
   switch (command) {
-    case 0: return Store(camera, r, d.mode);
-    case 1: return Store(camera, r, d.delay);
-    case 2: return r.Write(static_cast<INT>(d.mode.supported));
-    case 3: return r.Write(d.mode.value);
-    case 4: return r.Write(d.delay.value);
-    case 5: return r.Write(d.delay.min);
-    case 6: return r.Write(d.delay.max);
-    case 7: return r.Write(d.delay.increment);
-    case 8: return r.Write(d.mode.standard);
-    case 9: return r.Write(d.delay.standard);
-    default: return UnknownCommand(camera);
+    case 0:
+      return Store(camera, r, d.mode);
+    case 1:
+      return Store(camera, r, d.delay);
+    case 2:
+      return r.Write(static_cast<INT>(d.mode.supported));
+    case 3:
+      return r.Write(d.mode.value);
+    case 4:
+      return r.Write(d.delay.value);
+    case 5:
+      return r.Write(d.delay.min);
+    case 6:
+      return r.Write(d.delay.max);
+    case 7:
+      return r.Write(d.delay.increment);
+    case 8:
+      return r.Write(d.mode.standard);
+    case 9:
+      return r.Write(d.delay.standard);
+    default:
+      return UnknownCommand(camera);
   }
 }
 

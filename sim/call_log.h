@@ -18,7 +18,9 @@ inline void AppendArg(std::string& out, int value) { AppendArg(out, static_cast<
 inline void AppendArg(std::string& out, long value) { AppendArg(out, static_cast<long long>(value)); }
 inline void AppendArg(std::string& out, unsigned value) { AppendArg(out, static_cast<unsigned long long>(value)); }
 inline void AppendArg(std::string& out, unsigned long value) { AppendArg(out, static_cast<unsigned long long>(value)); }
-inline void AppendArg(std::string& out, unsigned short value) { AppendArg(out, static_cast<unsigned long long>(value)); }
+inline void AppendArg(std::string& out, unsigned short value) {
+  AppendArg(out, static_cast<unsigned long long>(value));
+}
 void AppendArg(std::string& out, double value);
 inline void AppendArg(std::string& out, float value) { AppendArg(out, static_cast<double>(value)); }
 void AppendArg(std::string& out, const char* text);

@@ -86,7 +86,8 @@ SIMCTL_API int simctl_AddCamera(const char* keys) {
   Guard guard(Lib().lock);
   SimCamera& added = *scenario.cameras.front();
   for (auto& camera : Lib().cameras)
-    if (camera->deviceId == added.deviceId) return Refuse("device id already in use: " + std::to_string(added.deviceId));
+    if (camera->deviceId == added.deviceId)
+      return Refuse("device id already in use: " + std::to_string(added.deviceId));
   Lib().cameras.push_back(std::move(scenario.cameras.front()));
   return 0;
 }
@@ -119,7 +120,8 @@ SIMCTL_API int simctl_InjectStatus(const char* entryPoint, int count, int status
 }
 
 SIMCTL_API int simctl_InjectStatusAfter(const char* entryPoint, int skip, int count, int status) {
-  if (!InjectStatus(entryPoint, skip, count, status)) return Refuse(std::string("no such entry point: ") + (entryPoint ? entryPoint : "(null)"));
+  if (!InjectStatus(entryPoint, skip, count, status))
+    return Refuse(std::string("no such entry point: ") + (entryPoint ? entryPoint : "(null)"));
   return 0;
 }
 

@@ -13,13 +13,13 @@ ModelTable& Models() {
 
 }  // namespace sim
 
-#define TN_ENTRY(name, params, args)                                                                     \
-  extern "C" INT WINAPI name params {                                                                    \
-    const ::sim::CallRecord record = ::sim::BeginCall(::sim::Entry::name, #name, ::sim::FormatArgs args); \
-    INT result = record.injected ? record.injectedStatus                                                 \
+#define TN_ENTRY(name, params, args)                                                                          \
+  extern "C" INT WINAPI name params {                                                                         \
+    const ::sim::CallRecord record = ::sim::BeginCall(::sim::Entry::name, #name, ::sim::FormatArgs args);     \
+    INT result = record.injected ? record.injectedStatus                                                      \
                                  : (::sim::Models().name ? ::sim::Models().name args : ::sim::kNotSupported); \
-    ::sim::EndCall(record, result);                                                                      \
-    return result;                                                                                       \
+    ::sim::EndCall(record, result);                                                                           \
+    return result;                                                                                            \
   }
 TN_ENTRY_POINTS
 #undef TN_ENTRY

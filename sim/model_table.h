@@ -32,7 +32,7 @@ bool RegisterModel(Pfn& slot, Pfn model) {
 
 }  // namespace sim
 
-#define SIM_MODEL(name, params)                                                                     \
-  static INT WINAPI SimModel_##name params;                                                         \
+#define SIM_MODEL(name, params)                                                                                \
+  static INT WINAPI SimModel_##name params;                                                                    \
   static const bool kSimModelRegistered_##name = ::sim::RegisterModel(::sim::Models().name, &SimModel_##name); \
   static INT WINAPI SimModel_##name params

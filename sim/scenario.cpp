@@ -64,7 +64,8 @@ bool InitIdentity(SimCamera& camera, KeyValues& keys, std::string* error) {
 
   bool mono = false;
   if (TakeKey(keys, "color", &value)) {
-    if (value == "mono") mono = true;
+    if (value == "mono")
+      mono = true;
     else if (value != "color") {
       *error = "color must be color or mono: " + value;
       return false;
@@ -86,10 +87,14 @@ bool InitIdentity(SimCamera& camera, KeyValues& keys, std::string* error) {
   std::string gain;
   while (std::getline(list, gain, ',')) {
     gain = Trim(gain);
-    if (gain == "master") sensor.bMasterGain = 1;
-    else if (gain == "red") sensor.bRGain = 1;
-    else if (gain == "green") sensor.bGGain = 1;
-    else if (gain == "blue") sensor.bBGain = 1;
+    if (gain == "master")
+      sensor.bMasterGain = 1;
+    else if (gain == "red")
+      sensor.bRGain = 1;
+    else if (gain == "green")
+      sensor.bGGain = 1;
+    else if (gain == "blue")
+      sensor.bBGain = 1;
     else if (gain != "none" && !gain.empty()) {
       *error = "unknown gain channel: " + gain;
       return false;
@@ -136,9 +141,12 @@ bool ParseDouble(const std::string& text, double* value) {
 }
 
 bool ParseBool(const std::string& text, bool* value) {
-  if (text == "1" || text == "yes" || text == "true" || text == "on") *value = true;
-  else if (text == "0" || text == "no" || text == "false" || text == "off") *value = false;
-  else return false;
+  if (text == "1" || text == "yes" || text == "true" || text == "on")
+    *value = true;
+  else if (text == "0" || text == "no" || text == "false" || text == "off")
+    *value = false;
+  else
+    return false;
   return true;
 }
 

@@ -33,17 +33,27 @@ enum class Layout { kBgrx, kBgr, kRgb565, kRgb555, kUyvy, kGrey8, kBayer8, kGrey
 
 Layout LayoutOf(INT colorMode, INT bytesPerPixel) {
   switch (colorMode) {
-    case 3: return Layout::kRgb555;
-    case 12: return Layout::kUyvy;
-    case 11: return Layout::kBayer8;
-    case 28: case 29: return Layout::kGrey16;
-    default: break;
+    case 3:
+      return Layout::kRgb555;
+    case 12:
+      return Layout::kUyvy;
+    case 11:
+      return Layout::kBayer8;
+    case 28:
+    case 29:
+      return Layout::kGrey16;
+    default:
+      break;
   }
   switch (bytesPerPixel) {
-    case 4: return Layout::kBgrx;
-    case 3: return Layout::kBgr;
-    case 2: return Layout::kRgb565;
-    default: return Layout::kGrey8;
+    case 4:
+      return Layout::kBgrx;
+    case 3:
+      return Layout::kBgr;
+    case 2:
+      return Layout::kRgb565;
+    default:
+      return Layout::kGrey8;
   }
 }
 
@@ -53,13 +63,32 @@ void DrawRow(BYTE* row, INT width, INT bytesPerPixel, Layout layout, bool ramp, 
     Rgb c = PatternPixel(x, width, ramp, phase);
     BYTE* out = row + static_cast<size_t>(x) * bytesPerPixel;
     switch (layout) {
-      case Layout::kBgrx: out[0] = c.b; out[1] = c.g; out[2] = c.r; out[3] = 0xFF; break;
-      case Layout::kBgr: out[0] = c.b; out[1] = c.g; out[2] = c.r; break;
-      case Layout::kRgb565: Put16(out, (c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3); break;
-      case Layout::kRgb555: Put16(out, (c.r >> 3) << 10 | (c.g >> 3) << 5 | c.b >> 3); break;
-      case Layout::kGrey16: Put16(out, static_cast<unsigned>(Luma(c)) << 8); break;
-      case Layout::kGrey8: out[0] = Luma(c); break;
-      case Layout::kBayer8: out[0] = oddRow ? (x % 2 ? c.b : c.g) : (x % 2 ? c.g : c.r); break;
+      case Layout::kBgrx:
+        out[0] = c.b;
+        out[1] = c.g;
+        out[2] = c.r;
+        out[3] = 0xFF;
+        break;
+      case Layout::kBgr:
+        out[0] = c.b;
+        out[1] = c.g;
+        out[2] = c.r;
+        break;
+      case Layout::kRgb565:
+        Put16(out, (c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3);
+        break;
+      case Layout::kRgb555:
+        Put16(out, (c.r >> 3) << 10 | (c.g >> 3) << 5 | c.b >> 3);
+        break;
+      case Layout::kGrey16:
+        Put16(out, static_cast<unsigned>(Luma(c)) << 8);
+        break;
+      case Layout::kGrey8:
+        out[0] = Luma(c);
+        break;
+      case Layout::kBayer8:
+        out[0] = oddRow ? (x % 2 ? c.b : c.g) : (x % 2 ? c.g : c.r);
+        break;
       case Layout::kUyvy:  // U Y0 V Y1 per pixel pair: even pixels carry U, odd pixels V
         out[0] = x % 2 ? ChromaV(c) : ChromaU(c);
         out[1] = Luma(c);

@@ -16,7 +16,8 @@ void PrintCamera(CTarn& camera, const TN_CAMERA_INFO& entry) {
   std::printf("camera id %lu, device id %lu, serial %s, model %s\n", static_cast<unsigned long>(entry.dwCameraID),
               static_cast<unsigned long>(entry.dwDeviceID), entry.SerNo, entry.Model);
   int status = camera.InitCamera(entry.dwDeviceID | kTnDeviceIdFlag, nullptr);
-  if (status == kTnRetryOpen) status = camera.InitCamera(entry.dwDeviceID | kTnDeviceIdFlag | kTnOpenRetryFlag, nullptr);
+  if (status == kTnRetryOpen)
+    status = camera.InitCamera(entry.dwDeviceID | kTnDeviceIdFlag | kTnOpenRetryFlag, nullptr);
   if (status != 0) {
     std::printf("  cannot open (status %d)\n", status);
     return;

@@ -20,8 +20,8 @@ HRESULT ConnectFirstPins(IGraphBuilder* graph, IBaseFilter* from, IBaseFilter* t
 }
 
 HRESULT MakeMux(IBaseFilter** mux) {
-  HRESULT hr = CoCreateInstance(CLSID_AviDest, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
-                                reinterpret_cast<void**>(mux));
+  HRESULT hr =
+      CoCreateInstance(CLSID_AviDest, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter, reinterpret_cast<void**>(mux));
   if (FAILED(hr)) return hr;
   IConfigInterleaving* interleaving = nullptr;
   hr = (*mux)->QueryInterface(IID_IConfigInterleaving, reinterpret_cast<void**>(&interleaving));
