@@ -70,7 +70,8 @@ TEST_F(LiveGraphTest, ActivationWithoutAnOpenCameraFailsAndLeavesNoThread) {
   ASSERT_EQ(filter->OpenCamera(99), 3);
   const int threads = capture_test::ProcessThreadCount();
   EXPECT_EQ(source->Pause(), VFW_E_NO_CAPTURE_HARDWARE);
-  EXPECT_EQ(capture_test::ProcessThreadCount(), threads);
+  // Threads of earlier graphs may still be ending: the count must not grow.
+  EXPECT_LE(capture_test::ProcessThreadCount(), threads);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0);
   graphkit::StopAllFilters(graph.Get());
 }
