@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "camera/tarn.h"
-#include "filter/slot_ids.h"
+#include "bench/slot_factory.h"
 #include "sim/frame_stamp.h"
 #include "sim/simctl.h"
 #include "tools/graphkit/graph_helpers.h"
@@ -243,16 +243,9 @@ Figures Measure(IClassFactory* factory, Size size, bool withGrabber, double seco
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 2.0;
-  HMODULE module = LoadLibraryW(L"TarnCapture.ax");
-  auto getClassObject = reinterpret_cast<HRESULT(WINAPI*)(REFCLSID, REFIID, void**)>(
-      reinterpret_cast<void*>(GetProcAddress(module, "DllGetClassObject")));
-  if (getClassObject == nullptr) {
-    std::fprintf(stderr, "TarnCapture.ax not found beside the benchmark\n");
-    return 1;
-  }
   CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  IClassFactory* factory = nullptr;
-  if (FAILED(getClassObject(kSlotClassIds[0], IID_IClassFactory, reinterpret_cast<void**>(&factory)))) return 1;
+  IClassFactory* factory = bench::SlotFactory(1);
+  if (factory == nullptr) return 1;
 
   std::printf("%-10s %-8s %8s %8s %7s %9s %9s %9s %9s %6s %8s %8s\n", "size", "graph", "cam fps", "dlv fps",
               "dropped", "cpu ms/f", "sim ms/f", "drv ms/f", "memcpy ms", "ratio", "lat med", "lat p99");
