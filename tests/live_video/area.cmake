@@ -4,7 +4,7 @@
 target_sources(live_video_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/capture_filter/capture_module.cpp)
 add_dependencies(live_video_tests TarnCapture)
 target_link_libraries(live_video_tests PRIVATE tarn_graphkit ole32 oleaut32 strmiids uuid advapi32)
-set_tests_properties(live_video_tests PROPERTIES TIMEOUT 90 RESOURCE_LOCK tarn_registry LABELS headless
+set_tests_properties(live_video_tests PROPERTIES TIMEOUT 90 RESOURCE_LOCK tarn_machine_registry LABELS headless
                      FIXTURES_SETUP live_video_avi)
 
 # The AVI files the capture tests wrote, read back on the Linux side: frame count, size, pixel format.
