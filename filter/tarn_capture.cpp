@@ -9,6 +9,7 @@
 #include "filter/registry_access.h"
 #include "filter/registry_keys.h"
 #include "filter/slot_ids.h"
+#include "pin/tarn_capture_stream.h"
 
 namespace {
 
@@ -42,7 +43,11 @@ CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
       m_hRemoveEvent(nullptr),
       m_hReconnectedEvent(nullptr),
       m_externalTrigger(0),
-      m_triggerMode(0) {
+      m_triggerMode(0),
+      m_pPin(nullptr),
+      m_frames(),
+      m_arbitraryAoi(false),
+      m_sensorScaler(false) {
   static const char kName[] = "CTarnCapture::CTarnCapture";
   Trace(kTraceLifecycle, "~%d~ %s ->>\n", m_traceNumber, kName);
 
@@ -52,14 +57,10 @@ CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
   m_triggerMode = kStartTriggerMode;
 
   HRESULT hr = _LoadCamera();
-  if (SUCCEEDED(hr)) {
-    _CreatePin();
-    if (!m_pCam->IsOpen()) hr = _OpenSlotCamera(deviceId, serialNumber);
-  }
-  if (SUCCEEDED(hr)) {
-    _BuildMediaTypes();
-    hr = _StartDeviceEvents();
-  }
+  if (SUCCEEDED(hr)) hr = _CreatePin();
+  if (SUCCEEDED(hr) && !m_pCam->IsOpen()) hr = _OpenSlotCamera(deviceId, serialNumber);
+  if (SUCCEEDED(hr)) hr = _BuildMediaTypes();
+  if (SUCCEEDED(hr)) hr = _StartDeviceEvents();
   if (FAILED(hr) && phr != nullptr) *phr = hr;
 }
 
@@ -97,6 +98,31 @@ HRESULT CTarnCapture::_LoadCamera() {
     return VFW_E_INVALID_FILE_VERSION;
   }
   return S_OK;
+}
+
+// The pin registers itself with the source base, which deletes it with the filter.
+HRESULT CTarnCapture::_CreatePin() {
+  HRESULT hr = S_OK;
+  auto* pin = new (std::nothrow) CTarnCaptureStream(&hr, this, L"Capture");
+  if (pin == nullptr) {
+    Trace(kTraceError, "~%d~ %s: ERROR: No memory for the output pin!\n", m_traceNumber, "CTarnCapture::CTarnCapture");
+    return E_OUTOFMEMORY;
+  }
+  return hr;
+}
+
+HRESULT CTarnCapture::_BuildMediaTypes() {
+  HRESULT hr = CMediaTypeListBuilder::SupportedColorFormats(m_pCam, &m_colorFormats);
+  if (FAILED(hr)) return hr;
+  m_arbitraryAoi = CMediaTypeListBuilder::ArbitraryAoiFlag(*m_pCam);
+  m_sensorScaler = CMediaTypeListBuilder::SensorScalerFlag(*m_pCam);
+  return CMediaTypeListBuilder::BuildMediaTypeLists(m_pCam, m_traceNumber, m_colorFormats, m_arbitraryAoi,
+                                                    &m_mediaTypeLists);
+}
+
+void CTarnCapture::_FreeMediaTypes() {
+  m_mediaTypeLists.Clear();
+  m_colorFormats.clear();
 }
 
 CTarnCapture::~CTarnCapture() {

@@ -7,6 +7,10 @@
 #include "camera/tarn.h"
 #include "dshow/source.h"
 #include "filter/device_event_thread.h"
+#include "pin/media_type_list_builder.h"
+#include "pin/media_type_lists.h"
+
+class CTarnCaptureStream;
 
 class CTarnCapture : public CSource, public CDeviceManagementEventThread {
  public:
@@ -23,6 +27,16 @@ class CTarnCapture : public CSource, public CDeviceManagementEventThread {
   void CloseCamera();
 
   int TraceNumber() const { return m_traceNumber; }
+  CTarnCaptureStream* Pin() const { return m_pPin; }
+
+  // Frame bookkeeping of the current run, kept by the pin.
+  struct FrameCounts {
+    LONG received;
+    LONG dropped;
+    LONG delivered;
+    LONG transferFailures;
+    LONG lastImageIndex;
+  };
 
  protected:
   int _DeviceManagementEventThread(int waitTime) override;
@@ -38,9 +52,9 @@ class CTarnCapture : public CSource, public CDeviceManagementEventThread {
   void _ReadOptions(DWORD* deviceId, char* serialNumber);
   HRESULT _LoadCamera();
   HRESULT _OpenSlotCamera(DWORD deviceId, const char* serialNumber);
-  void _CreatePin() {}        // the output pin joins here
-  void _BuildMediaTypes() {}  // colour formats, arbitrary-AOI and scaler flags, media type lists join here
-  void _FreeMediaTypes() {}   // the media type lists are freed here once they exist
+  HRESULT _CreatePin();
+  HRESULT _BuildMediaTypes();
+  void _FreeMediaTypes();
   HRESULT _StartDeviceEvents();
 
   // Camera connection steps.
@@ -72,4 +86,14 @@ class CTarnCapture : public CSource, public CDeviceManagementEventThread {
   HANDLE m_hReconnectedEvent;
   LONG m_externalTrigger;
   LONG m_triggerMode;
+  CTarnCaptureStream* m_pPin;
+  FrameCounts m_frames;
+  ColorFormatList m_colorFormats;
+  bool m_arbitraryAoi;
+  bool m_sensorScaler;
+  CMediaTypeLists m_mediaTypeLists;
+
+  // The pin keeps the frame counts, the live flag and the pin pointer, and reads the camera, the
+  // open and external-trigger flags and the media type list.
+  friend class CTarnCaptureStream;
 };
