@@ -146,8 +146,8 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
     *ppv = nullptr;
     return E_UNEXPECTED;
   }
-  // The control interfaces of the filter and the pin answer here, ahead of the base's lookup,
-  // once they exist.
+  // The control interfaces of the filter and the pin answer here, ahead of the base's lookup.
+  if (riid == IID_IAMDroppedFrames) return GetInterface(static_cast<IAMDroppedFrames*>(this), ppv);
   return CSource::NonDelegatingQueryInterface(riid, ppv);
 }
 

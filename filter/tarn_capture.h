@@ -12,14 +12,22 @@
 
 class CTarnCaptureStream;
 
-class CTarnCapture : public CSource, public CDeviceManagementEventThread {
+class CTarnCapture : public CSource, public CDeviceManagementEventThread, public IAMDroppedFrames {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result
   // carries one reference for the caller (see CFactoryTemplate::m_bHandsOverReference).
   static CUnknown* CreateInstanceN(int slot, LPUNKNOWN outer, HRESULT* phr);
 
+  DECLARE_IUNKNOWN
+
   STDMETHODIMP NonDelegatingQueryInterface(REFIID riid, void** ppv) override;
   STDMETHODIMP_(ULONG) NonDelegatingRelease() override;
+
+  // IAMDroppedFrames: the frame counts of the current run.
+  STDMETHODIMP GetNumDropped(long* dropped) override;
+  STDMETHODIMP GetNumNotDropped(long* notDropped) override;
+  STDMETHODIMP GetDroppedInfo(long size, long* frames, long* copied) override;
+  STDMETHODIMP GetAverageFrameSize(long* averageSize) override;
 
   // 0 when the camera is open, 3 when it cannot be opened. id is a camera id, or a device id
   // with kTnDeviceIdFlag set.

@@ -66,7 +66,10 @@ HRESULT CTarnCaptureStream::DecideBufferSize(IMemAllocator* allocator, ALLOCATOR
           width, height, bytesPerPixel);
     return E_FAIL;
   }
-  request->cBuffers = 1;
+  // Two buffers, so that a downstream filter may keep one sample while the next is filled: Wine's
+  // Smart Tee mirrors the count into the allocator it shares with the AVI Mux, and the mux keeps
+  // its last sample, so with one buffer the stream and the graph's Stop would block for good.
+  request->cBuffers = 2;
   request->cbBuffer = static_cast<long>(bytes);
   Trace(kTraceInfo, "{%d} CBaseOutputPin / %s: Requesting %d buffers each %d bytes (%d x %d)\n", m_traceNumber, kName,
         request->cBuffers, request->cbBuffer, width, height);

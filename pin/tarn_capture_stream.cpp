@@ -106,6 +106,7 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   }
   if (ppv == nullptr) return E_POINTER;
   if (riid == IID_IKsPropertySet) return GetInterface(static_cast<IKsPropertySet*>(this), ppv);
+  if (riid == IID_IAMDroppedFrames) return GetInterface(static_cast<IAMDroppedFrames*>(m_pTarnFilter), ppv);
   return CSourceStream::NonDelegatingQueryInterface(riid, ppv);
 }
 

@@ -1,0 +1,22 @@
+# Live video through real graphs: the capture module loaded beside the test (its loader is shared
+# with the capture filter tests), Wine's Sample Grabber, Null Renderer, capture graph builder and
+# AVI Mux. Headless: no test here needs a display.
+target_sources(live_video_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/capture_filter/capture_module.cpp)
+add_dependencies(live_video_tests TarnCapture)
+target_link_libraries(live_video_tests PRIVATE tarn_graphkit ole32 oleaut32 strmiids uuid advapi32)
+set_tests_properties(live_video_tests PROPERTIES TIMEOUT 90 RESOURCE_LOCK tarn_registry LABELS headless
+                     FIXTURES_SETUP live_video_avi)
+
+# The AVI files the capture tests wrote, read back on the Linux side: frame count, size, pixel format.
+set(LIVE_VIDEO_AVI_DIR ${CMAKE_BINARY_DIR}/artefacts/live_video_tests)
+foreach(check
+        "live_rgb32.avi 320 240 bgra"
+        "live_rgb24.avi 320 240 bgr24"
+        "live_uyvy.avi 320 240 uyvy422")
+  separate_arguments(check_args UNIX_COMMAND "${check}")
+  list(GET check_args 0 check_file)
+  add_test(NAME live_video_avi_${check_file} COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_live_avi.sh
+                                                     ${LIVE_VIDEO_AVI_DIR}/${check_args})
+  set_tests_properties(live_video_avi_${check_file} PROPERTIES FIXTURES_REQUIRED live_video_avi TIMEOUT 30
+                       LABELS headless)
+endforeach()

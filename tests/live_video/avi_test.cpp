@@ -1,0 +1,99 @@
+// Live video into Wine's AVI Mux: the capture pin found by ICaptureGraphBuilder2 through its pin
+// category, or connected straight to the mux with the type of the camera's colour mode. The files
+// are read back with ffprobe by the live_video_avi_* tests, which compare their frame count with
+// the delivered count written beside them.
+#include <fstream>
+#include <string>
+
+#include "tests/live_video/live_graph.h"
+#include "tests/support/gui_session.h"
+#include "tools/graphkit/avi_writer.h"
+#include "tools/graphkit/graph_helpers.h"
+
+namespace live_test {
+namespace {
+
+class LiveAviTest : public LiveGraphTest {
+ protected:
+  std::wstring OutputPath(const wchar_t* name) {
+    std::wstring dir = testing_support::ArtefactDir();
+    if (dir.empty()) {
+      wchar_t temp[MAX_PATH];
+      GetTempPathW(MAX_PATH, temp);
+      dir = temp;
+    }
+    CreateDirectoryW(dir.c_str(), nullptr);
+    return dir + name;
+  }
+
+  void AddWriter(const std::wstring& path) {
+    ASSERT_EQ(graphkit::AddAviWriter(graph.Get(), path.c_str(), mux.GetAddressOf(), sink.GetAddressOf()), S_OK);
+  }
+
+  // Runs about a second, stops, and writes the delivered count beside the file.
+  void CaptureAndRecordCount(const std::wstring& path) {
+    ASSERT_TRUE(SUCCEEDED(media->Run()));
+    Sleep(1000);
+    ASSERT_EQ(media->Stop(), S_OK);
+    ComPtr<IAMDroppedFrames> counts;
+    ASSERT_EQ(source.As(&counts), S_OK);
+    long delivered = -1, dropped = -1;
+    ASSERT_EQ(counts->GetNumNotDropped(&delivered), S_OK);
+    ASSERT_EQ(counts->GetNumDropped(&dropped), S_OK);
+    EXPECT_GE(delivered, 15);
+    EXPECT_EQ(dropped, 0) << "the mux keeps pace";
+    std::ofstream(std::string(path.begin(), path.end()) + ".frames") << delivered << "\n";
+    mux.Reset();
+    sink.Reset();
+    ReleaseGraph();
+  }
+
+  ComPtr<IBaseFilter> mux, sink;
+};
+
+TEST_F(LiveAviTest, CaptureGraphBuilderFindsTheCapturePinAndWritesRgb32) {
+  UseSmallCamera(0);
+  CreateFilter();
+  const std::wstring path = OutputPath(L"live_rgb32.avi");
+  AddWriter(path);
+  ComPtr<ICaptureGraphBuilder2> builder;
+  ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
+  ASSERT_EQ(builder->SetFiltergraph(graph.Get()), S_OK);
+  ComPtr<IKsPropertySet> category;
+  EXPECT_EQ(builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), IID_IKsPropertySet,
+                                   reinterpret_cast<void**>(category.GetAddressOf())),
+            S_OK);
+  ASSERT_EQ(builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), nullptr, mux.Get()), S_OK);
+  CaptureAndRecordCount(path);
+}
+
+struct DirectCase {
+  const char* name;
+  int colorMode;
+  const GUID* subtype;
+  const wchar_t* file;
+};
+
+class LiveAviDirectTest : public LiveAviTest, public ::testing::WithParamInterface<DirectCase> {};
+
+TEST_P(LiveAviDirectTest, WritesTheCameraColourMode) {
+  UseSmallCamera(GetParam().colorMode);
+  CreateFilter();
+  const std::wstring path = OutputPath(GetParam().file);
+  AddWriter(path);
+  std::vector<CMediaType> types = OfferedTypes();
+  const int index = OfferedIndexOf(*GetParam().subtype);
+  ASSERT_GE(index, 0) << "the pin offers the subtype";
+  ComPtr<IPin> muxIn;
+  graphkit::FindPin(mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
+  ASSERT_EQ(graph->ConnectDirect(SourcePin().Get(), muxIn.Get(), &types[index]), S_OK);
+  CaptureAndRecordCount(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LiveAviDirectTest,
+                         ::testing::Values(DirectCase{"Rgb24", 1, &MEDIASUBTYPE_RGB24, L"live_rgb24.avi"},
+                                           DirectCase{"Uyvy", 12, &MEDIASUBTYPE_UYVY, L"live_uyvy.avi"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace live_test

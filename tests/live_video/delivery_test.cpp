@@ -1,0 +1,55 @@
+// Live video from slot 1's filter through Sample Grabber and Null Renderer: the camera's rate,
+// the newest frame in every sample, time stamps one frame period apart from 0, sync points.
+#include "tests/live_video/live_graph.h"
+
+namespace live_test {
+namespace {
+
+constexpr REFERENCE_TIME kPeriod25 = 400000;  // 100 ns units at 25 fps
+
+TEST_F(LiveGraphTest, SamplesCarryTheNewestFramesAtTheCameraRate) {
+  UseSmallCamera(0);
+  CreateFilter();
+  ConnectGrabberChain();
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  const DWORD began = GetTickCount();
+  ASSERT_TRUE(recorder.WaitFor(25, 5000));
+  const DWORD elapsed = GetTickCount() - began;
+  ASSERT_EQ(media->Stop(), S_OK);
+
+  // 25 frames at 25 fps take about a second (the first comes at once).
+  EXPECT_GT(elapsed, 700u);
+  EXPECT_LT(elapsed, 2500u);
+  std::vector<Delivered> samples = recorder.Samples();
+  unsigned long long previous = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const Delivered& s = samples[i];
+    ASSERT_TRUE(s.stamped) << "sample " << i;
+    EXPECT_GE(s.frameNumber, previous) << "sample " << i << " is older than the one before";
+    // The newest frame: at most one frame behind what the camera had completed on arrival.
+    EXPECT_GE(s.frameNumber + 1, s.simFramesAtArrival) << "sample " << i;
+    previous = s.frameNumber;
+    EXPECT_EQ(s.timeResult, S_OK);
+    EXPECT_EQ(s.start, static_cast<REFERENCE_TIME>(i) * kPeriod25) << "sample " << i;
+    EXPECT_EQ(s.stop, s.start + kPeriod25) << "sample " << i;
+    EXPECT_TRUE(s.syncPoint) << "sample " << i;
+    EXPECT_EQ(s.length, 320 * 240 * 4);
+  }
+  EXPECT_GT(samples.back().frameNumber, samples.front().frameNumber + 20);
+}
+
+TEST_F(LiveGraphTest, EachRunStartsItsTimesAtZeroAgain) {
+  UseSmallCamera(0);
+  CreateFilter();
+  ConnectGrabberChain();
+  for (int run = 0; run < 2; ++run) {
+    const size_t before = recorder.Count();
+    ASSERT_TRUE(SUCCEEDED(media->Run()));
+    ASSERT_TRUE(recorder.WaitFor(before + 3, 3000));
+    ASSERT_EQ(media->Stop(), S_OK);
+    EXPECT_EQ(recorder.Samples()[before].start, 0) << "run " << run;
+  }
+}
+
+}  // namespace
+}  // namespace live_test

@@ -1,0 +1,153 @@
+#include "tests/live_video/live_graph.h"
+
+#include "sim/frame_stamp.h"
+#include "tools/graphkit/graph_helpers.h"
+
+namespace live_test {
+
+const char kSmallCameraScenario[] =
+    "[camera]\n"
+    "camera_id = 1\n"
+    "image_formats = 14:320x240:0x13\n"
+    "frame_rate = 25\n";
+
+STDMETHODIMP DeliveryRecorder::QueryInterface(REFIID riid, void** ppv) {
+  if (ppv == nullptr) return E_POINTER;
+  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, __uuidof(ISampleGrabberCB))) {
+    *ppv = static_cast<ISampleGrabberCB*>(this);
+    return S_OK;
+  }
+  *ppv = nullptr;
+  return E_NOINTERFACE;
+}
+
+STDMETHODIMP DeliveryRecorder::SampleCB(double, IMediaSample* sample) {
+  if (WaitForSingleObject(m_released, 0) != WAIT_OBJECT_0) {
+    InterlockedIncrement(&m_stalledCalls);
+    WaitForSingleObject(m_released, 10000);
+  }
+  Delivered seen = {};
+  seen.timeResult = sample->GetTime(&seen.start, &seen.stop);
+  seen.syncPoint = sample->IsSyncPoint() == S_OK;
+  seen.length = sample->GetActualDataLength();
+  seen.simFramesAtArrival = static_cast<unsigned long long>(simctl_GetFrameCount(1));
+  BYTE* data = nullptr;
+  sim::FrameStamp stamp;
+  if (SUCCEEDED(sample->GetPointer(&data)) && sim::ReadFrameStamp(data, static_cast<size_t>(seen.length), &stamp)) {
+    seen.stamped = true;
+    seen.frameNumber = stamp.frameNumber;
+  }
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_samples.push_back(seen);
+  return S_OK;
+}
+
+std::vector<Delivered> DeliveryRecorder::Samples() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_samples;
+}
+
+size_t DeliveryRecorder::Count() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_samples.size();
+}
+
+bool DeliveryRecorder::WaitFor(size_t count, DWORD timeoutMs) {
+  for (DWORD waited = 0; waited < timeoutMs && Count() < count; waited += 10) Sleep(10);
+  return Count() >= count;
+}
+
+void DeliveryRecorder::SetStalled(bool stalled) {
+  if (stalled) {
+    ResetEvent(m_released);
+  } else {
+    SetEvent(m_released);
+  }
+}
+
+int DeliveryRecorder::StalledCalls() { return static_cast<int>(m_stalledCalls); }
+
+void LiveGraphTest::SetUp() {
+  CaptureFilterTest::SetUp();
+  ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+  ASSERT_EQ(graph.As(&media), S_OK);
+}
+
+void LiveGraphTest::CreateFilter() {
+  ASSERT_EQ(capture_test::CreateSlot(1, source), S_OK);
+  ASSERT_EQ(graph->AddFilter(source.Get(), L"Capture"), S_OK);
+}
+
+void LiveGraphTest::UseSmallCamera(int colorMode) {
+  LoadScenario(kSmallCameraScenario);
+  ASSERT_EQ(simctl_ConfigureLive(1, colorMode, 320, 240, 25.0, 0), 0) << simctl_GetLastError();
+}
+
+ComPtr<IPin> LiveGraphTest::SourcePin() {
+  ComPtr<IPin> pin;
+  graphkit::FindPin(source.Get(), PINDIR_OUTPUT, pin.GetAddressOf());
+  return pin;
+}
+
+std::vector<CMediaType> LiveGraphTest::OfferedTypes() {
+  std::vector<CMediaType> types;
+  ComPtr<IEnumMediaTypes> enumerator;
+  if (FAILED(SourcePin()->EnumMediaTypes(enumerator.GetAddressOf()))) return types;
+  AM_MEDIA_TYPE* type = nullptr;
+  while (enumerator->Next(1, &type, nullptr) == S_OK) {
+    types.emplace_back(*type);
+    DeleteMediaType(type);
+  }
+  return types;
+}
+
+int LiveGraphTest::OfferedIndexOf(const GUID& subtype) {
+  std::vector<CMediaType> types = OfferedTypes();
+  for (size_t i = 0; i < types.size(); ++i)
+    if (IsEqualGUID(types[i].subtype, subtype)) return static_cast<int>(i);
+  return -1;
+}
+
+void LiveGraphTest::ConnectGrabberChain(int position) {
+  ASSERT_EQ(CoCreateInstance(kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)), S_OK);
+  ASSERT_EQ(CoCreateInstance(kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)), S_OK);
+  ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
+  ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
+  ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);
+  ASSERT_EQ(graph->AddFilter(renderer.Get(), L"Null"), S_OK);
+  std::vector<CMediaType> types = OfferedTypes();
+  ASSERT_LT(static_cast<size_t>(position), types.size());
+  ComPtr<IPin> grabberIn, grabberOut, rendererIn;
+  graphkit::FindPin(grabber.Get(), PINDIR_INPUT, grabberIn.GetAddressOf());
+  graphkit::FindPin(grabber.Get(), PINDIR_OUTPUT, grabberOut.GetAddressOf());
+  graphkit::FindPin(renderer.Get(), PINDIR_INPUT, rendererIn.GetAddressOf());
+  ASSERT_EQ(graph->ConnectDirect(SourcePin().Get(), grabberIn.Get(), &types[position]), S_OK);
+  ASSERT_EQ(graph->ConnectDirect(grabberOut.Get(), rendererIn.Get(), nullptr), S_OK);
+}
+
+LONG LiveGraphTest::DroppedFrames() {
+  ComPtr<IAMDroppedFrames> dropped;
+  LONG count = -1;
+  if (SUCCEEDED(source.As(&dropped))) dropped->GetNumDropped(&count);
+  return count;
+}
+
+void LiveGraphTest::ReleaseGraph() {
+  recorder.SetStalled(false);
+  if (media) media->Stop();
+  if (graph) graphkit::StopAllFilters(graph.Get());
+  if (sampleGrabber) sampleGrabber->SetCallback(nullptr, 0);
+  sampleGrabber.Reset();
+  grabber.Reset();
+  renderer.Reset();
+  source.Reset();
+  media.Reset();
+  graph.Reset();
+}
+
+void LiveGraphTest::TearDown() {
+  ReleaseGraph();
+  CaptureFilterTest::TearDown();
+}
+
+}  // namespace live_test
