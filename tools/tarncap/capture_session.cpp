@@ -205,13 +205,18 @@ int CaptureGraph::Run(CaptureOutcome* outcome) {
 int RunCapture(const CaptureRequest& request, CaptureOutcome* outcome) {
   *outcome = CaptureOutcome();
   // The graph and its filters are released (and the AVI file closed) before the caller reports.
-  CaptureGraph graph(request);
-  int code = graph.Build(&outcome->format);
-  if (code != kExitOk) return code;
+  std::unique_ptr<CaptureGraph> graph(new CaptureGraph(request));
+  int code = graph->Build(&outcome->format);
+  if (code != kExitOk) {
+    graph.reset();
+    // No frame went into it: an empty AVI file would only mislead.
+    if (!request.aviPath.empty()) DeleteFileW(request.aviPath.c_str());
+    return code;
+  }
   if (!request.quiet)
     std::printf("capturing from %s: %s\n", DeviceText(*request.device).c_str(), outcome->format.c_str());
   std::fflush(stdout);
-  return graph.Run(outcome);
+  return graph->Run(outcome);
 }
 
 }  // namespace tarncap

@@ -31,7 +31,8 @@ std::string DescribeHresult(HRESULT hr) {
   std::string text = Utf8(std::wstring(message, length));
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
     text.pop_back();
-  return text.empty() ? std::string(code) : std::string(code) + " (" + text + ")";
+  // Texts that only repeat the code add nothing.
+  return text.empty() || text.find(code + 2) != std::string::npos ? std::string(code) : std::string(code) + " (" + text + ")";
 }
 
 }  // namespace tarncap
