@@ -151,7 +151,8 @@ void CaptureGraph::DrainEvents(bool* lost, bool* aborted, HRESULT* abortCode) {
   long code = 0;
   LONG_PTR param1 = 0, param2 = 0;
   while (events->GetEvent(&code, &param1, &param2, 0) == S_OK) {
-    if (code == EC_DEVICE_LOST && param1 == 0) *lost = true;
+    // The second parameter says which: 0 removed, 1 available again.
+    if (code == EC_DEVICE_LOST && param2 == 0) *lost = true;
     if (code == EC_ERRORABORT) {
       *aborted = true;
       *abortCode = static_cast<HRESULT>(param1);
