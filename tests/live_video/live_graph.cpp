@@ -78,9 +78,18 @@ void LiveGraphTest::CreateFilter() {
   ASSERT_EQ(graph->AddFilter(source.Get(), L"Capture"), S_OK);
 }
 
-void LiveGraphTest::UseSmallCamera(int colorMode) {
+void LiveGraphTest::UseSmallCamera(int colorMode, int triggerMode) {
   LoadScenario(kSmallCameraScenario);
-  ASSERT_EQ(simctl_ConfigureLive(1, colorMode, 320, 240, 25.0, 0), 0) << simctl_GetLastError();
+  ASSERT_EQ(simctl_ConfigureLive(1, colorMode, 320, 240, 25.0, triggerMode), 0) << simctl_GetLastError();
+}
+
+void LiveGraphTest::TriggerFrame() {
+  // Live video starts on the streaming thread, after Run has returned.
+  for (int i = 0; i < 200 && simctl_GetLiveCameraCount() == 0; ++i) Sleep(5);
+  const long long before = simctl_GetFrameCount(1);
+  ASSERT_EQ(simctl_HardwareTrigger(1, 1), 0) << simctl_GetLastError();
+  for (int i = 0; i < 200 && simctl_GetFrameCount(1) == before; ++i) Sleep(1);
+  Sleep(30);
 }
 
 ComPtr<IPin> LiveGraphTest::SourcePin() {

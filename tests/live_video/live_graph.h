@@ -70,8 +70,10 @@ class LiveGraphTest : public capture_test::CaptureFilterTest {
 
   // Creates the filter (the camera configured first with ConfigureSmallCamera when asked).
   void CreateFilter();
-  // The small camera, producing in the given colour mode.
-  void UseSmallCamera(int colorMode);
+  // The small camera, producing in the given colour mode (one frame per trigger with a trigger mode).
+  void UseSmallCamera(int colorMode, int triggerMode = 0);
+  // One triggered frame, handled by the frame-event thread before the next one comes.
+  void TriggerFrame();
   // source -> Sample Grabber -> Null Renderer, with the source's type at `position` of its list.
   void ConnectGrabberChain(int position = 0);
   void ReleaseGraph();

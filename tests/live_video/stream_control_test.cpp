@@ -1,0 +1,113 @@
+// How the stream reacts to its consumer and to stops: a stalled consumer, quality messages, stops
+// while FillBuffer waits or after a failed live start, a camera unplugged mid-stream.
+#include "tests/live_video/live_graph.h"
+#include "tools/graphkit/graph_helpers.h"
+
+namespace live_test {
+namespace {
+
+constexpr int kTriggered = 1;
+constexpr REFERENCE_TIME kPeriod25 = 400000;
+
+TEST_F(LiveGraphTest, AStalledConsumerLosesFramesFromTheFourthOnAndGetsTheNewestNext) {
+  UseSmallCamera(0, kTriggered);
+  CreateFilter();
+  ConnectGrabberChain();
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  TriggerFrame();
+  ASSERT_TRUE(recorder.WaitFor(1, 2000));
+  recorder.SetStalled(true);
+  TriggerFrame();
+  for (int i = 0; i < 200 && recorder.StalledCalls() == 0; ++i) Sleep(5);
+  ASSERT_EQ(recorder.StalledCalls(), 1) << "the second sample is stuck in delivery";
+  // All three memories are free again: the next three frames fill them, every later one
+  // overwrites a frame nobody took.
+  for (int frame = 1; frame <= 6; ++frame) {
+    TriggerFrame();
+    EXPECT_EQ(DroppedFrames(), frame <= 3 ? 0 : frame - 3) << "after frame " << frame << " of the stall";
+  }
+  const long long newest = simctl_GetFrameCount(1);
+  recorder.SetStalled(false);
+  ASSERT_TRUE(recorder.WaitFor(3, 2000));
+  EXPECT_EQ(recorder.Samples()[2].frameNumber, static_cast<unsigned long long>(newest));
+  ASSERT_EQ(media->Stop(), S_OK);
+}
+
+TEST_F(LiveGraphTest, AQualityMessageRescalesTheRateAndShiftsTheTimesByItsLateness) {
+  UseSmallCamera(0, kTriggered);
+  CreateFilter();
+  ConnectGrabberChain();
+  ComPtr<IQualityControl> quality;
+  ASSERT_EQ(SourcePin().As(&quality), S_OK);
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  TriggerFrame();
+  ASSERT_TRUE(recorder.WaitFor(1, 2000));
+
+  struct Case {
+    long proportion;
+    double rateAfter;
+  };
+  // 500 halves the rate; 1000, 0 and negative proportions leave it.
+  for (const Case& c : {Case{1000, 25.0}, Case{0, 25.0}, Case{-20, 25.0}, Case{500, 12.5}}) {
+    ASSERT_EQ(quality->Notify(renderer.Get(), Quality{Famine, c.proportion, 0, 0}), S_OK);
+    double exposure = 0, rate = 0;
+    ASSERT_EQ(simctl_GetLiveExposure(1, &exposure, &rate), 0);
+    EXPECT_NEAR(rate, c.rateAfter, 0.01) << "proportion " << c.proportion;
+  }
+  const REFERENCE_TIME period = 800000;  // at 12.5 fps
+  ASSERT_EQ(quality->Notify(renderer.Get(), Quality{Famine, 1000, period * 5 / 2, 0}), S_OK);
+  EXPECT_EQ(DroppedFrames(), 2);
+  TriggerFrame();
+  ASSERT_TRUE(recorder.WaitFor(2, 2000));
+  ASSERT_EQ(media->Stop(), S_OK);
+  std::vector<Delivered> samples = recorder.Samples();
+  EXPECT_EQ(samples[0].stop, kPeriod25);
+  EXPECT_EQ(samples[1].start, kPeriod25 + period * 5 / 2);
+  EXPECT_EQ(samples[1].stop, samples[1].start + period);
+}
+
+// The tests below guard against hangs: Stop must come back while FillBuffer waits for a frame.
+TEST_F(LiveGraphTest, StoppingWhileFillBufferWaitsEndsTheStream) {
+  UseSmallCamera(0, kTriggered);
+  CreateFilter();
+  ConnectGrabberChain();
+  const int threads = capture_test::ProcessThreadCount();
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  Sleep(200);
+  EXPECT_EQ(media->Stop(), S_OK);
+  EXPECT_EQ(recorder.Count(), 0u);
+  EXPECT_EQ(simctl_GetLiveCameraCount(), 0) << "live video stopped";
+  EXPECT_EQ(capture_test::ProcessThreadCount(), threads) << "streaming and frame-event threads ended";
+}
+
+TEST_F(LiveGraphTest, StoppingAfterAFailedLiveStartEndsTheStream) {
+  UseSmallCamera(0);
+  CreateFilter();
+  ConnectGrabberChain();
+  // The first call asks whether the camera is live, the second starts it.
+  ASSERT_EQ(simctl_InjectStatusAfter("tn_CaptureVideo", 1, 1, 125), 0);
+  const int threads = capture_test::ProcessThreadCount();
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  Sleep(200);
+  EXPECT_EQ(media->Stop(), S_OK);
+  EXPECT_EQ(recorder.Count(), 0u);
+  EXPECT_EQ(capture_test::ProcessThreadCount(), threads);
+}
+
+TEST_F(LiveGraphTest, UnpluggingTheCameraMidStreamNeitherHangsNorCrashes) {
+  UseSmallCamera(0);
+  CreateFilter();
+  ConnectGrabberChain();
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  ASSERT_TRUE(recorder.WaitFor(3, 2000));
+  ASSERT_EQ(simctl_UnplugCamera(1), 0);
+  Sleep(300);
+  const size_t afterUnplug = recorder.Count();
+  Sleep(200);
+  EXPECT_LE(recorder.Count(), afterUnplug + 1) << "no frames come from an unplugged camera";
+  EXPECT_EQ(media->Stop(), S_OK);
+  ASSERT_EQ(simctl_ReplugCamera(1), 0);
+}
+
+}  // namespace
+}  // namespace live_test
