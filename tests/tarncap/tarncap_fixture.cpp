@@ -53,16 +53,7 @@ ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs) {
   }
   run.output = ReadAll(readEnd);
   CloseHandle(readEnd);
-  DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
-    GetExitCodeProcess(process.hProcess, &code);
-  } else {
-    TerminateProcess(process.hProcess, static_cast<UINT>(-1));
-    WaitForSingleObject(process.hProcess, 5000);
-  }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  run.exitCode = static_cast<int>(code);
+  run.exitCode = registration_test::WaitForProgram(process, timeoutMs);
   return run;
 }
 

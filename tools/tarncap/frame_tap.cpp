@@ -5,6 +5,7 @@
 
 #include "dshow/base_filter.h"
 #include "dshow/base_pin.h"
+#include "tools/graphkit/graph_helpers.h"
 #include "dshow/media_type.h"
 #include "dshow/output_pin.h"
 
@@ -84,14 +85,7 @@ class CTapInputPin : public CBasePin, public IMemInputPin {
   STDMETHODIMP GetAllocatorRequirements(ALLOCATOR_PROPERTIES*) override { return E_NOTIMPL; }
   STDMETHODIMP Receive(IMediaSample* sample) override;
   STDMETHODIMP ReceiveMultiple(IMediaSample** samples, long count, long* processed) override {
-    if (samples == nullptr || processed == nullptr) return E_POINTER;
-    *processed = 0;
-    for (long i = 0; i < count; ++i) {
-      HRESULT hr = Receive(samples[i]);
-      if (hr != S_OK) return hr;
-      ++*processed;
-    }
-    return S_OK;
+    return graphkit::ReceiveEach(this, samples, count, processed);
   }
   STDMETHODIMP ReceiveCanBlock() override { return S_FALSE; }
 
