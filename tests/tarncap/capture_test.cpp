@@ -89,6 +89,16 @@ TEST_F(TarncapTest, BmpSeriesHoldsExactlyTheFramesAsked) {
   EXPECT_EQ(GetFileAttributesW((prefix + L"_000004.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+TEST_F(TarncapTest, DiscardOnlyCountsTheFramesAndMeasuresTheCpuTime) {
+  ToolRun run = RunTarncap("capture -d \"Tarn Capture Device 1\" -n 10 -q --discard");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("captured 10 frames in "), std::string::npos) << run.output;
+  const size_t cpu = run.output.find(", CPU ");
+  ASSERT_NE(cpu, std::string::npos) << run.output;
+  EXPECT_GT(std::strtod(run.output.c_str() + cpu + 6, nullptr), 0.0) << run.output;
+  EXPECT_NE(run.output.find("ms per frame: frames discarded"), std::string::npos) << run.output;
+}
+
 struct SnapshotCase {
   const char* device;
   uint32_t deviceId;

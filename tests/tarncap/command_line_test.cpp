@@ -27,6 +27,8 @@ const ErrorCase kUsageCases[] = {
     {"UnknownOption", "capture --fast -o x.avi", kExitUsage, "unknown option: --fast"},
     {"NoOutput", "capture -n 5", kExitUsage, "capture needs one output"},
     {"TwoOutputs", "capture -o x.avi --bmp x", kExitUsage, "capture needs one output"},
+    {"FileAndDiscard", "capture -o x.avi --discard", kExitUsage, "capture needs one output"},
+    {"SnapshotDiscarded", "snapshot --discard -o x.bmp", kExitUsage, "snapshot takes one output file"},
     {"CountAndDuration", "capture -n 5 -t 2 -o x.avi", kExitUsage, "not both"},
     {"ZeroFrames", "capture -n 0 -o x.avi", kExitUsage, "bad value for -n: \"0\""},
     {"NegativeDuration", "capture -t -1 -o x.avi", kExitUsage, "bad value for -t"},

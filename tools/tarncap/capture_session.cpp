@@ -84,7 +84,7 @@ int CaptureGraph::Connect(const AM_MEDIA_TYPE* wanted) {
   settings.wantedType = wanted;
   if (!m_request.aviPath.empty()) {
     settings.passThrough = true;
-  } else {
+  } else if (!m_request.bmpPath.empty()) {
     m_bmp.reset(new BmpSeriesWriter(m_request.bmpPath, m_request.numberedBmp));
     settings.consumer = m_bmp.get();
   }
@@ -172,10 +172,17 @@ int CaptureGraph::Run(CaptureOutcome* outcome) {
   HRESULT abortCode = S_OK;
   long lastFrames = 0;
   DWORD lastFrameTick = start;
+  // CPU per frame is counted from the first frame on, without the graph's start-up.
+  long firstFrames = 0;
+  double firstCpuMs = -1;
   for (;;) {
     const bool done = WaitForSingleObject(m_status->DoneEvent(), 100) == WAIT_OBJECT_0;
     DrainEvents(&lost, &aborted, &abortCode);
     outcome->figures = Figures(start);
+    if (firstCpuMs < 0 && outcome->figures.frames > 0) {
+      firstFrames = outcome->figures.frames;
+      firstCpuMs = ProcessCpuMs();
+    }
     if (outcome->figures.frames != lastFrames) {
       lastFrames = outcome->figures.frames;
       lastFrameTick = GetTickCount();
@@ -185,8 +192,11 @@ int CaptureGraph::Run(CaptureOutcome* outcome) {
     if (GetTickCount() - lastFrameTick > kFrameTimeoutMs) break;
     progress.Update(outcome->figures);
   }
-  control->Stop();
+  const double endCpuMs = ProcessCpuMs();
   outcome->figures = Figures(start);
+  control->Stop();
+  if (firstCpuMs >= 0 && outcome->figures.frames > firstFrames)
+    outcome->figures.cpuMsPerFrame = (endCpuMs - firstCpuMs) / (outcome->figures.frames - firstFrames);
   outcome->deviceLost = lost;
   if (lost)
     return Fail(kExitDeviceLost, "the camera of " + DeviceText(*m_request.device) + " was lost during capture; " +

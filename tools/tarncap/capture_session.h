@@ -16,7 +16,7 @@ struct CaptureRequest {
   long frames = 0;     // 0: by duration
   double seconds = 0;
   std::wstring aviPath;    // AVI through the mux, or
-  std::wstring bmpPath;    // BMP files: a prefix when numbered, else the file
+  std::wstring bmpPath;    // BMP files: a prefix when numbered, else the file; neither: discarded
   bool numberedBmp = false;
   bool quiet = false;
 };

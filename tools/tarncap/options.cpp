@@ -45,8 +45,8 @@ bool ParseCommand(const std::string& word, Command* command) {
 bool Complete(Options* options, std::string* error) {
   switch (options->command) {
     case Command::kCapture:
-      if (options->aviPath.empty() == options->bmpPrefix.empty()) {
-        *error = "capture needs one output: -o FILE.avi or --bmp PREFIX";
+      if (!options->aviPath.empty() + !options->bmpPrefix.empty() + options->discard != 1) {
+        *error = "capture needs one output: -o FILE.avi, --bmp PREFIX or --discard";
         return false;
       }
       if (options->frames != 0 && options->seconds != 0) {
@@ -56,7 +56,8 @@ bool Complete(Options* options, std::string* error) {
       if (options->frames == 0 && options->seconds == 0) options->frames = kDefaultFrames;
       return true;
     case Command::kSnapshot:
-      if (!options->aviPath.empty() || !options->bmpPrefix.empty() || options->frames != 0 || options->seconds != 0) {
+      if (!options->aviPath.empty() || !options->bmpPrefix.empty() || options->discard || options->frames != 0 ||
+          options->seconds != 0) {
         *error = "snapshot takes one output file: -o FILE.bmp";
         return false;
       }
@@ -85,8 +86,8 @@ bool ParseOptions(int argc, const char* const* argv, Options* options, std::stri
       options->command = Command::kHelp;
       return true;
     }
-    if (arg == "-q" || arg == "--quiet") {
-      options->quiet = true;
+    if (arg == "-q" || arg == "--quiet" || arg == "--discard") {
+      (arg == "--discard" ? options->discard : options->quiet) = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -127,9 +128,10 @@ const char* HelpText() {
   return "usage:\n"
          "  tarncap list\n"
          "      the video input devices; for each Tarn device its camera and the formats of its pin\n"
-         "  tarncap capture [-d DEVICE] [-f FORMAT] [-n FRAMES | -t SECONDS] (-o FILE.avi | --bmp PREFIX) [-q]\n"
-         "      live video into an AVI file (AVI Mux) or a numbered series PREFIX_000001.bmp, ...\n"
-         "      (default: 100 frames); progress once a second, a summary at the end\n"
+         "  tarncap capture [-d DEVICE] [-f FORMAT] [-n FRAMES | -t SECONDS] (-o FILE.avi | --bmp PREFIX | --discard) [-q]\n"
+         "      live video into an AVI file (AVI Mux), a numbered series PREFIX_000001.bmp, ... or\n"
+         "      nowhere (frames only counted); default: 100 frames; progress once a second, a summary\n"
+         "      at the end with the CPU time the process spent per frame\n"
          "  tarncap snapshot [-d DEVICE] [-f FORMAT] -o FILE.bmp\n"
          "      one frame into a BMP file\n"
          "\n"

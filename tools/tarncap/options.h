@@ -16,6 +16,7 @@ struct Options {
   std::string aviPath;
   std::string bmpPrefix;  // numbered series "<prefix>_000001.bmp", ...
   std::string snapshotPath;
+  bool discard = false;  // frames are only counted (for measuring)
   bool quiet = false;  // no progress lines
 };
 

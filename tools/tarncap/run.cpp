@@ -45,9 +45,10 @@ int CaptureCommand(const Options& options) {
   CaptureOutcome outcome;
   int code = RunCapture(request, &outcome);
   if (code != kExitOk && code != kExitDeviceLost) return code;
-  const std::string output = snapshot ? options.snapshotPath
-                             : options.aviPath.empty() ? options.bmpPrefix + "_NNNNNN.bmp"
-                                                       : options.aviPath;
+  const std::string output = snapshot                   ? options.snapshotPath
+                             : options.discard            ? std::string("frames discarded")
+                             : options.aviPath.empty()    ? options.bmpPrefix + "_NNNNNN.bmp"
+                                                          : options.aviPath;
   if (snapshot)
     std::printf("snapshot: %s, %s\n", output.c_str(), outcome.format.c_str());
   else
