@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "filter/slot_ids.h"
+#include "bench/slot_factory.h"
 
 namespace {
 
@@ -32,16 +32,9 @@ void Print(const char* what, std::vector<double> times) {
 
 int main(int argc, char** argv) {
   const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
-  HMODULE module = LoadLibraryW(L"TarnCapture.ax");
-  auto getClassObject = reinterpret_cast<HRESULT(WINAPI*)(REFCLSID, REFIID, void**)>(
-      reinterpret_cast<void*>(GetProcAddress(module, "DllGetClassObject")));
-  if (getClassObject == nullptr) {
-    std::fprintf(stderr, "TarnCapture.ax not found beside the benchmark\n");
-    return 1;
-  }
   CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  IClassFactory* factory = nullptr;
-  if (FAILED(getClassObject(kSlotClassIds[0], IID_IClassFactory, reinterpret_cast<void**>(&factory)))) return 1;
+  IClassFactory* factory = bench::SlotFactory(1);
+  if (factory == nullptr) return 1;
 
   std::vector<double> creation, destruction, destructionAfterWait;
   for (int cycle = 0; cycle < cycles; ++cycle) {

@@ -146,35 +146,29 @@ bool CTarnCaptureStream::_RegisterEvents() {
   return true;
 }
 
-bool CTarnCaptureStream::_EnableEvents() {
-  static const char kName[] = "CTarnCaptureStream::_EnableEvents";
-  CTarn* camera = Camera();
-  if (camera == nullptr) return false;
-  for (const CameraEvent& event : kCameraEvents) {
-    int status = camera->EnableEvent(event.kind);
-    if (status != 0) {
-      Trace(kTraceError, "{%d} %s: ERROR: Enabling event '%s' failed with code %#010x!\n", m_traceNumber, kName,
-            event.name, status);
-      return false;
-    }
-  }
-  return true;
-}
-
-bool CTarnCaptureStream::_UnregisterEvents() {
-  static const char kName[] = "CTarnCaptureStream::_UnregisterEvents";
+// Enabling stops at the first failure; leaving tries every event.
+bool CTarnCaptureStream::_ForEachCameraEvent(const char* name, const char* verb, int (CTarn::*operation)(UINT),
+                                             bool stopAtFailure) {
   CTarn* camera = Camera();
   if (camera == nullptr) return false;
   bool ok = true;
   for (const CameraEvent& event : kCameraEvents) {
-    int status = camera->ExitEvent(event.kind);
-    if (status != 0) {
-      Trace(kTraceError, "{%d} %s: ERROR: Exiting event '%s' failed with code %#010x!\n", m_traceNumber, kName,
-            event.name, status);
-      ok = false;
-    }
+    int status = (camera->*operation)(event.kind);
+    if (status == 0) continue;
+    Trace(kTraceError, "{%d} %s: ERROR: %s event '%s' failed with code %#010x!\n", m_traceNumber, name, verb, event.name,
+          status);
+    ok = false;
+    if (stopAtFailure) break;
   }
   return ok;
+}
+
+bool CTarnCaptureStream::_EnableEvents() {
+  return _ForEachCameraEvent("CTarnCaptureStream::_EnableEvents", "Enabling", &CTarn::EnableEvent, true);
+}
+
+bool CTarnCaptureStream::_UnregisterEvents() {
+  return _ForEachCameraEvent("CTarnCaptureStream::_UnregisterEvents", "Exiting", &CTarn::ExitEvent, false);
 }
 
 bool CTarnCaptureStream::IsLive() {

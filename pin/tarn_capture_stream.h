@@ -75,6 +75,7 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   bool _RegisterEvents();
   bool _EnableEvents();
   bool _UnregisterEvents();
+  bool _ForEachCameraEvent(const char* name, const char* verb, int (CTarn::*operation)(UINT), bool stopAtFailure);
 
   // The ring.
   bool _AllocImageMems(int width, int height, int bitsPerPixel);

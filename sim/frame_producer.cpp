@@ -54,6 +54,8 @@ void MeasureFrameRate(SimCamera& camera) {
   QueryPerformanceFrequency(&frequency);
   std::deque<int64_t>& ticks = camera.acquisition.recentFrameTicks;
   ticks.push_back(now.QuadPart);
+  camera.acquisition.completionTicks[camera.acquisition.framesCompleted % AcquisitionModel::kCompletionTicks] =
+      now.QuadPart;
   while (ticks.size() > kWindow || (ticks.size() > 2 && now.QuadPart - ticks.front() > 2 * frequency.QuadPart))
     ticks.pop_front();
   if (ticks.size() >= 2 && ticks.back() > ticks.front())

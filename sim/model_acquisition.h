@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -68,6 +69,9 @@ struct AcquisitionModel {
   LONG vsyncCount = 0;
   uint64_t framesCompleted = 0;
   std::deque<int64_t> recentFrameTicks;  // completion times of the last frames, for the measured rate
+  // Completion time (performance counter) of frame n at n % kCompletionTicks, for latency figures.
+  static constexpr size_t kCompletionTicks = 1024;
+  std::array<int64_t, kCompletionTicks> completionTicks{};
 };
 
 }  // namespace sim

@@ -84,3 +84,9 @@ SIMCTL_API int simctl_StepAutomatics(DWORD cameraId, int frames);
 // channel 0 to 3 (master, red, green, blue). Return 0, or -1 for an unknown camera or channel.
 SIMCTL_API int simctl_GetLiveExposure(DWORD cameraId, double* exposureMs, double* frameRate);
 SIMCTL_API int simctl_GetLiveGain(DWORD cameraId, int channel, int* gain);
+
+// ---- Delivery latency ----
+// The performance-counter time at which the camera completed frame `frameNumber` (the number of
+// its frame stamp), for one of its last 1024 frames. Returns 0, or -1 for an unknown camera or a
+// frame not (or no longer) recorded.
+SIMCTL_API int simctl_GetFrameCompletionTime(DWORD cameraId, unsigned long long frameNumber, LONGLONG* counter);
