@@ -82,7 +82,8 @@ TEST_F(TarncapTest, BmpSeriesHoldsExactlyTheFramesAsked) {
     EXPECT_EQ(bmp.info.biWidth, 1280);
     EXPECT_EQ(bmp.info.biBitCount, 32);
     sim::FrameStamp stamp;
-    ASSERT_TRUE(sim::ReadFrameStamp(bmp.bytes.data() + bmp.file.bfOffBits, bmp.bytes.size() - bmp.file.bfOffBits, &stamp));
+    ASSERT_TRUE(
+        sim::ReadFrameStamp(bmp.bytes.data() + bmp.file.bfOffBits, bmp.bytes.size() - bmp.file.bfOffBits, &stamp));
     EXPECT_GT(stamp.frameNumber, lastFrame) << "frames in the order the camera made them";
     lastFrame = stamp.frameNumber;
   }
@@ -118,8 +119,8 @@ TEST_P(TarncapSnapshot, HoldsAFrameOfThatCamera) {
   EXPECT_EQ(labs(bmp.info.biHeight), 1024);
   EXPECT_EQ(bmp.info.biBitCount, GetParam().bits);
   sim::FrameStamp stamp;
-  ASSERT_TRUE(sim::ReadFrameStamp(bmp.bytes.data() + bmp.file.bfOffBits, bmp.bytes.size() - bmp.file.bfOffBits,
-                                  &stamp));
+  ASSERT_TRUE(
+      sim::ReadFrameStamp(bmp.bytes.data() + bmp.file.bfOffBits, bmp.bytes.size() - bmp.file.bfOffBits, &stamp));
   EXPECT_EQ(stamp.deviceId, GetParam().deviceId);
   EXPECT_GE(stamp.frameNumber, 1u);
   EXPECT_GE(stamp.memoryId, 1u);

@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, TarncapUsage, ::testing::ValuesIn(kUsageCases
 TEST(TarncapHelp, ListsTheCommandsAndEveryExitCode) {
   ToolRun run = RunTarncap("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* text : {"tarncap list", "tarncap capture", "tarncap snapshot", "exit codes:", "  0  success",
-                           "  1  bad command line", "  2  no such device", "  3  the pin does not offer",
-                           "  4  capture failed", "  5  the camera was lost"})
+  for (const char* text :
+       {"tarncap list", "tarncap capture", "tarncap snapshot", "exit codes:", "  0  success", "  1  bad command line",
+        "  2  no such device", "  3  the pin does not offer", "  4  capture failed", "  5  the camera was lost"})
     EXPECT_NE(run.output.find(text), std::string::npos) << text;
 }
 

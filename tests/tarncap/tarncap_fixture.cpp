@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <thread>
+
 #include "tests/support/gui_session.h"
 
 namespace tarncap_test {
@@ -32,7 +34,8 @@ std::string Narrow(const std::wstring& text) {
 
 ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs) {
   ToolRun run;
-  std::wstring commandLine = L"\"" + ProgramFolder() + L"tarncap.exe\" " + std::wstring(arguments.begin(), arguments.end());
+  std::wstring commandLine =
+      L"\"" + ProgramFolder() + L"tarncap.exe\" " + std::wstring(arguments.begin(), arguments.end());
   SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
   if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
@@ -51,9 +54,11 @@ ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs) {
     CloseHandle(readEnd);
     return run;
   }
-  run.output = ReadAll(readEnd);
-  CloseHandle(readEnd);
+  // The reader ends when the program's end (or its termination after the time-out) closes the pipe.
+  std::thread reader([&] { run.output = ReadAll(readEnd); });
   run.exitCode = registration_test::WaitForProgram(process, timeoutMs);
+  reader.join();
+  CloseHandle(readEnd);
   return run;
 }
 

@@ -9,7 +9,7 @@
 namespace tarncap_test {
 
 struct ToolRun {
-  int exitCode = -1;  // -1: did not start or had to be stopped
+  int exitCode = -1;   // -1: did not start or had to be stopped
   std::string output;  // stdout and stderr together
 };
 

@@ -73,7 +73,8 @@ int CaptureGraph::ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen) {
   }
   const VideoFormat& format = list.formats[static_cast<size_t>(index)];
   hr = ApplyFormat(m_pin.Get(), *format.type);
-  if (FAILED(hr)) return Fail(kExitFormatRefused, "the pin refused " + DescribeFormat(format) + ": " + DescribeHresult(hr));
+  if (FAILED(hr))
+    return Fail(kExitFormatRefused, "the pin refused " + DescribeFormat(format) + ": " + DescribeHresult(hr));
   *chosen = format.type;
   return kExitOk;
 }
@@ -96,14 +97,14 @@ int CaptureGraph::Connect(const AM_MEDIA_TYPE* wanted) {
     if (FAILED(hr))
       return Fail(kExitCaptureFailed, "cannot write \"" + Utf8(m_request.aviPath) + "\": " + DescribeHresult(hr));
   }
-  hr = m_builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, m_source.Get(),
-                               m_mux ? m_tap.Get() : nullptr, m_mux ? m_mux.Get() : m_tap.Get());
+  hr = m_builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, m_source.Get(), m_mux ? m_tap.Get() : nullptr,
+                               m_mux ? m_mux.Get() : m_tap.Get());
   if (FAILED(hr)) {
     if (wanted != nullptr) {
       VideoFormat format;
       DescribeMediaType(*wanted, &format);
-      return Fail(kExitFormatRefused, "the pin refused to connect with " + DescribeFormat(format) + ": " +
-                                          DescribeHresult(hr));
+      return Fail(kExitFormatRefused,
+                  "the pin refused to connect with " + DescribeFormat(format) + ": " + DescribeHresult(hr));
     }
     return Fail(kExitCaptureFailed, "cannot connect the capture pin: " + DescribeHresult(hr));
   }
@@ -203,11 +204,12 @@ int CaptureGraph::Run(CaptureOutcome* outcome) {
                                      std::to_string(outcome->figures.frames) + " frames were written and are kept");
   if (FAILED(m_status->Failure()))
     return Fail(kExitCaptureFailed, "writing a frame failed: " + DescribeHresult(m_status->Failure()));
-  if (aborted) return Fail(kExitCaptureFailed, "the capture graph stopped with an error: " + DescribeHresult(abortCode));
+  if (aborted)
+    return Fail(kExitCaptureFailed, "the capture graph stopped with an error: " + DescribeHresult(abortCode));
   if (outcome->figures.frames == 0) return Fail(kExitCaptureFailed, "no frames came from the camera");
   if (m_request.frames > 0 && outcome->figures.frames < m_request.frames)
-    return Fail(kExitCaptureFailed, "the camera stopped delivering frames after " +
-                                        std::to_string(outcome->figures.frames));
+    return Fail(kExitCaptureFailed,
+                "the camera stopped delivering frames after " + std::to_string(outcome->figures.frames));
   return kExitOk;
 }
 

@@ -15,8 +15,8 @@ struct CaptureRequest {
   std::string format;  // see FindFormat; empty: the pin's choice
   long frames = 0;     // 0: by duration
   double seconds = 0;
-  std::wstring aviPath;    // AVI through the mux, or
-  std::wstring bmpPath;    // BMP files: a prefix when numbered, else the file; neither: discarded
+  std::wstring aviPath;  // AVI through the mux, or
+  std::wstring bmpPath;  // BMP files: a prefix when numbered, else the file; neither: discarded
   bool numberedBmp = false;
   bool quiet = false;
 };

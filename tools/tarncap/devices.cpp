@@ -50,8 +50,7 @@ VideoDevice DescribeMoniker(IMoniker* moniker, int number) {
 HRESULT ListVideoDevices(std::vector<VideoDevice>* devices) {
   devices->clear();
   ComPtr<ICreateDevEnum> enumerator;
-  HRESULT hr =
-      CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&enumerator));
+  HRESULT hr = CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&enumerator));
   if (FAILED(hr)) return hr;
   ComPtr<IEnumMoniker> monikers;
   hr = enumerator->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, &monikers, 0);

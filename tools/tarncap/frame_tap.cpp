@@ -50,9 +50,8 @@ class CTapOutputPin : public CBaseOutputPin {
   // connection.
   HRESULT DecideBufferSize(IMemAllocator* allocator, ALLOCATOR_PROPERTIES* request) override {
     request->cBuffers = 1;
-    request->cbBuffer = m_input->CurrentMediaType().lSampleSize > 0
-                            ? static_cast<long>(m_input->CurrentMediaType().lSampleSize)
-                            : 1;
+    request->cbBuffer =
+        m_input->CurrentMediaType().lSampleSize > 0 ? static_cast<long>(m_input->CurrentMediaType().lSampleSize) : 1;
     ALLOCATOR_PROPERTIES actual;
     return allocator->SetProperties(request, &actual);
   }

@@ -16,9 +16,9 @@ class FrameConsumer {
 };
 
 struct FrameTapSettings {
-  FrameConsumer* consumer = nullptr;  // may be null; must outlive the filter's streaming
-  bool passThrough = false;           // an output pin "Out" that delivers every taken frame
-  long frameLimit = 0;                // 0: no limit
+  FrameConsumer* consumer = nullptr;          // may be null; must outlive the filter's streaming
+  bool passThrough = false;                   // an output pin "Out" that delivers every taken frame
+  long frameLimit = 0;                        // 0: no limit
   const AM_MEDIA_TYPE* wantedType = nullptr;  // accept only this subtype and size (null: any video)
 };
 

@@ -26,12 +26,8 @@ bool ParseCommand(const std::string& word, Command* command) {
   static const struct {
     const char* word;
     Command command;
-  } kCommands[] = {{"list", Command::kList},
-                   {"capture", Command::kCapture},
-                   {"snapshot", Command::kSnapshot},
-                   {"help", Command::kHelp},
-                   {"--help", Command::kHelp},
-                   {"-h", Command::kHelp}};
+  } kCommands[] = {{"list", Command::kList}, {"capture", Command::kCapture}, {"snapshot", Command::kSnapshot},
+                   {"help", Command::kHelp}, {"--help", Command::kHelp},     {"-h", Command::kHelp}};
   for (const auto& entry : kCommands) {
     if (word == entry.word) {
       *command = entry.command;
@@ -128,7 +124,8 @@ const char* HelpText() {
   return "usage:\n"
          "  tarncap list\n"
          "      the video input devices; for each Tarn device its camera and the formats of its pin\n"
-         "  tarncap capture [-d DEVICE] [-f FORMAT] [-n FRAMES | -t SECONDS] (-o FILE.avi | --bmp PREFIX | --discard) [-q]\n"
+         "  tarncap capture [-d DEVICE] [-f FORMAT] [-n FRAMES | -t SECONDS] (-o FILE.avi | --bmp PREFIX | --discard) "
+         "[-q]\n"
          "      live video into an AVI file (AVI Mux), a numbered series PREFIX_000001.bmp, ... or\n"
          "      nowhere (frames only counted); default: 100 frames; progress once a second, a summary\n"
          "      at the end with the CPU time the process spent per frame\n"

@@ -17,7 +17,7 @@ struct Options {
   std::string bmpPrefix;  // numbered series "<prefix>_000001.bmp", ...
   std::string snapshotPath;
   bool discard = false;  // frames are only counted (for measuring)
-  bool quiet = false;  // no progress lines
+  bool quiet = false;    // no progress lines
 };
 
 constexpr long kDefaultFrames = 100;

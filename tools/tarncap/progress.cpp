@@ -9,8 +9,8 @@ std::string FormatFigures(const CaptureFigures& figures) {
   const double fps = figures.seconds > 0 ? figures.frames / figures.seconds : 0;
   char dropped[32] = "-";
   if (figures.dropped >= 0) std::snprintf(dropped, sizeof(dropped), "%ld", figures.dropped);
-  std::snprintf(text, sizeof(text), "%ld frames in %.2f s (%.2f fps), %s dropped", figures.frames, figures.seconds,
-                fps, dropped);
+  std::snprintf(text, sizeof(text), "%ld frames in %.2f s (%.2f fps), %s dropped", figures.frames, figures.seconds, fps,
+                dropped);
   std::string line = text;
   if (figures.cpuMsPerFrame >= 0) {
     std::snprintf(text, sizeof(text), ", CPU %.3f ms per frame", figures.cpuMsPerFrame);

@@ -9,8 +9,8 @@ namespace tarncap {
 
 struct CaptureFigures {
   long frames = 0;
-  long dropped = -1;  // -1: the filter does not tell
-  double seconds = 0;  // from the start of the graph
+  long dropped = -1;          // -1: the filter does not tell
+  double seconds = 0;         // from the start of the graph
   double cpuMsPerFrame = -1;  // the process's CPU time per frame after the first; -1: not measured
 };
 

@@ -26,10 +26,10 @@ int CaptureCommand(const Options& options) {
   }
   const VideoDevice* device = FindDevice(devices, options.device);
   if (device == nullptr) {
-    std::fprintf(stderr, "tarncap: %s (%zu video input device(s); see tarncap list)\n",
-                 options.device.empty() ? "no video input device"
-                                        : ("no video input device \"" + options.device + "\"").c_str(),
-                 devices.size());
+    std::fprintf(
+        stderr, "tarncap: %s (%zu video input device(s); see tarncap list)\n",
+        options.device.empty() ? "no video input device" : ("no video input device \"" + options.device + "\"").c_str(),
+        devices.size());
     return kExitNoDevice;
   }
   const bool snapshot = options.command == Command::kSnapshot;
@@ -45,10 +45,10 @@ int CaptureCommand(const Options& options) {
   CaptureOutcome outcome;
   int code = RunCapture(request, &outcome);
   if (code != kExitOk && code != kExitDeviceLost) return code;
-  const std::string output = snapshot                   ? options.snapshotPath
-                             : options.discard            ? std::string("frames discarded")
-                             : options.aviPath.empty()    ? options.bmpPrefix + "_NNNNNN.bmp"
-                                                          : options.aviPath;
+  const std::string output = snapshot                  ? options.snapshotPath
+                             : options.discard         ? std::string("frames discarded")
+                             : options.aviPath.empty() ? options.bmpPrefix + "_NNNNNN.bmp"
+                                                       : options.aviPath;
   if (snapshot)
     std::printf("snapshot: %s, %s\n", output.c_str(), outcome.format.c_str());
   else

@@ -32,7 +32,8 @@ std::string DescribeHresult(HRESULT hr) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
     text.pop_back();
   // Texts that only repeat the code add nothing.
-  return text.empty() || text.find(code + 2) != std::string::npos ? std::string(code) : std::string(code) + " (" + text + ")";
+  return text.empty() || text.find(code + 2) != std::string::npos ? std::string(code)
+                                                                  : std::string(code) + " (" + text + ")";
 }
 
 }  // namespace tarncap
