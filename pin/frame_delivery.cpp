@@ -26,7 +26,7 @@ HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
           m_traceNumber, kFillBuffer, hr);
     return S_FALSE;
   }
-  if (!CameraOpen()) return S_FALSE;
+  if (!CameraOpen() || InterlockedCompareExchange(&m_stopping, 0, 0) != 0) return S_FALSE;
 
   const HANDLE waits[] = {m_hFrameReadyEvent, m_hThreadEndedEvent};
   const DWORD result = WaitForMultipleObjects(2, waits, FALSE, INFINITE);

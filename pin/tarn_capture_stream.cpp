@@ -49,6 +49,7 @@ CTarnCaptureStream::CTarnCaptureStream(HRESULT* phr, CTarnCapture* filter, LPCWS
       m_hFrameReadyEvent(nullptr),
       m_hQuitEvent(nullptr),
       m_hThreadEndedEvent(nullptr),
+      m_stopping(0),
       m_formatSet(0),
       m_rgb8ColorMode(6),
       m_reconnecting(0) {
@@ -228,6 +229,7 @@ HRESULT CTarnCaptureStream::OnThreadCreate() {
   // A stop of an activation that never got as far as the frame-event thread leaves the quit event
   // set; this run must not end on it.
   ResetEvent(m_hQuitEvent);
+  m_stopping = 0;
   if (!m_frameEventThread.Start(&CTarnCaptureStream::_FrameEventThrdProc, this, nullptr, INFINITE, 0)) {
     Trace(kTraceError, "{%d} %s: ERROR: Starting frame event thread failed!\n", m_traceNumber, kName);
     return E_UNEXPECTED;
@@ -243,7 +245,11 @@ HRESULT CTarnCaptureStream::OnThreadStartPlay() {
     Trace(kTraceError, "{%d} %s: ERROR: Enabling events failed!\n", m_traceNumber, kName);
     return E_UNEXPECTED;
   }
-  ResetEvent(m_hThreadEndedEvent);
+  {
+    CAutoLock lock(&m_pinLock);
+    if (m_stopping != 0) return S_FALSE;
+    ResetEvent(m_hThreadEndedEvent);
+  }
   m_frameEventThread.Signal();
   int status = StartLiveVideo(TRUE);
   if (status != 0) {
@@ -253,9 +259,17 @@ HRESULT CTarnCaptureStream::OnThreadStartPlay() {
   return S_OK;
 }
 
+// A stop can overtake the streaming thread before its loop has released the frame-event thread,
+// whose body then never runs: the thread-ended event is set here too, so that FillBuffer cannot
+// wait for good, and the stopping flag keeps a late start from clearing it.
 HRESULT CTarnCaptureStream::Inactive() {
+  {
+    CAutoLock lock(&m_pinLock);
+    m_stopping = 1;
+  }
   if (m_hQuitEvent != nullptr) SetEvent(m_hQuitEvent);
   m_frameEventThread.Stop(INFINITE);
+  if (m_hThreadEndedEvent != nullptr) SetEvent(m_hThreadEndedEvent);
   return CSourceStream::Inactive();
 }
 

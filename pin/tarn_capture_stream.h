@@ -115,6 +115,8 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   HANDLE m_hFrameReadyEvent;
   HANDLE m_hQuitEvent;
   HANDLE m_hThreadEndedEvent;
+  // Set by Inactive: a streaming thread that only now reaches its start must not start anew.
+  LONG m_stopping;
   CMediaType m_setMediaType;
   BYTE m_formatSet;
   int m_rgb8ColorMode;

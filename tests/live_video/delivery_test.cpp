@@ -1,5 +1,7 @@
 // Live video from slot 1's filter through Sample Grabber and Null Renderer: the camera's rate,
 // the newest frame in every sample, time stamps one frame period apart from 0, sync points.
+#include <cstring>
+
 #include "tests/live_video/live_graph.h"
 
 namespace live_test {
@@ -36,6 +38,23 @@ TEST_F(LiveGraphTest, SamplesCarryTheNewestFramesAtTheCameraRate) {
     EXPECT_EQ(s.length, 320 * 240 * 4);
   }
   EXPECT_GT(samples.back().frameNumber, samples.front().frameNumber + 20);
+}
+
+// The pattern is drawn into every ring memory once and each frame rewrites only its stamp, so
+// every sample must carry the same bytes after the stamp: the camera's image and nothing else.
+TEST_F(LiveGraphTest, SamplesCarryTheCameraImageByteForByte) {
+  UseSmallCamera(0);
+  CreateFilter();
+  ConnectGrabberChain();
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  ASSERT_TRUE(recorder.WaitFor(6, 3000));
+  ASSERT_EQ(media->Stop(), S_OK);
+  std::vector<Delivered> samples = recorder.Samples();
+  for (const Delivered& s : samples) {
+    EXPECT_EQ(s.contentHash, samples[0].contentHash);
+    const unsigned char white[4] = {235, 235, 235, 0xFF};  // the first bar: video white, B G R and 0xFF
+    EXPECT_EQ(0, memcmp(s.pixelAfterStamp, white, 4));
+  }
 }
 
 TEST_F(LiveGraphTest, EachRunStartsItsTimesAtZeroAgain) {

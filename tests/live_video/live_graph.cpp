@@ -36,6 +36,10 @@ STDMETHODIMP DeliveryRecorder::SampleCB(double, IMediaSample* sample) {
   if (SUCCEEDED(sample->GetPointer(&data)) && sim::ReadFrameStamp(data, static_cast<size_t>(seen.length), &stamp)) {
     seen.stamped = true;
     seen.frameNumber = stamp.frameNumber;
+    unsigned int hash = 2166136261u;
+    for (long i = sim::kFrameStampSize; i < seen.length; ++i) hash = (hash ^ data[i]) * 16777619u;
+    seen.contentHash = hash;
+    for (int i = 0; i < 4; ++i) seen.pixelAfterStamp[i] = data[sim::kFrameStampSize + i];
   }
   std::lock_guard<std::mutex> guard(m_lock);
   m_samples.push_back(seen);

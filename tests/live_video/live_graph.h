@@ -31,6 +31,9 @@ struct Delivered {
   unsigned long long frameNumber;
   long length;
   unsigned long long simFramesAtArrival;
+  // FNV-1a over every byte after the frame stamp, and the first pixel after it.
+  unsigned int contentHash;
+  unsigned char pixelAfterStamp[4];
 };
 
 // ISampleGrabberCB that records what each sample carries; it can be told to stall.
