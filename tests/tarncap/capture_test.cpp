@@ -102,6 +102,7 @@ TEST_F(TarncapTest, DiscardOnlyCountsTheFramesAndMeasuresTheCpuTime) {
 
 struct SnapshotCase {
   const char* device;
+  const char* format;  // -f argument, empty for the pin's choice
   uint32_t deviceId;
   int bits;
 };
@@ -110,7 +111,9 @@ class TarncapSnapshot : public TarncapTest, public ::testing::WithParamInterface
 
 TEST_P(TarncapSnapshot, HoldsAFrameOfThatCamera) {
   const std::wstring path = ArtefactPath(L"snapshot.bmp");
-  ToolRun run = RunTarncap(std::string("snapshot -d \"") + GetParam().device + "\" -o " + Narrow(path));
+  std::string arguments = std::string("snapshot -d \"") + GetParam().device + "\" -o " + Narrow(path);
+  if (*GetParam().format != '\0') arguments += std::string(" -f ") + GetParam().format;
+  ToolRun run = RunTarncap(arguments);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("snapshot: "), std::string::npos) << run.output;
   Bmp bmp;
@@ -126,9 +129,12 @@ TEST_P(TarncapSnapshot, HoldsAFrameOfThatCamera) {
   EXPECT_GE(stamp.memoryId, 1u);
 }
 
+// The pin's own format, and the same named by subtype and size or by its number in `list`.
 INSTANTIATE_TEST_SUITE_P(Cameras, TarncapSnapshot,
-                         ::testing::Values(SnapshotCase{"Tarn Capture Device 1", 1, 32},
-                                           SnapshotCase{"Tarn Capture Device 2", 2, 8}));
+                         ::testing::Values(SnapshotCase{"Tarn Capture Device 1", "", 1, 32},
+                                           SnapshotCase{"Tarn Capture Device 2", "", 2, 8},
+                                           SnapshotCase{"Tarn Capture Device 1", "RGB32/1280x1024", 1, 32},
+                                           SnapshotCase{"Tarn Capture Device 2", "1", 2, 8}));
 
 // In-process, so that the test can pull the camera out of the simulator the filter uses.
 TEST_F(TarncapTest, CameraLostDuringCaptureStopsAndKeepsTheFile) {
