@@ -79,7 +79,6 @@ CTarnCaptureStream::~CTarnCaptureStream() {
     m_ring = nullptr;
     _DestroyEvents();
   }
-  if (m_pTarnFilter != nullptr && m_pTarnFilter->m_pPin == this) m_pTarnFilter->m_pPin = nullptr;
 }
 
 CTarn* CTarnCaptureStream::Camera() const { return m_pTarnFilter != nullptr ? m_pTarnFilter->m_pCam : nullptr; }
