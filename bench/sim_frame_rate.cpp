@@ -21,7 +21,7 @@ struct Size {
   int height;
 };
 
-constexpr Size kSizes[] = {{1920, 1080}, {2448, 2048}, {4096, 3000}};
+constexpr Size kSizes[] = {{1280, 1024}, {1920, 1080}, {2448, 2048}, {4096, 3000}};
 constexpr int kRgb32 = 0;
 constexpr double kUnboundedRate = 1.0e9;  // the frame thread never waits
 

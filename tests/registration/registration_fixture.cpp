@@ -83,6 +83,10 @@ int RunRegsvr32(const std::wstring& arguments, const std::string& scenarioFile, 
   PROCESS_INFORMATION process = {};
   if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return -1;
+  return WaitForProgram(process, timeoutMs);
+}
+
+int WaitForProgram(PROCESS_INFORMATION& process, DWORD timeoutMs) {
   DWORD code = static_cast<DWORD>(-1);
   if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
     GetExitCodeProcess(process.hProcess, &code);

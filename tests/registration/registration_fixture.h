@@ -42,6 +42,10 @@ std::string SlotKey(int slot);
 int RunRegsvr32(const std::wstring& arguments, const std::string& scenarioFile = std::string(),
                 DWORD timeoutMs = 30000);
 
+// Waits for a started program and closes its handles: its exit code, or -1 when it had to be
+// stopped after the time-out.
+int WaitForProgram(PROCESS_INFORMATION& process, DWORD timeoutMs);
+
 // A value under HKEY_LOCAL_MACHINE; -1 (or "<missing>") when it cannot be read.
 long long MachineDword(const std::string& key, const char* name);
 std::string MachineString(const std::string& key, const char* name);

@@ -4,6 +4,7 @@
 
 #include "dshow/base_filter.h"
 #include "dshow/base_pin.h"
+#include "tools/graphkit/graph_helpers.h"
 
 namespace graphkit {
 namespace {
@@ -54,14 +55,7 @@ class CFileStreamPin : public CBasePin, public IMemInputPin, public IStream {
     return Write(data, static_cast<ULONG>(sample->GetActualDataLength()), nullptr);
   }
   STDMETHODIMP ReceiveMultiple(IMediaSample** samples, long count, long* processed) override {
-    if (samples == nullptr || processed == nullptr) return E_POINTER;
-    *processed = 0;
-    for (long i = 0; i < count; ++i) {
-      HRESULT hr = Receive(samples[i]);
-      if (hr != S_OK) return hr;
-      ++*processed;
-    }
-    return S_OK;
+    return graphkit::ReceiveEach(this, samples, count, processed);
   }
   STDMETHODIMP ReceiveCanBlock() override { return S_FALSE; }
 

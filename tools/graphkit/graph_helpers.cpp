@@ -72,4 +72,15 @@ HRESULT WaitForGraphEvent(IGraphBuilder* graph, long code, DWORD timeoutMs, LONG
   return hr;
 }
 
+HRESULT ReceiveEach(IMemInputPin* pin, IMediaSample** samples, long count, long* processed) {
+  if (samples == nullptr || processed == nullptr) return E_POINTER;
+  *processed = 0;
+  for (long i = 0; i < count; ++i) {
+    HRESULT hr = pin->Receive(samples[i]);
+    if (hr != S_OK) return hr;
+    ++*processed;
+  }
+  return S_OK;
+}
+
 }  // namespace graphkit

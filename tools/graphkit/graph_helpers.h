@@ -18,4 +18,8 @@ void StopAllFilters(IGraphBuilder* graph);
 // S_OK with the event's first parameter, or E_ABORT after the time-out.
 HRESULT WaitForGraphEvent(IGraphBuilder* graph, long code, DWORD timeoutMs, LONG_PTR* param1 = nullptr);
 
+// IMemInputPin::ReceiveMultiple in terms of the pin's Receive: stops at the first sample that is
+// not taken with S_OK and returns its result.
+HRESULT ReceiveEach(IMemInputPin* pin, IMediaSample** samples, long count, long* processed);
+
 }  // namespace graphkit

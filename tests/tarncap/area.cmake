@@ -1,0 +1,14 @@
+# tarncap end to end: the tool runs as a child process beside the test program (and once
+# in-process, for the camera loss). Registration writes the machine registry and the category, so
+# the area takes turns with the other programs that do; the AVI file it writes is read back with
+# ffprobe on the Linux side.
+target_sources(tarncap_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/registration/registration_fixture.cpp)
+target_link_libraries(tarncap_tests PRIVATE tarncap_core)
+add_dependencies(tarncap_tests tarncap TarnCapture)
+set_tests_properties(tarncap_tests PROPERTIES TIMEOUT 120 RESOURCE_LOCK tarn_machine_registry
+                     FIXTURES_SETUP tarncap_avi)
+
+add_test(NAME tarncap_avi_capture_30
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/dshow/check_avi.sh ${CMAKE_BINARY_DIR}/artefacts/tarncap_tests/capture_30.avi
+                 30 1280 1024 bgra)
+set_tests_properties(tarncap_avi_capture_30 PROPERTIES FIXTURES_REQUIRED tarncap_avi TIMEOUT 30)

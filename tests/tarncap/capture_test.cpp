@@ -1,0 +1,156 @@
+// tarncap capturing live video from the simulated cameras: an AVI file (its frames are counted
+// by ffprobe in the tarncap_avi_* tests), a BMP series and a snapshot whose frame stamp tells
+// which camera and frame it holds; and the loss of the camera during a capture.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "sim/frame_stamp.h"
+#include "tests/tarncap/tarncap_fixture.h"
+#include "tools/tarncap/exit_codes.h"
+#include "tools/tarncap/run.h"
+
+namespace tarncap_test {
+namespace {
+
+std::vector<unsigned char> ReadFileBytes(const std::wstring& path) {
+  std::vector<unsigned char> bytes;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < (1LL << 30)) {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
+      bytes.clear();
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+struct Bmp {
+  BITMAPFILEHEADER file;
+  BITMAPINFOHEADER info;
+  std::vector<unsigned char> bytes;
+};
+
+// A BMP file that is whole: its header, its sizes and its pixel data agree.
+bool ReadBmp(const std::wstring& path, Bmp* bmp) {
+  bmp->bytes = ReadFileBytes(path);
+  if (bmp->bytes.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) return false;
+  memcpy(&bmp->file, bmp->bytes.data(), sizeof(bmp->file));
+  memcpy(&bmp->info, bmp->bytes.data() + sizeof(bmp->file), sizeof(bmp->info));
+  const size_t stride = ((bmp->info.biWidth * bmp->info.biBitCount + 31) / 32) * 4;
+  return bmp->file.bfType == 0x4D42 && bmp->file.bfSize == bmp->bytes.size() &&
+         bmp->file.bfOffBits + stride * labs(bmp->info.biHeight) == bmp->bytes.size();
+}
+
+TEST_F(TarncapTest, CaptureWritesTheFramesIntoAnAviFile) {
+  const std::wstring path = ArtefactPath(L"capture_30.avi");
+  ToolRun run = RunTarncap("capture -d \"Tarn Capture Device 1\" -n 30 -o " + Narrow(path));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("capturing from device"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("captured 30 frames in "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("RGB32 1280x1024 25.00 fps"), std::string::npos) << run.output;
+  EXPECT_GT(ReadFileBytes(path).size(), 30u * 1280 * 1024 * 4);
+}
+
+TEST_F(TarncapTest, CaptureByDurationShowsProgress) {
+  const std::wstring path = ArtefactPath(L"duration.avi");
+  ToolRun run = RunTarncap("capture -d \"Tarn Capture Device 2\" -t 2.5 -o " + Narrow(path));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The camera runs at 25 fps; lines once a second while it runs.
+  EXPECT_NE(run.output.find("frames in 1."), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" 0 dropped"), std::string::npos) << run.output;
+  const size_t summary = run.output.find("captured ");
+  ASSERT_NE(summary, std::string::npos) << run.output;
+  const long frames = std::strtol(run.output.c_str() + summary + 9, nullptr, 10);
+  EXPECT_GE(frames, 50);
+  EXPECT_LE(frames, 70);
+}
+
+TEST_F(TarncapTest, BmpSeriesHoldsExactlyTheFramesAsked) {
+  const std::wstring prefix = ArtefactPath(L"series");
+  ToolRun run = RunTarncap("capture -d \"Tarn Capture Device 1\" -n 3 -q --bmp " + Narrow(prefix));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  uint64_t lastFrame = 0;
+  for (int n = 1; n <= 3; ++n) {
+    Bmp bmp;
+    const std::wstring path = prefix + L"_00000" + std::to_wstring(n) + L".bmp";
+    ASSERT_TRUE(ReadBmp(path, &bmp)) << Narrow(path);
+    EXPECT_EQ(bmp.info.biWidth, 1280);
+    EXPECT_EQ(bmp.info.biBitCount, 32);
+    sim::FrameStamp stamp;
+    ASSERT_TRUE(
+        sim::ReadFrameStamp(bmp.bytes.data() + bmp.file.bfOffBits, bmp.bytes.size() - bmp.file.bfOffBits, &stamp));
+    EXPECT_GT(stamp.frameNumber, lastFrame) << "frames in the order the camera made them";
+    lastFrame = stamp.frameNumber;
+  }
+  EXPECT_EQ(GetFileAttributesW((prefix + L"_000004.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(TarncapTest, DiscardOnlyCountsTheFramesAndMeasuresTheCpuTime) {
+  ToolRun run = RunTarncap("capture -d \"Tarn Capture Device 1\" -n 10 -q --discard");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("captured 10 frames in "), std::string::npos) << run.output;
+  const size_t cpu = run.output.find(", CPU ");
+  ASSERT_NE(cpu, std::string::npos) << run.output;
+  EXPECT_GT(std::strtod(run.output.c_str() + cpu + 6, nullptr), 0.0) << run.output;
+  EXPECT_NE(run.output.find("ms per frame: frames discarded"), std::string::npos) << run.output;
+}
+
+struct SnapshotCase {
+  const char* device;
+  const char* format;  // -f argument, empty for the pin's choice
+  uint32_t deviceId;
+  int bits;
+};
+
+class TarncapSnapshot : public TarncapTest, public ::testing::WithParamInterface<SnapshotCase> {};
+
+TEST_P(TarncapSnapshot, HoldsAFrameOfThatCamera) {
+  const std::wstring path = ArtefactPath(L"snapshot.bmp");
+  std::string arguments = std::string("snapshot -d \"") + GetParam().device + "\" -o " + Narrow(path);
+  if (*GetParam().format != '\0') arguments += std::string(" -f ") + GetParam().format;
+  ToolRun run = RunTarncap(arguments);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("snapshot: "), std::string::npos) << run.output;
+  Bmp bmp;
+  ASSERT_TRUE(ReadBmp(path, &bmp));
+  EXPECT_EQ(bmp.info.biWidth, 1280);
+  EXPECT_EQ(labs(bmp.info.biHeight), 1024);
+  EXPECT_EQ(bmp.info.biBitCount, GetParam().bits);
+  sim::FrameStamp stamp;
+  ASSERT_TRUE(
+      sim::ReadFrameStamp(bmp.bytes.data() + bmp.file.bfOffBits, bmp.bytes.size() - bmp.file.bfOffBits, &stamp));
+  EXPECT_EQ(stamp.deviceId, GetParam().deviceId);
+  EXPECT_GE(stamp.frameNumber, 1u);
+  EXPECT_GE(stamp.memoryId, 1u);
+}
+
+// The pin's own format, and the same named by subtype and size or by its number in `list`.
+INSTANTIATE_TEST_SUITE_P(Cameras, TarncapSnapshot,
+                         ::testing::Values(SnapshotCase{"Tarn Capture Device 1", "", 1, 32},
+                                           SnapshotCase{"Tarn Capture Device 2", "", 2, 8},
+                                           SnapshotCase{"Tarn Capture Device 1", "RGB32/1280x1024", 1, 32},
+                                           SnapshotCase{"Tarn Capture Device 2", "1", 2, 8}));
+
+// In-process, so that the test can pull the camera out of the simulator the filter uses.
+TEST_F(TarncapTest, CameraLostDuringCaptureStopsAndKeepsTheFile) {
+  const std::wstring path = ArtefactPath(L"lost.avi");
+  const std::string pathText = Narrow(path);
+  const char* argv[] = {"tarncap", "capture", "-d", "Tarn Capture Device 1", "-n", "1000", "-o", pathText.c_str()};
+  int code = -1;
+  std::thread capture([&] { code = tarncap::Run(8, argv); });
+  for (int i = 0; i < 500 && simctl_GetFrameCount(1) < 10; ++i) Sleep(10);
+  EXPECT_GE(simctl_GetFrameCount(1), 10);
+  EXPECT_EQ(simctl_UnplugCamera(1), 0);
+  capture.join();
+  EXPECT_EQ(code, tarncap::kExitDeviceLost);
+  // What was written stays: a file with more than the ten first frames' data.
+  EXPECT_GT(ReadFileBytes(path).size(), 5u * 1280 * 1024 * 4);
+}
+
+}  // namespace
+}  // namespace tarncap_test

@@ -1,0 +1,30 @@
+// Test support for tarncap: the tool run as a user runs it, and a registered pair of simulated
+// cameras for it to find.
+#pragma once
+
+#include <string>
+
+#include "tests/registration/registration_fixture.h"
+
+namespace tarncap_test {
+
+struct ToolRun {
+  int exitCode = -1;   // -1: did not start or had to be stopped
+  std::string output;  // stdout and stderr together
+};
+
+// Runs "tarncap.exe <arguments>" from beside the test program and collects what it prints.
+ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs = 60000);
+
+// A file in the area's artefact folder (the temporary folder without one), removed first.
+std::wstring ArtefactPath(const wchar_t* name);
+std::string Narrow(const std::wstring& text);
+
+// The default simulator cameras, registered automatically: "Tarn Capture Device 1" opens camera 1,
+// "Tarn Capture Device 2" camera 2. Everything is unregistered after the test.
+class TarncapTest : public registration_test::RegistrationTest {
+ protected:
+  void SetUp() override;
+};
+
+}  // namespace tarncap_test

@@ -1,0 +1,235 @@
+#include "tools/tarncap/capture_session.h"
+
+#include <wrl/client.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "dshow/media_type.h"
+#include "tools/graphkit/avi_writer.h"
+#include "tools/graphkit/graph_helpers.h"
+#include "tools/tarncap/bmp_file.h"
+#include "tools/tarncap/exit_codes.h"
+#include "tools/tarncap/formats.h"
+#include "tools/tarncap/frame_tap.h"
+#include "tools/tarncap/text.h"
+
+using Microsoft::WRL::ComPtr;
+
+namespace tarncap {
+namespace {
+
+// Frames must start within this time after Run, and must not pause for longer afterwards.
+constexpr DWORD kFrameTimeoutMs = 10000;
+
+int Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "tarncap: %s\n", message.c_str());
+  return code;
+}
+
+std::string DeviceText(const VideoDevice& device) {
+  return "device " + std::to_string(device.number) + " \"" + Utf8(device.friendlyName) + "\"";
+}
+
+class CaptureGraph {
+ public:
+  explicit CaptureGraph(const CaptureRequest& request) : m_request(request) {}
+  ~CaptureGraph() {
+    if (m_graph) graphkit::StopAllFilters(m_graph.Get());
+  }
+
+  // An ExitCode: kExitOk when the graph stands connected.
+  int Build(std::string* connectedFormat);
+  int Run(CaptureOutcome* outcome);
+
+ private:
+  int ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen);
+  int Connect(const AM_MEDIA_TYPE* wanted);
+  void DrainEvents(bool* lost, bool* aborted, HRESULT* abortCode);
+  CaptureFigures Figures(DWORD startTick) const;
+
+  const CaptureRequest& m_request;
+  ComPtr<IGraphBuilder> m_graph;
+  ComPtr<ICaptureGraphBuilder2> m_builder;
+  ComPtr<IBaseFilter> m_source, m_tap, m_mux, m_sink;
+  ComPtr<IPin> m_pin;
+  FrameTapStatus* m_status = nullptr;
+  std::unique_ptr<BmpSeriesWriter> m_bmp;
+  ComPtr<IAMDroppedFrames> m_dropped;
+};
+
+int CaptureGraph::ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen) {
+  if (m_request.format.empty()) return kExitOk;
+  FormatList list;
+  HRESULT hr = ListPinFormats(m_pin.Get(), &list);
+  if (FAILED(hr)) return Fail(kExitCaptureFailed, "cannot read the pin's formats: " + DescribeHresult(hr));
+  int index = FindFormat(list, m_request.format);
+  if (index < 0) {
+    std::string offered;
+    for (size_t i = 0; i < list.formats.size(); ++i)
+      offered += "\n  " + std::to_string(i + 1) + "  " + DescribeFormat(list.formats[i]);
+    return Fail(kExitFormatRefused, "format \"" + m_request.format + "\" is not offered by " +
+                                        DeviceText(*m_request.device) + "; it offers:" + offered);
+  }
+  const VideoFormat& format = list.formats[static_cast<size_t>(index)];
+  hr = ApplyFormat(m_pin.Get(), *format.type);
+  if (FAILED(hr))
+    return Fail(kExitFormatRefused, "the pin refused " + DescribeFormat(format) + ": " + DescribeHresult(hr));
+  *chosen = format.type;
+  return kExitOk;
+}
+
+int CaptureGraph::Connect(const AM_MEDIA_TYPE* wanted) {
+  FrameTapSettings settings;
+  settings.frameLimit = m_request.frames;
+  settings.wantedType = wanted;
+  if (!m_request.aviPath.empty()) {
+    settings.passThrough = true;
+  } else if (!m_request.bmpPath.empty()) {
+    m_bmp.reset(new BmpSeriesWriter(m_request.bmpPath, m_request.numberedBmp));
+    settings.consumer = m_bmp.get();
+  }
+  HRESULT hr = CreateFrameTap(settings, &m_tap, &m_status);
+  if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_tap.Get(), L"Frame tap");
+  if (FAILED(hr)) return Fail(kExitCaptureFailed, "cannot add the frame tap: " + DescribeHresult(hr));
+  if (!m_request.aviPath.empty()) {
+    hr = graphkit::AddAviWriter(m_graph.Get(), m_request.aviPath.c_str(), &m_mux, &m_sink);
+    if (FAILED(hr))
+      return Fail(kExitCaptureFailed, "cannot write \"" + Utf8(m_request.aviPath) + "\": " + DescribeHresult(hr));
+  }
+  hr = m_builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, m_source.Get(), m_mux ? m_tap.Get() : nullptr,
+                               m_mux ? m_mux.Get() : m_tap.Get());
+  if (FAILED(hr)) {
+    if (wanted != nullptr) {
+      VideoFormat format;
+      DescribeMediaType(*wanted, &format);
+      return Fail(kExitFormatRefused,
+                  "the pin refused to connect with " + DescribeFormat(format) + ": " + DescribeHresult(hr));
+    }
+    return Fail(kExitCaptureFailed, "cannot connect the capture pin: " + DescribeHresult(hr));
+  }
+  return kExitOk;
+}
+
+int CaptureGraph::Build(std::string* connectedFormat) {
+  const VideoDevice& device = *m_request.device;
+  HRESULT hr = CreateDeviceFilter(device, &m_source);
+  if (FAILED(hr)) return Fail(kExitNoDevice, "cannot open " + DeviceText(device) + ": " + DescribeHresult(hr));
+  hr = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_graph));
+  if (SUCCEEDED(hr))
+    hr = CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_builder));
+  if (SUCCEEDED(hr)) hr = m_builder->SetFiltergraph(m_graph.Get());
+  if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_source.Get(), device.friendlyName.c_str());
+  if (FAILED(hr)) return Fail(kExitCaptureFailed, "cannot build the capture graph: " + DescribeHresult(hr));
+  hr = m_builder->FindPin(m_source.Get(), PINDIR_OUTPUT, &PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, FALSE, 0, &m_pin);
+  if (FAILED(hr)) return Fail(kExitCaptureFailed, DeviceText(device) + " has no video capture pin");
+  std::shared_ptr<AM_MEDIA_TYPE> chosen;
+  int code = ChooseFormat(&chosen);
+  if (code == kExitOk) code = Connect(chosen.get());
+  if (code != kExitOk) return code;
+  AM_MEDIA_TYPE connected = {};
+  VideoFormat format;
+  if (SUCCEEDED(m_pin->ConnectionMediaType(&connected))) {
+    if (DescribeMediaType(connected, &format)) *connectedFormat = DescribeFormat(format);
+    FreeMediaType(connected);
+  }
+  m_source.As(&m_dropped);
+  return kExitOk;
+}
+
+CaptureFigures CaptureGraph::Figures(DWORD startTick) const {
+  CaptureFigures figures;
+  figures.frames = m_status->FramesTaken();
+  figures.seconds = (GetTickCount() - startTick) / 1000.0;
+  long dropped = 0;
+  if (m_dropped && SUCCEEDED(m_dropped->GetNumDropped(&dropped))) figures.dropped = dropped;
+  return figures;
+}
+
+void CaptureGraph::DrainEvents(bool* lost, bool* aborted, HRESULT* abortCode) {
+  ComPtr<IMediaEvent> events;
+  if (FAILED(m_graph->QueryInterface(IID_IMediaEvent, reinterpret_cast<void**>(events.GetAddressOf())))) return;
+  long code = 0;
+  LONG_PTR param1 = 0, param2 = 0;
+  while (events->GetEvent(&code, &param1, &param2, 0) == S_OK) {
+    // The second parameter says which: 0 removed, 1 available again.
+    if (code == EC_DEVICE_LOST && param2 == 0) *lost = true;
+    if (code == EC_ERRORABORT) {
+      *aborted = true;
+      *abortCode = static_cast<HRESULT>(param1);
+    }
+    events->FreeEventParams(code, param1, param2);
+  }
+}
+
+int CaptureGraph::Run(CaptureOutcome* outcome) {
+  ComPtr<IMediaControl> control;
+  HRESULT hr = m_graph.As(&control);
+  if (SUCCEEDED(hr)) hr = control->Run();
+  if (FAILED(hr)) return Fail(kExitCaptureFailed, "the capture graph does not run: " + DescribeHresult(hr));
+  const DWORD start = GetTickCount();
+  ProgressPrinter progress(m_request.quiet);
+  bool lost = false, aborted = false;
+  HRESULT abortCode = S_OK;
+  long lastFrames = 0;
+  DWORD lastFrameTick = start;
+  // CPU per frame is counted from the first frame on, without the graph's start-up.
+  long firstFrames = 0;
+  double firstCpuMs = -1;
+  for (;;) {
+    const bool done = WaitForSingleObject(m_status->DoneEvent(), 100) == WAIT_OBJECT_0;
+    DrainEvents(&lost, &aborted, &abortCode);
+    outcome->figures = Figures(start);
+    if (firstCpuMs < 0 && outcome->figures.frames > 0) {
+      firstFrames = outcome->figures.frames;
+      firstCpuMs = ProcessCpuMs();
+    }
+    if (outcome->figures.frames != lastFrames) {
+      lastFrames = outcome->figures.frames;
+      lastFrameTick = GetTickCount();
+    }
+    if (done || lost || aborted) break;
+    if (m_request.seconds > 0 && outcome->figures.seconds >= m_request.seconds) break;
+    if (GetTickCount() - lastFrameTick > kFrameTimeoutMs) break;
+    progress.Update(outcome->figures);
+  }
+  const double endCpuMs = ProcessCpuMs();
+  outcome->figures = Figures(start);
+  control->Stop();
+  if (firstCpuMs >= 0 && outcome->figures.frames > firstFrames)
+    outcome->figures.cpuMsPerFrame = (endCpuMs - firstCpuMs) / (outcome->figures.frames - firstFrames);
+  outcome->deviceLost = lost;
+  if (lost)
+    return Fail(kExitDeviceLost, "the camera of " + DeviceText(*m_request.device) + " was lost during capture; " +
+                                     std::to_string(outcome->figures.frames) + " frames were written and are kept");
+  if (FAILED(m_status->Failure()))
+    return Fail(kExitCaptureFailed, "writing a frame failed: " + DescribeHresult(m_status->Failure()));
+  if (aborted)
+    return Fail(kExitCaptureFailed, "the capture graph stopped with an error: " + DescribeHresult(abortCode));
+  if (outcome->figures.frames == 0) return Fail(kExitCaptureFailed, "no frames came from the camera");
+  if (m_request.frames > 0 && outcome->figures.frames < m_request.frames)
+    return Fail(kExitCaptureFailed,
+                "the camera stopped delivering frames after " + std::to_string(outcome->figures.frames));
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCapture(const CaptureRequest& request, CaptureOutcome* outcome) {
+  *outcome = CaptureOutcome();
+  // The graph and its filters are released (and the AVI file closed) before the caller reports.
+  std::unique_ptr<CaptureGraph> graph(new CaptureGraph(request));
+  int code = graph->Build(&outcome->format);
+  if (code != kExitOk) {
+    graph.reset();
+    // No frame went into it: an empty AVI file would only mislead.
+    if (!request.aviPath.empty()) DeleteFileW(request.aviPath.c_str());
+    return code;
+  }
+  if (!request.quiet)
+    std::printf("capturing from %s: %s\n", DeviceText(*request.device).c_str(), outcome->format.c_str());
+  std::fflush(stdout);
+  return graph->Run(outcome);
+}
+
+}  // namespace tarncap

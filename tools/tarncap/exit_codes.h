@@ -1,0 +1,15 @@
+// The exit codes of tarncap, as `tarncap --help` lists them.
+#pragma once
+
+namespace tarncap {
+
+enum ExitCode {
+  kExitOk = 0,
+  kExitUsage = 1,          // bad command line
+  kExitNoDevice = 2,       // no such video input device, or it cannot be created (no camera)
+  kExitFormatRefused = 3,  // the pin does not offer or refuses the chosen format
+  kExitCaptureFailed = 4,  // the graph could not be built or run, no frames came, or the output failed
+  kExitDeviceLost = 5,     // the camera was lost during capture; what was written is kept
+};
+
+}  // namespace tarncap

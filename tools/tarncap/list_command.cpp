@@ -1,0 +1,78 @@
+#include "tools/tarncap/list_command.h"
+
+#include <wrl/client.h>
+
+#include <cstdio>
+
+#include "tools/tarncap/devices.h"
+#include "tools/tarncap/exit_codes.h"
+#include "tools/tarncap/formats.h"
+#include "tools/tarncap/text.h"
+
+using Microsoft::WRL::ComPtr;
+
+namespace tarncap {
+namespace {
+
+void PrintCamera(IBaseFilter* filter) {
+  LPWSTR vendor = nullptr;
+  if (SUCCEEDED(filter->QueryVendorInfo(&vendor)) && vendor != nullptr) {
+    std::printf("    camera opened: %s\n", Utf8(vendor).c_str());
+    CoTaskMemFree(vendor);
+  } else {
+    std::printf("    camera opened\n");
+  }
+}
+
+void PrintFormats(IBaseFilter* filter) {
+  ComPtr<ICaptureGraphBuilder2> builder;
+  ComPtr<IPin> pin;
+  HRESULT hr = CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder));
+  if (SUCCEEDED(hr)) hr = builder->FindPin(filter, PINDIR_OUTPUT, &PIN_CATEGORY_CAPTURE, nullptr, FALSE, 0, &pin);
+  if (FAILED(hr)) {
+    std::printf("    no capture pin\n");
+    return;
+  }
+  FormatList list;
+  hr = ListPinFormats(pin.Get(), &list);
+  if (FAILED(hr)) {
+    std::printf("    formats: cannot be read: %s\n", DescribeHresult(hr).c_str());
+    return;
+  }
+  std::printf("    formats (%s): %zu\n", list.fromStreamConfig ? "IAMStreamConfig" : "IEnumMediaTypes",
+              list.formats.size());
+  for (size_t i = 0; i < list.formats.size(); ++i)
+    std::printf("      %2zu  %s\n", i + 1, DescribeFormat(list.formats[i]).c_str());
+}
+
+void PrintDevice(const VideoDevice& device) {
+  std::printf("%d  %s\n", device.number, Utf8(device.friendlyName).c_str());
+  std::printf("    device path: %s\n", device.devicePath.empty() ? "-" : Utf8(device.devicePath).c_str());
+  const int slot = TarnSlot(device);
+  if (slot == 0) return;
+  std::printf("    Tarn capture device slot %d\n", slot);
+  ComPtr<IBaseFilter> filter;
+  HRESULT hr = CreateDeviceFilter(device, &filter);
+  if (FAILED(hr)) {
+    std::printf("    camera not opened: %s\n", DescribeHresult(hr).c_str());
+    return;
+  }
+  PrintCamera(filter.Get());
+  PrintFormats(filter.Get());
+}
+
+}  // namespace
+
+int ListDevicesCommand() {
+  std::vector<VideoDevice> devices;
+  HRESULT hr = ListVideoDevices(&devices);
+  if (FAILED(hr)) {
+    std::fprintf(stderr, "tarncap: cannot enumerate the video input devices: %s\n", DescribeHresult(hr).c_str());
+    return kExitCaptureFailed;
+  }
+  std::printf("%zu video input device(s)\n", devices.size());
+  for (const auto& device : devices) PrintDevice(device);
+  return kExitOk;
+}
+
+}  // namespace tarncap

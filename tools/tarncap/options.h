@@ -1,0 +1,31 @@
+// The command line of tarncap.
+#pragma once
+
+#include <string>
+
+namespace tarncap {
+
+enum class Command { kHelp, kList, kCapture, kSnapshot };
+
+struct Options {
+  Command command = Command::kHelp;
+  std::string device;  // index (1-based, as `list` numbers them) or friendly name; empty: the first
+  std::string format;  // index of the pin's format list, or "SUBTYPE", "WxH", "SUBTYPE/WxH"; empty: the pin's
+  long frames = 0;     // frames to capture; 0: by duration or the default
+  double seconds = 0;  // duration; 0: by frame count
+  std::string aviPath;
+  std::string bmpPrefix;  // numbered series "<prefix>_000001.bmp", ...
+  std::string snapshotPath;
+  bool discard = false;  // frames are only counted (for measuring)
+  bool quiet = false;    // no progress lines
+};
+
+constexpr long kDefaultFrames = 100;
+
+// Parses argv[1..]; false with a message for the user when the line is not usable.
+bool ParseOptions(int argc, const char* const* argv, Options* options, std::string* error);
+
+// The text of `tarncap --help`.
+const char* HelpText();
+
+}  // namespace tarncap

@@ -1,0 +1,93 @@
+#include "tools/tarncap/run.h"
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/tarncap/capture_session.h"
+#include "tools/tarncap/devices.h"
+#include "tools/tarncap/exit_codes.h"
+#include "tools/tarncap/list_command.h"
+#include "tools/tarncap/options.h"
+#include "tools/tarncap/text.h"
+
+namespace tarncap {
+namespace {
+
+int CaptureCommand(const Options& options) {
+  std::vector<VideoDevice> devices;
+  HRESULT hr = ListVideoDevices(&devices);
+  if (FAILED(hr)) {
+    std::fprintf(stderr, "tarncap: cannot enumerate the video input devices: %s\n", DescribeHresult(hr).c_str());
+    return kExitCaptureFailed;
+  }
+  const VideoDevice* device = FindDevice(devices, options.device);
+  if (device == nullptr) {
+    std::fprintf(
+        stderr, "tarncap: %s (%zu video input device(s); see tarncap list)\n",
+        options.device.empty() ? "no video input device" : ("no video input device \"" + options.device + "\"").c_str(),
+        devices.size());
+    return kExitNoDevice;
+  }
+  const bool snapshot = options.command == Command::kSnapshot;
+  CaptureRequest request;
+  request.device = device;
+  request.format = options.format;
+  request.frames = snapshot ? 1 : options.frames;
+  request.seconds = snapshot ? 0 : options.seconds;
+  request.aviPath = Wide(options.aviPath);
+  request.bmpPath = Wide(snapshot ? options.snapshotPath : options.bmpPrefix);
+  request.numberedBmp = !snapshot;
+  request.quiet = options.quiet || snapshot;
+  CaptureOutcome outcome;
+  int code = RunCapture(request, &outcome);
+  if (code != kExitOk && code != kExitDeviceLost) return code;
+  const std::string output = snapshot                  ? options.snapshotPath
+                             : options.discard         ? std::string("frames discarded")
+                             : options.aviPath.empty() ? options.bmpPrefix + "_NNNNNN.bmp"
+                                                       : options.aviPath;
+  if (snapshot)
+    std::printf("snapshot: %s, %s\n", output.c_str(), outcome.format.c_str());
+  else
+    std::printf("captured %s: %s, %s\n", FormatFigures(outcome.figures).c_str(), output.c_str(),
+                outcome.format.c_str());
+  return code;
+}
+
+int RunCommand(const Options& options) {
+  switch (options.command) {
+    case Command::kList:
+      return ListDevicesCommand();
+    case Command::kCapture:
+    case Command::kSnapshot:
+      return CaptureCommand(options);
+    default:
+      std::fputs(HelpText(), stdout);
+      return kExitOk;
+  }
+}
+
+}  // namespace
+
+int Run(int argc, const char* const* argv) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "tarncap: %s\n%s", error.c_str(), HelpText());
+    return kExitUsage;
+  }
+  HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  if (FAILED(hr)) {
+    std::fprintf(stderr, "tarncap: COM is not available: %s\n", DescribeHresult(hr).c_str());
+    return kExitCaptureFailed;
+  }
+  int code = RunCommand(options);
+  std::fflush(stdout);
+  CoUninitialize();
+  return code;
+}
+
+}  // namespace tarncap
