@@ -122,8 +122,8 @@ double MemcpyMs(size_t bytes) {
 
 std::string Scenario(Size size) {
   return "[camera]\ncamera_id = 1\nmax_width = " + std::to_string(size.width) +
-         "\nmax_height = " + std::to_string(size.height) + "\nimage_formats = 1:" + std::to_string(size.width) +
-         "x" + std::to_string(size.height) + ":0x13\nframe_rate = 0\n";
+         "\nmax_height = " + std::to_string(size.height) + "\nimage_formats = 1:" + std::to_string(size.width) + "x" +
+         std::to_string(size.height) + ":0x13\nframe_rate = 0\n";
 }
 
 // CPU milliseconds the process spends per frame while the simulator captures alone; -1 on failure.
@@ -232,9 +232,9 @@ Figures Measure(IClassFactory* factory, Size size, bool withGrabber, double seco
     std::fprintf(stderr, "graph failed: %#010lx\n", static_cast<unsigned long>(hr));
   }
   if (graph) graphkit::StopAllFilters(graph);
-  for (IUnknown* object : {static_cast<IUnknown*>(counts), static_cast<IUnknown*>(media),
-                           static_cast<IUnknown*>(grabber), static_cast<IUnknown*>(renderer),
-                           static_cast<IUnknown*>(source), static_cast<IUnknown*>(graph)})
+  for (IUnknown* object :
+       {static_cast<IUnknown*>(counts), static_cast<IUnknown*>(media), static_cast<IUnknown*>(grabber),
+        static_cast<IUnknown*>(renderer), static_cast<IUnknown*>(source), static_cast<IUnknown*>(graph)})
     if (object) object->Release();
   return figures;
 }
@@ -247,8 +247,8 @@ int main(int argc, char** argv) {
   IClassFactory* factory = bench::SlotFactory(1);
   if (factory == nullptr) return 1;
 
-  std::printf("%-10s %-8s %8s %8s %7s %9s %9s %9s %9s %6s %8s %8s\n", "size", "graph", "cam fps", "dlv fps",
-              "dropped", "cpu ms/f", "sim ms/f", "drv ms/f", "memcpy ms", "ratio", "lat med", "lat p99");
+  std::printf("%-10s %-8s %8s %8s %7s %9s %9s %9s %9s %6s %8s %8s\n", "size", "graph", "cam fps", "dlv fps", "dropped",
+              "cpu ms/f", "sim ms/f", "drv ms/f", "memcpy ms", "ratio", "lat med", "lat p99");
   for (const Size& size : kSizes) {
     const double copyMs = MemcpyMs(static_cast<size_t>(size.width) * size.height * 4);
     const double simMs = SimulatorCpuMsPerFrame(size, seconds);
@@ -263,7 +263,8 @@ int main(int argc, char** argv) {
                   driverMs, copyMs, driverMs / copyMs, f.latencyMedianMs, f.latencyP99Ms);
     }
   }
-  std::printf("latencies in ms from the simulator's completion of a frame to the grabber's callback (-1: no grabber)\n");
+  std::printf(
+      "latencies in ms from the simulator's completion of a frame to the grabber's callback (-1: no grabber)\n");
   factory->Release();
   CoUninitialize();
   return 0;

@@ -14,7 +14,8 @@ struct NamedGuid {
   const char* name;
 };
 
-#define NAMED(guid) {&guid, #guid}
+#define NAMED(guid) \
+  { &guid, #guid }
 
 const NamedGuid kNames[] = {
     NAMED(GUID_NULL),

@@ -80,8 +80,8 @@ STDMETHODIMP CBasePropertyPage::Deactivate() {
 
 HRESULT CBasePropertyPage::DialogSize(SIZE* size) {
   // The dialog units of the template become pixels only in a real dialog: make one, measure it.
-  HWND probe = CreateDialogParamW(g_hInst, MAKEINTRESOURCEW(m_DialogId), GetDesktopWindow(),
-                                  &CBasePropertyPage::DialogProc, 0);
+  HWND probe =
+      CreateDialogParamW(g_hInst, MAKEINTRESOURCEW(m_DialogId), GetDesktopWindow(), &CBasePropertyPage::DialogProc, 0);
   if (probe == nullptr) return E_FAIL;
   RECT bounds;
   GetWindowRect(probe, &bounds);

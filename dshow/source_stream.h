@@ -23,7 +23,6 @@ class CSourceStream : public CAMThread, public CBaseOutputPin {
   HRESULT CheckMediaType(const CMediaType* type) override;
   virtual HRESULT GetMediaType(CMediaType* type);
 
-
  protected:
   enum Command : DWORD { CMD_INIT, CMD_PAUSE, CMD_RUN, CMD_STOP, CMD_EXIT };
 

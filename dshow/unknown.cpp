@@ -10,8 +10,7 @@ LONG ActiveObjectCount() { return InterlockedCompareExchange(&g_activeObjects, 0
 
 CUnknown::CUnknown(LPCTSTR, LPUNKNOWN outer, HRESULT*)
     : m_cRef(0),
-      m_pUnknown(outer != nullptr ? outer
-                                  : reinterpret_cast<LPUNKNOWN>(static_cast<INonDelegatingUnknown*>(this))) {
+      m_pUnknown(outer != nullptr ? outer : reinterpret_cast<LPUNKNOWN>(static_cast<INonDelegatingUnknown*>(this))) {
   IncrementObjectCount();
 }
 

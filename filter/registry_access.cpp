@@ -16,8 +16,9 @@ void ReportToDebugger(LONG error) {
 class OpenKey {
  public:
   OpenKey(HKEY root, const char* path, bool create) : m_key(nullptr) {
-    m_status = create ? RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &m_key, nullptr)
-                      : RegOpenKeyExA(root, path, 0, KEY_READ, &m_key);
+    m_status =
+        create ? RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &m_key, nullptr)
+               : RegOpenKeyExA(root, path, 0, KEY_READ, &m_key);
     if (m_status != ERROR_SUCCESS) m_key = nullptr;
   }
   ~OpenKey() {

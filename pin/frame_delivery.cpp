@@ -22,7 +22,8 @@ HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
   BYTE* data = nullptr;
   HRESULT hr = sample->GetPointer(&data);
   if (FAILED(hr) || data == nullptr) {
-    Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: Acquiring data pointer from media sample failed with code %#010x!\n",
+    Trace(kTraceError,
+          "{%d} CSourceStream / %s: ERROR: Acquiring data pointer from media sample failed with code %#010x!\n",
           m_traceNumber, kFillBuffer, hr);
     return S_FALSE;
   }

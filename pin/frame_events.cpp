@@ -25,11 +25,12 @@ void CTarnCaptureStream::_RunFrameEvents() {
   }
   if (!camera->IsLoaded() || !CameraOpen() || m_hFrameEvent == nullptr || m_hTransferFailedEvent == nullptr ||
       m_hQuitEvent == nullptr) {
-    Trace(kTraceError,
-          "{%d} %s: ERROR: Invalid state! Quitting frame event thread! (loaded==%d, open==%d, frame event==%p, transfer "
-          "failed event==%p, quit event==%p)\n",
-          m_traceNumber, kName, camera->IsLoaded() ? 1 : 0, CameraOpen() ? 1 : 0, m_hFrameEvent, m_hTransferFailedEvent,
-          m_hQuitEvent);
+    Trace(
+        kTraceError,
+        "{%d} %s: ERROR: Invalid state! Quitting frame event thread! (loaded==%d, open==%d, frame event==%p, transfer "
+        "failed event==%p, quit event==%p)\n",
+        m_traceNumber, kName, camera->IsLoaded() ? 1 : 0, CameraOpen() ? 1 : 0, m_hFrameEvent, m_hTransferFailedEvent,
+        m_hQuitEvent);
     SetEvent(m_hThreadEndedEvent);
     return;
   }

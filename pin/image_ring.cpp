@@ -15,8 +15,8 @@ bool CTarnCaptureStream::_AllocImageMems(int width, int height, int bitsPerPixel
     INT memoryId = 0;
     int status = camera->AllocImageMem(width, height, bitsPerPixel, &address, &memoryId);
     if (status != 0) {
-      Trace(kTraceError, "{%d} %s: ERROR: Allocating image mem #%d failed with code %#010x!\n", m_traceNumber, kName,
-            i, status);
+      Trace(kTraceError, "{%d} %s: ERROR: Allocating image mem #%d failed with code %#010x!\n", m_traceNumber, kName, i,
+            status);
       return false;
     }
     m_ring[i] = RingEntry{address, memoryId, 0};

@@ -155,8 +155,8 @@ bool CTarnCaptureStream::_ForEachCameraEvent(const char* name, const char* verb,
   for (const CameraEvent& event : kCameraEvents) {
     int status = (camera->*operation)(event.kind);
     if (status == 0) continue;
-    Trace(kTraceError, "{%d} %s: ERROR: %s event '%s' failed with code %#010x!\n", m_traceNumber, name, verb, event.name,
-          status);
+    Trace(kTraceError, "{%d} %s: ERROR: %s event '%s' failed with code %#010x!\n", m_traceNumber, name, verb,
+          event.name, status);
     ok = false;
     if (stopAtFailure) break;
   }
@@ -184,7 +184,8 @@ int CTarnCaptureStream::StartLiveVideo(BOOL startLive) {
   if (camera->HasVideoStarted() != 0) {
     int status = camera->StopLiveVideo(kStopWait);
     if (status != 0)
-      Trace(kTraceError, "{%d} %s: ERROR: Stopping live video failed with code %#010x!\n", m_traceNumber, kName, status);
+      Trace(kTraceError, "{%d} %s: ERROR: Stopping live video failed with code %#010x!\n", m_traceNumber, kName,
+            status);
   }
   if (!startLive) return 0;
   int status = camera->CaptureVideo(kStartWait);

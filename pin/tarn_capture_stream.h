@@ -34,8 +34,8 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   // IKsPropertySet: the pin category (PIN_CATEGORY_CAPTURE) and nothing else.
   STDMETHODIMP Set(REFGUID propSet, DWORD id, LPVOID instanceData, DWORD instanceLength, LPVOID data,
                    DWORD dataLength) override;
-  STDMETHODIMP Get(REFGUID propSet, DWORD id, LPVOID instanceData, DWORD instanceLength, LPVOID data,
-                   DWORD dataLength, DWORD* returned) override;
+  STDMETHODIMP Get(REFGUID propSet, DWORD id, LPVOID instanceData, DWORD instanceLength, LPVOID data, DWORD dataLength,
+                   DWORD* returned) override;
   STDMETHODIMP QuerySupported(REFGUID propSet, DWORD id, DWORD* support) override;
 
   // IQualityControl from downstream: a proportion other than 1000 rescales the camera's frame

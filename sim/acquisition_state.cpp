@@ -10,14 +10,34 @@ AcquisitionModel::~AcquisitionModel() {
 
 INT BitsOfColorMode(INT colorMode) {
   switch (colorMode) {
-    case 0: case 23: case 24: case 128: case 152: return 32;
-    case 25: case 153: return 30;
-    case 1: case 129: return 24;
-    case 2: case 12: case 28: case 29: return 16;
-    case 3: return 15;
-    case 26: case 27: return 12;
-    case 6: case 7: case 11: return 8;
-    default: return 0;
+    case 0:
+    case 23:
+    case 24:
+    case 128:
+    case 152:
+      return 32;
+    case 25:
+    case 153:
+      return 30;
+    case 1:
+    case 129:
+      return 24;
+    case 2:
+    case 12:
+    case 28:
+    case 29:
+      return 16;
+    case 3:
+      return 15;
+    case 26:
+    case 27:
+      return 12;
+    case 6:
+    case 7:
+    case 11:
+      return 8;
+    default:
+      return 0;
   }
 }
 

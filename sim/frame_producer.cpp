@@ -26,10 +26,14 @@ ImageMemory* NextTarget(AcquisitionModel& model) {
 INT ModeForMemory(INT colorMode, const ImageMemory& memory) {
   if (BytesOfBits(BitsOfColorMode(colorMode)) == BytesOfBits(memory.bits)) return colorMode;
   switch (BytesOfBits(memory.bits)) {
-    case 4: return 0;
-    case 3: return 1;
-    case 2: return 2;
-    default: return 6;
+    case 4:
+      return 0;
+    case 3:
+      return 1;
+    case 2:
+      return 2;
+    default:
+      return 6;
   }
 }
 

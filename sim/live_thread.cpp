@@ -11,9 +11,9 @@ struct LiveThread {
   SimCamera* camera = nullptr;
   HANDLE thread = nullptr;
   DWORD threadId = 0;
-  HANDLE wake = nullptr;   // auto-reset: a stop, a trigger or a resume
-  bool stop = false;       // under Lib().lock
-  bool abandoned = false;  // under Lib().lock: nobody joins; the thread frees this block itself
+  HANDLE wake = nullptr;     // auto-reset: a stop, a trigger or a resume
+  bool stop = false;         // under Lib().lock
+  bool abandoned = false;    // under Lib().lock: nobody joins; the thread frees this block itself
   HMODULE module = nullptr;  // keeps the library loaded while the thread runs
 };
 
@@ -50,7 +50,7 @@ constexpr int64_t kSpinMilliseconds = 2;
 constexpr DWORD kLongestWaitMs = 50;
 
 void RunFrames(LiveThread& live) {
-  int64_t next = -1;  // deadline of the next free-running frame; -1: one period from now
+  int64_t next = -1;            // deadline of the next free-running frame; -1: one period from now
   int64_t scheduledPeriod = 0;  // the period `next` was computed with
   for (;;) {
     DWORD waitMs = kLongestWaitMs;
@@ -72,8 +72,10 @@ void RunFrames(LiveThread& live) {
         }
       } else {
         int64_t now = Now();
-        if (next < 0) next = now + period;
-        else if (period != scheduledPeriod) next += period - scheduledPeriod;  // a new rate from the last frame on
+        if (next < 0)
+          next = now + period;
+        else if (period != scheduledPeriod)
+          next += period - scheduledPeriod;  // a new rate from the last frame on
         scheduledPeriod = period;
         if (now >= next) {
           ProduceFrame(camera);
@@ -82,8 +84,10 @@ void RunFrames(LiveThread& live) {
           continue;
         }
         int64_t remainingMs = (next - now) * 1000 / TicksPerSecond();
-        if (remainingMs <= kSpinMilliseconds) spinUntil = next;
-        else if (remainingMs - kSpinMilliseconds < kLongestWaitMs) waitMs = static_cast<DWORD>(remainingMs - kSpinMilliseconds);
+        if (remainingMs <= kSpinMilliseconds)
+          spinUntil = next;
+        else if (remainingMs - kSpinMilliseconds < kLongestWaitMs)
+          waitMs = static_cast<DWORD>(remainingMs - kSpinMilliseconds);
       }
     }
     if (spinUntil != 0) {
@@ -158,9 +162,8 @@ bool StartLive(SimCamera& camera) {
   auto* live = new LiveThread;
   live->camera = &camera;
   live->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (live->wake == nullptr ||
-      !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&FrameThreadMain),
-                          &live->module)) {
+  if (live->wake == nullptr || !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                                                   reinterpret_cast<LPCWSTR>(&FrameThreadMain), &live->module)) {
     FreeBlock(live);
     return false;
   }

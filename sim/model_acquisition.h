@@ -48,13 +48,13 @@ struct AcquisitionModel {
   ~AcquisitionModel();
 
   // Scenario options.
-  INT pitchPadding = 0;  // bytes added to every line
-  INT pitchAlign = 1;    // line length rounded up to a multiple of this
+  INT pitchPadding = 0;    // bytes added to every line
+  INT pitchAlign = 1;      // line length rounded up to a multiple of this
   bool fullWrite = false;  // redraw every byte of every frame instead of only the stamp
 
   std::map<INT, ImageMemory> memories;  // by memory id
   INT nextMemoryId = 1;
-  INT activeMemoryId = 0;  // chosen by tn_SetImageMem; 0 while none
+  INT activeMemoryId = 0;     // chosen by tn_SetImageMem; 0 while none
   std::vector<INT> sequence;  // memory ids in capture order
   size_t nextSequenceIndex = 0;
   INT lastCompletedId = 0;

@@ -30,8 +30,10 @@ Rgb ReadPixel(const ModeCase& mode, const unsigned char* image, int pitch, int x
   const unsigned char* line = image + static_cast<size_t>(y) * pitch;
   auto u16 = [&](int at) { return line[at] | line[at + 1] << 8; };
   switch (mode.colorMode) {
-    case 0: return {line[x * 4 + 2], line[x * 4 + 1], line[x * 4]};
-    case 1: return {line[x * 3 + 2], line[x * 3 + 1], line[x * 3]};
+    case 0:
+      return {line[x * 4 + 2], line[x * 4 + 1], line[x * 4]};
+    case 1:
+      return {line[x * 3 + 2], line[x * 3 + 1], line[x * 3]};
     case 2: {
       int v = u16(x * 2);
       return {(v >> 11) << 3, ((v >> 5) & 63) << 2, (v & 31) << 3};
@@ -52,7 +54,8 @@ Rgb ReadPixel(const ModeCase& mode, const unsigned char* image, int pitch, int x
       line = image + static_cast<size_t>(y) * pitch;
       return {line[x], line[x + 1], next[x + 1]};
     }
-    default: return {line[x], line[x], line[x]};
+    default:
+      return {line[x], line[x], line[x]};
   }
 }
 
@@ -67,7 +70,7 @@ void ExpectNear(const ModeCase& mode, Rgb actual, Rgb expected, const char* wher
 }
 
 const ModeCase kModes[] = {
-    {"Rgb32", 0, 32, false}, {"Rgb24", 1, 24, false}, {"Rgb565", 2, 16, false}, {"Rgb555", 3, 16, false},
+    {"Rgb32", 0, 32, false}, {"Rgb24", 1, 24, false},     {"Rgb565", 2, 16, false}, {"Rgb555", 3, 16, false},
     {"Mono8", 6, 8, true},   {"RawBayer8", 11, 8, false}, {"Uyvy", 12, 16, false},
 };
 
@@ -123,7 +126,8 @@ TEST_P(FrameContent, StampDecodesAndPatternReadsBack) {
     for (int at = w * ((mode.bits + 7) / 8); at < pitch; ++at) ASSERT_EQ(pixels[y * pitch + at], 0) << y << "," << at;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FrameContent, ::testing::Combine(::testing::ValuesIn(kModes), ::testing::ValuesIn(kLayouts)),
+INSTANTIATE_TEST_SUITE_P(Modes, FrameContent,
+                         ::testing::Combine(::testing::ValuesIn(kModes), ::testing::ValuesIn(kLayouts)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });

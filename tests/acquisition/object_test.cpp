@@ -83,7 +83,8 @@ TEST_F(ObjectTest, FreeImageMemSkipsOnlyANullAddressWithIdZero) {
   EXPECT_EQ(simctl_GetCallCount("tn_FreeImageMem"), 0);
   EXPECT_NE(camera->FreeImageMem(nullptr, 5), 0);
   ASSERT_EQ(CallsOf("tn_FreeImageMem").size(), 1u);
-  EXPECT_EQ(CallsOf("tn_FreeImageMem")[0].find("tn_FreeImageMem(" + std::to_string(camera->Handle()) + ", null, 5)"), 0u);
+  EXPECT_EQ(CallsOf("tn_FreeImageMem")[0].find("tn_FreeImageMem(" + std::to_string(camera->Handle()) + ", null, 5)"),
+            0u);
 }
 
 TEST_F(ObjectTest, SequenceOperationsPassTheirArgumentsInTheLibrarysOrder) {

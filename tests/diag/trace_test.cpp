@@ -104,8 +104,10 @@ struct SectionCase {
 
 TEST_F(TraceTest, DumpSectionsFollowTheMask) {
   const SectionCase cases[] = {
-      {0, {"\t\t0. type:", "\t\t1. root fields:", "\t\t2. format:", "\t\t3. format details VIDEOINFOHEADER:\n",
-           "\t\t4. format details BITMAPINFOHEADER:\n", "\t\tst==MEDIASUBTYPE_RGB32"}, {}},
+      {0,
+       {"\t\t0. type:", "\t\t1. root fields:", "\t\t2. format:", "\t\t3. format details VIDEOINFOHEADER:\n",
+        "\t\t4. format details BITMAPINFOHEADER:\n", "\t\tst==MEDIASUBTYPE_RGB32"},
+       {}},
       {0x40, {}, {"\t\t0.", "\t\t1.", "\t\t2.", "\t\t3.", "\t\t4.", "\t\tst=="}},
       {0x1 | 0x20, {"\t\t0. type:", "\t\tst=="}, {"\t\t1.", "\t\t2.", "\t\t3.", "\t\t4."}},
   };
@@ -129,15 +131,28 @@ TEST_F(TraceTest, DumpWritesTheFieldsInOrder) {
   VideoType video(sizeof(VIDEOINFOHEADER));
   DumpMediaType("fields", &video.type, 0x1 | 0x8 | 0x10);
   std::vector<std::string> texts = Texts();
-  const std::vector<std::string> expected = {
-      "~~~ MediaType dump ~~~~~~~~~ fields ~~~\n", "\t\t0. type:\n", "\t\t\t.majortype==MEDIATYPE_Video\n",
-      "\t\t\t.subtype==MEDIASUBTYPE_RGB32\n", "\t\t3. format details VIDEOINFOHEADER:\n",
-      "\t\t\t.rcSource=={0,0,640,480}\n", "\t\t\t.rcTarget=={0,0,0,0}\n", "\t\t\t.AvgTimePerFrame==400000\n",
-      "\t\t\t.dwBitRate==0\n", "\t\t\t.dwBitErrorRate==0\n", "\t\t4. format details BITMAPINFOHEADER:\n",
-      "\t\t\t.biSize==40\n", "\t\t\t.biWidth==640\n", "\t\t\t.biHeight==480\n", "\t\t\t.biPlanes==1\n",
-      "\t\t\t.biSizeImage==1228800\n", "\t\t\t.biBitCount==32\n", "\t\t\t.biXPelsPerMeter==0\n",
-      "\t\t\t.biYPelsPerMeter==0\n", "\t\t\t.biCompression==0\n", "\t\t\t.biClrUsed==0\n",
-      "\t\t\t.biClrImportant==0\n"};
+  const std::vector<std::string> expected = {"~~~ MediaType dump ~~~~~~~~~ fields ~~~\n",
+                                             "\t\t0. type:\n",
+                                             "\t\t\t.majortype==MEDIATYPE_Video\n",
+                                             "\t\t\t.subtype==MEDIASUBTYPE_RGB32\n",
+                                             "\t\t3. format details VIDEOINFOHEADER:\n",
+                                             "\t\t\t.rcSource=={0,0,640,480}\n",
+                                             "\t\t\t.rcTarget=={0,0,0,0}\n",
+                                             "\t\t\t.AvgTimePerFrame==400000\n",
+                                             "\t\t\t.dwBitRate==0\n",
+                                             "\t\t\t.dwBitErrorRate==0\n",
+                                             "\t\t4. format details BITMAPINFOHEADER:\n",
+                                             "\t\t\t.biSize==40\n",
+                                             "\t\t\t.biWidth==640\n",
+                                             "\t\t\t.biHeight==480\n",
+                                             "\t\t\t.biPlanes==1\n",
+                                             "\t\t\t.biSizeImage==1228800\n",
+                                             "\t\t\t.biBitCount==32\n",
+                                             "\t\t\t.biXPelsPerMeter==0\n",
+                                             "\t\t\t.biYPelsPerMeter==0\n",
+                                             "\t\t\t.biCompression==0\n",
+                                             "\t\t\t.biClrUsed==0\n",
+                                             "\t\t\t.biClrImportant==0\n"};
   EXPECT_EQ(texts, expected);
 }
 

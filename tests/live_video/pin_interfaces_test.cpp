@@ -14,9 +14,9 @@ TEST_F(LiveGraphTest, ThePinCategoryIsCaptureAndReadOnly) {
   ASSERT_EQ(SourcePin().As(&properties), S_OK);
   GUID category = GUID_NULL;
   DWORD returned = 0;
-  EXPECT_EQ(properties->Get(AMPROPSETID_Pin, AMPROPERTY_PIN_CATEGORY, nullptr, 0, &category, sizeof(category),
-                            &returned),
-            S_OK);
+  EXPECT_EQ(
+      properties->Get(AMPROPSETID_Pin, AMPROPERTY_PIN_CATEGORY, nullptr, 0, &category, sizeof(category), &returned),
+      S_OK);
   EXPECT_TRUE(IsEqualGUID(category, PIN_CATEGORY_CAPTURE));
   EXPECT_EQ(returned, sizeof(GUID));
   DWORD support = 0;

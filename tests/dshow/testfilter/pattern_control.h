@@ -27,12 +27,12 @@ struct PatternCounters {
 MIDL_INTERFACE("6A1C3B52-8E0D-4F1B-9C57-3D2A71E4B603") IPatternControl : public IUnknown {
   // After this many frames FillBuffer answers S_FALSE (end of stream); 0: no end.
   virtual HRESULT STDMETHODCALLTYPE SetFrameLimit(LONG frames) = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetFrameLimit(LONG* frames) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetFrameLimit(LONG * frames) = 0;
   // After this many frames FillBuffer fails with the given code; S_OK: never.
   virtual HRESULT STDMETHODCALLTYPE SetFillFailure(LONG afterFrames, HRESULT failure) = 0;
   // In blocking mode FillBuffer waits until the pin is stopped, then ends the stream.
   virtual HRESULT STDMETHODCALLTYPE SetBlocking(BOOL block) = 0;
-  virtual HRESULT STDMETHODCALLTYPE GetCounters(PatternCounters* counters) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetCounters(PatternCounters * counters) = 0;
   // Offers only the format at this position of the list from now on (as a capture pin does after
   // IAMStreamConfig::SetFormat); -1 offers the whole list again.
   virtual HRESULT STDMETHODCALLTYPE SetFormat(LONG position) = 0;

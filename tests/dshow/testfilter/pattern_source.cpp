@@ -11,8 +11,8 @@ const AMOVIESETUP_PIN kPins[] = {
 };
 }  // namespace
 
-const AMOVIESETUP_FILTER kPatternSourceSetup = {&CLSID_PatternSource, L"Tarn Test Pattern Source", MERIT_DO_NOT_USE,
-                                                1, kPins};
+const AMOVIESETUP_FILTER kPatternSourceSetup = {&CLSID_PatternSource, L"Tarn Test Pattern Source", MERIT_DO_NOT_USE, 1,
+                                                kPins};
 
 CUnknown* CALLBACK CPatternSource::CreateInstance(LPUNKNOWN outer, HRESULT* phr) {
   auto* filter = new (std::nothrow) CPatternSource(outer, phr);
