@@ -55,6 +55,9 @@ class CBaseFilter : public CUnknown, public IBaseFilter, public IAMovieSetup {
 
   BOOL IsActive();
   BOOL IsStopped();
+  // Read without the filter lock, for streaming threads: the graph thread holds that lock while it
+  // waits for them to stop.
+  BOOL IsRunningUnlocked() const { return m_State == State_Running; }
   IFilterGraph* GetFilterGraph() const { return m_pGraph; }
   // The stream time: the clock's time less the start time of Run; VFW_E_NO_CLOCK without clock.
   HRESULT StreamTime(REFERENCE_TIME* time);

@@ -162,3 +162,8 @@ STDMETHODIMP_(ULONG) CTarnCapture::NonDelegatingRelease() {
   CAutoLock lock(&ModuleLock());
   return CSource::NonDelegatingRelease();
 }
+
+STDMETHODIMP CTarnCapture::GetState(DWORD timeout, FILTER_STATE* state) {
+  HRESULT hr = CSource::GetState(timeout, state);
+  return hr == S_OK && *state == State_Paused ? VFW_S_CANT_CUE : hr;
+}

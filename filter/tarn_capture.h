@@ -22,6 +22,8 @@ class CTarnCapture : public CSource, public CDeviceManagementEventThread, public
 
   STDMETHODIMP NonDelegatingQueryInterface(REFIID riid, void** ppv) override;
   STDMETHODIMP_(ULONG) NonDelegatingRelease() override;
+  // A live source has no data to cue while paused.
+  STDMETHODIMP GetState(DWORD timeout, FILTER_STATE* state) override;
 
   // IAMDroppedFrames: the frame counts of the current run.
   STDMETHODIMP GetNumDropped(long* dropped) override;

@@ -29,22 +29,35 @@ HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
   }
   if (!CameraOpen() || InterlockedCompareExchange(&m_stopping, 0, 0) != 0) return S_FALSE;
 
-  const HANDLE waits[] = {m_hFrameReadyEvent, m_hThreadEndedEvent};
-  const DWORD result = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
-  if (result == WAIT_OBJECT_0 + 1) return S_FALSE;
-  if (result == WAIT_TIMEOUT) {
-    Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: TIMEOUT! (timeout==%d)\n", m_traceNumber, kFillBuffer,
-          static_cast<int>(INFINITE));
-    return S_FALSE;
-  }
-  if (result != WAIT_OBJECT_0) {
-    Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: Invalid wait result %d!\n", m_traceNumber, kFillBuffer,
-          static_cast<int>(result));
-    return S_FALSE;
+  // A live source delivers only while the graph runs: frames completed while it is paused are
+  // passed over (not counted as delivered or dropped), and downstream filters that take their
+  // output only when running never get a sample before.
+  for (;;) {
+    const HANDLE waits[] = {m_hFrameReadyEvent, m_hThreadEndedEvent};
+    const DWORD result = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+    if (result == WAIT_OBJECT_0 + 1) return S_FALSE;
+    if (result == WAIT_TIMEOUT) {
+      Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: TIMEOUT! (timeout==%d)\n", m_traceNumber, kFillBuffer,
+            static_cast<int>(INFINITE));
+      return S_FALSE;
+    }
+    if (result != WAIT_OBJECT_0) {
+      Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: Invalid wait result %d!\n", m_traceNumber, kFillBuffer,
+            static_cast<int>(result));
+      return S_FALSE;
+    }
+    if (m_pTarnFilter->IsRunningUnlocked()) break;
+    _PassOverNewestFrame();
   }
   hr = _TakeNewestFrame(sample, data, sample->GetSize());
   Trace(kTraceStreaming, "{%d} CSourceStream / %s <-- (status==%#010x)\n", m_traceNumber, kFillBuffer, hr);
   return hr;
+}
+
+void CTarnCaptureStream::_PassOverNewestFrame() {
+  CAutoLock lock(&m_pinLock);
+  const int index = m_pTarnFilter->m_frames.lastImageIndex;
+  if (index >= 0 && index < m_imageMemCount) m_ring[index].filled = 0;
 }
 
 HRESULT CTarnCaptureStream::_TakeNewestFrame(IMediaSample* sample, BYTE* data, long size) {

@@ -90,6 +90,7 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   void _OnTransferFailed();
 
   // One frame into the sample, under the pin lock; S_OK or S_FALSE.
+  void _PassOverNewestFrame();
   HRESULT _TakeNewestFrame(IMediaSample* sample, BYTE* data, long size);
   HRESULT _CopyFrame(const RingEntry& entry, BYTE* data, long size);
   void _StampSample(IMediaSample* sample);
