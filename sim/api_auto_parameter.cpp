@@ -11,7 +11,7 @@ namespace {
 
 enum class Kind { Switch, Value, Pair, Mode };
 
-struct ParameterSpec {
+struct ParameterRule {
   INT setCode;
   INT getCode;
   INT defaultCode;    // 0: none
@@ -26,7 +26,7 @@ struct ParameterSpec {
 
 constexpr DWORD kBrightness = kTnAutoSoftwareShutter | kTnAutoSoftwareGain;
 
-const ParameterSpec kParameters[] = {
+const ParameterRule kParameters[] = {
     // Software automatics.
     {0x8800, 0x8801, 0, 0, 0, Kind::Switch, kTnAutoSoftwareGain, 0, 1, 1, 0, 0, nullptr},
     {0x8802, 0x8803, 0, 0, 0, Kind::Switch, kTnAutoSoftwareShutter, 0, 1, 1, 0, 0, nullptr},
@@ -57,71 +57,71 @@ const ParameterSpec kParameters[] = {
 
 enum class Role { Set, Get, Default, Range, Increment };
 
-const ParameterSpec* Find(INT code, Role* role) {
-  for (const ParameterSpec& spec : kParameters) {
-    const std::pair<INT, Role> codes[] = {{spec.setCode, Role::Set},
-                                          {spec.getCode, Role::Get},
-                                          {spec.defaultCode, Role::Default},
-                                          {spec.rangeCode, Role::Range},
-                                          {spec.incrementCode, Role::Increment}};
+const ParameterRule* Find(INT code, Role* role) {
+  for (const ParameterRule& rule : kParameters) {
+    const std::pair<INT, Role> codes[] = {{rule.setCode, Role::Set},
+                                          {rule.getCode, Role::Get},
+                                          {rule.defaultCode, Role::Default},
+                                          {rule.rangeCode, Role::Range},
+                                          {rule.incrementCode, Role::Increment}};
     for (const auto& entry : codes)
       if (entry.first != 0 && entry.first == code) {
         *role = entry.second;
-        return &spec;
+        return &rule;
       }
   }
   return nullptr;
 }
 
-bool Available(const ParameterSpec& spec, const TN_AUTO_INFO& info) {
-  return spec.capabilities ? (info.AutoAbility & spec.capabilities) != 0 : info.AntiFlickerCaps != 0;
+bool Available(const ParameterRule& rule, const TN_AUTO_INFO& info) {
+  return rule.capabilities ? (info.AutoAbility & rule.capabilities) != 0 : info.AntiFlickerCaps != 0;
 }
 
 // The default of a mode is the lowest supported mode.
-double DefaultOf(const ParameterSpec& spec, const SimCamera& camera, bool second) {
-  if (spec.kind == Kind::Mode) {
-    DWORD modes = camera.automatics.info.*spec.modes;
+double DefaultOf(const ParameterRule& rule, const SimCamera& camera, bool second) {
+  if (rule.kind == Kind::Mode) {
+    DWORD modes = camera.automatics.info.*rule.modes;
     return static_cast<double>(modes & (~modes + 1));
   }
-  return second ? spec.default2 : spec.default1;
+  return second ? rule.default2 : rule.default1;
 }
 
-bool Accepts(const ParameterSpec& spec, const SimCamera& camera, double value) {
-  switch (spec.kind) {
+bool Accepts(const ParameterRule& rule, const SimCamera& camera, double value) {
+  switch (rule.kind) {
     case Kind::Switch:
       return value == 0.0 || value == 1.0;
     case Kind::Mode: {
       if (value != std::floor(value) || value <= 0 || value > 0x80000000u) return false;
       DWORD bit = static_cast<DWORD>(value);
-      return (bit & (bit - 1)) == 0 && (bit & camera.automatics.info.*spec.modes) != 0;
+      return (bit & (bit - 1)) == 0 && (bit & camera.automatics.info.*rule.modes) != 0;
     }
     default:
-      return value >= spec.min && value <= spec.max && (spec.increment != 1 || value == std::floor(value));
+      return value >= rule.min && value <= rule.max && (rule.increment != 1 || value == std::floor(value));
   }
 }
 
-std::pair<double, double> Current(const ParameterSpec& spec, const SimCamera& camera) {
-  auto found = camera.automatics.parameters.find(spec.setCode);
+std::pair<double, double> Current(const ParameterRule& rule, const SimCamera& camera) {
+  auto found = camera.automatics.parameters.find(rule.setCode);
   if (found != camera.automatics.parameters.end()) return found->second;
-  return {DefaultOf(spec, camera, false), DefaultOf(spec, camera, true)};
+  return {DefaultOf(rule, camera, false), DefaultOf(rule, camera, true)};
 }
 
-INT Set(const ParameterSpec& spec, SimCamera& camera, const double* value1, const double* value2) {
-  std::pair<double, double> values = Current(spec, camera);
+INT Set(const ParameterRule& rule, SimCamera& camera, const double* value1, const double* value2) {
+  std::pair<double, double> values = Current(rule, camera);
   // A pair keeps the half whose pointer is null; everything else needs value1.
-  if (value1 == nullptr && (spec.kind != Kind::Pair || value2 == nullptr))
+  if (value1 == nullptr && (rule.kind != Kind::Pair || value2 == nullptr))
     return Fail(camera, kInvalidParameter, "no value to set");
   if (value1 != nullptr) {
-    if (!Accepts(spec, camera, *value1)) return Fail(camera, kInvalidParameter, "value out of range");
+    if (!Accepts(rule, camera, *value1)) return Fail(camera, kInvalidParameter, "value out of range");
     values.first = *value1;
   }
-  if (spec.kind == Kind::Pair && value2 != nullptr) {
-    if (!Accepts(spec, camera, *value2)) return Fail(camera, kInvalidParameter, "value out of range");
+  if (rule.kind == Kind::Pair && value2 != nullptr) {
+    if (!Accepts(rule, camera, *value2)) return Fail(camera, kInvalidParameter, "value out of range");
     values.second = *value2;
   }
-  if (spec.kind == Kind::Pair && values.first > values.second && spec.setCode == 0x800A)
+  if (rule.kind == Kind::Pair && values.first > values.second && rule.setCode == 0x800A)
     return Fail(camera, kInvalidParameter, "range minimum above its maximum");
-  camera.automatics.parameters[spec.setCode] = values;
+  camera.automatics.parameters[rule.setCode] = values;
   return kSuccess;
 }
 
@@ -134,25 +134,25 @@ INT Answer(double* value1, double* value2, double first, double second, bool pai
 
 INT AutoParameter(SimCamera& camera, INT nParam, double* pval1, double* pval2) {
   Role role = Role::Set;
-  const ParameterSpec* spec = Find(nParam, &role);
-  if (spec == nullptr) return Fail(camera, kInvalidParameter, "unknown automatic-feature parameter");
-  if (!Available(*spec, camera.automatics.info))
+  const ParameterRule* rule = Find(nParam, &role);
+  if (rule == nullptr) return Fail(camera, kInvalidParameter, "unknown automatic-feature parameter");
+  if (!Available(*rule, camera.automatics.info))
     return Fail(camera, kNotSupported, "the camera lacks this automatic feature");
-  const bool pair = spec->kind == Kind::Pair;
+  const bool pair = rule->kind == Kind::Pair;
   switch (role) {
     case Role::Set:
-      return Set(*spec, camera, pval1, pval2);
+      return Set(*rule, camera, pval1, pval2);
     case Role::Get: {
-      std::pair<double, double> values = Current(*spec, camera);
-      if (spec->kind == Kind::Switch && values.first != 0.0) values.first = camera.automatics.switchOnAnswer;
+      std::pair<double, double> values = Current(*rule, camera);
+      if (rule->kind == Kind::Switch && values.first != 0.0) values.first = camera.automatics.switchOnAnswer;
       return Answer(pval1, pval2, values.first, values.second, pair);
     }
     case Role::Default:
-      return Answer(pval1, pval2, DefaultOf(*spec, camera, false), DefaultOf(*spec, camera, true), pair);
+      return Answer(pval1, pval2, DefaultOf(*rule, camera, false), DefaultOf(*rule, camera, true), pair);
     case Role::Range:
-      return Answer(pval1, pval2, spec->min, spec->max, true);
+      return Answer(pval1, pval2, rule->min, rule->max, true);
     case Role::Increment:
-      return Answer(pval1, pval2, spec->increment, 0.0, false);
+      return Answer(pval1, pval2, rule->increment, 0.0, false);
   }
   return kInvalidParameter;
 }
@@ -161,16 +161,16 @@ INT AutoParameter(SimCamera& camera, INT nParam, double* pval1, double* pval2) {
 
 double AutoParameterValue(const SimCamera& camera, INT setCode, bool second) {
   Role role = Role::Set;
-  const ParameterSpec* spec = Find(setCode, &role);
-  if (spec == nullptr) return 0.0;
-  std::pair<double, double> values = Current(*spec, camera);
+  const ParameterRule* rule = Find(setCode, &role);
+  if (rule == nullptr) return 0.0;
+  std::pair<double, double> values = Current(*rule, camera);
   return second ? values.second : values.first;
 }
 
 bool AutoParameterOn(const SimCamera& camera, INT setCode) {
   Role role = Role::Set;
-  const ParameterSpec* spec = Find(setCode, &role);
-  return spec != nullptr && Available(*spec, camera.automatics.info) && AutoParameterValue(camera, setCode) != 0.0;
+  const ParameterRule* rule = Find(setCode, &role);
+  return rule != nullptr && Available(*rule, camera.automatics.info) && AutoParameterValue(camera, setCode) != 0.0;
 }
 
 }  // namespace sim

@@ -63,13 +63,13 @@ HRESULT ListVideoDevices(std::vector<VideoDevice>* devices) {
 
 int TarnSlot(const VideoDevice& device) { return SlotOfClassId(device.clsid); }
 
-const VideoDevice* FindDevice(const std::vector<VideoDevice>& devices, const std::string& spec) {
+const VideoDevice* FindDevice(const std::vector<VideoDevice>& devices, const std::string& selector) {
   if (devices.empty()) return nullptr;
-  if (spec.empty()) return &devices.front();
+  if (selector.empty()) return &devices.front();
   char* end = nullptr;
-  long number = std::strtol(spec.c_str(), &end, 10);
+  long number = std::strtol(selector.c_str(), &end, 10);
   if (*end == '\0') return number >= 1 && number <= static_cast<long>(devices.size()) ? &devices[number - 1] : nullptr;
-  const std::wstring wanted = Lower(Wide(spec));
+  const std::wstring wanted = Lower(Wide(selector));
   const VideoDevice* partial = nullptr;
   int partialCount = 0;
   for (const auto& device : devices) {

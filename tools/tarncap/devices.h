@@ -28,7 +28,7 @@ int TarnSlot(const VideoDevice& device);
 
 // The device a user named: its number, else an exact friendly name, else the only one whose name
 // contains the text (case-insensitive); empty text picks the first. Null when none fits.
-const VideoDevice* FindDevice(const std::vector<VideoDevice>& devices, const std::string& spec);
+const VideoDevice* FindDevice(const std::vector<VideoDevice>& devices, const std::string& selector);
 
 // The device's filter, created through its moniker as applications do.
 HRESULT CreateDeviceFilter(const VideoDevice& device, IBaseFilter** filter);

@@ -122,19 +122,19 @@ std::string DescribeFormat(const VideoFormat& format) {
   return text;
 }
 
-int FindFormat(const FormatList& list, const std::string& spec) {
+int FindFormat(const FormatList& list, const std::string& selector) {
   char* end = nullptr;
-  long index = std::strtol(spec.c_str(), &end, 10);
-  if (!spec.empty() && *end == '\0')
+  long index = std::strtol(selector.c_str(), &end, 10);
+  if (!selector.empty() && *end == '\0')
     return index >= 1 && index <= static_cast<long>(list.formats.size()) ? static_cast<int>(index - 1) : -1;
-  std::string subtype = spec, size;
-  const size_t slash = spec.find('/');
+  std::string subtype = selector, size;
+  const size_t slash = selector.find('/');
   if (slash != std::string::npos) {
-    subtype = spec.substr(0, slash);
-    size = spec.substr(slash + 1);
-  } else if (!spec.empty() && spec[0] >= '0' && spec[0] <= '9') {
+    subtype = selector.substr(0, slash);
+    size = selector.substr(slash + 1);
+  } else if (!selector.empty() && selector[0] >= '0' && selector[0] <= '9') {
     subtype.clear();
-    size = spec;
+    size = selector;
   }
   long width = 0, height = 0;
   if (!size.empty() && !ParseSize(size, &width, &height)) return -1;

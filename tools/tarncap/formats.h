@@ -33,7 +33,7 @@ std::string DescribeFormat(const VideoFormat& format);
 bool DescribeMediaType(const AM_MEDIA_TYPE& type, VideoFormat* format);
 
 // Index of the format the user named (see the --help text), or -1.
-int FindFormat(const FormatList& list, const std::string& spec);
+int FindFormat(const FormatList& list, const std::string& selector);
 
 // Asks the pin for the format through IAMStreamConfig; S_FALSE when the pin has no such
 // interface (the connection then asks for it), the pin's refusal otherwise.
