@@ -66,6 +66,11 @@ void TraceFormatted(DWORD category, const char* format, va_list args) {
 
 }  // namespace diag
 
+bool TraceEnabled(DWORD category) {
+  diag::ConfigureTraceFromEnvironment();
+  return (diag::g_traceMask.load(std::memory_order_relaxed) & category) != 0;
+}
+
 void Trace(DWORD category, const char* format, ...) {
   diag::ConfigureTraceFromEnvironment();
   if ((diag::g_traceMask.load(std::memory_order_relaxed) & category) == 0) return;

@@ -41,5 +41,9 @@ void TraceFormatted(DWORD category, const char* format, va_list args);
 
 }  // namespace diag
 
+// Whether a line of this category would be written: lets a call site skip arguments that cost a
+// camera call when nothing takes them.
+bool TraceEnabled(DWORD category);
+
 // printf-style; "%I64d" and "%S" are understood as the Windows run-time library does.
 void Trace(DWORD category, const char* format, ...);

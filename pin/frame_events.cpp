@@ -104,9 +104,10 @@ void CTarnCaptureStream::_OnFrameEvent() {
   if (m_ring[index].filled != 0 && frames.received > 0) ++frames.dropped;
   m_ring[index].filled = 1;
   ++frames.received;
-  Trace(kTraceStreaming,
-        "{%d} %s: Received event 'frame'. (num received frames==%d, num VSync==%d, last image index==%d)\n",
-        m_traceNumber, kName, static_cast<int>(frames.received), camera->GetVsyncCount(), index);
+  if (TraceEnabled(kTraceStreaming))
+    Trace(kTraceStreaming,
+          "{%d} %s: Received event 'frame'. (num received frames==%d, num VSync==%d, last image index==%d)\n",
+          m_traceNumber, kName, static_cast<int>(frames.received), camera->GetVsyncCount(), index);
   SetEvent(m_hFrameReadyEvent);
 }
 

@@ -23,16 +23,6 @@ class AviCapture : public dshow_test::PatternGraphTest {
     sink.Reset();
   }
 
-  std::wstring OutputPath(const wchar_t* name) {
-    std::wstring dir = testing_support::ArtefactDir();
-    if (dir.empty()) {
-      wchar_t temp[MAX_PATH];
-      GetTempPathW(MAX_PATH, temp);
-      dir = temp;
-    }
-    return dir + name;
-  }
-
   void AddWriter(const std::wstring& path) {
     ASSERT_EQ(graphkit::AddAviWriter(graph.Get(), path.c_str(), mux.GetAddressOf(), sink.GetAddressOf()), S_OK);
   }
@@ -63,7 +53,7 @@ class AviCapture : public dshow_test::PatternGraphTest {
 };
 
 TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
-  const std::wstring path = OutputPath(L"capture_builder_rgb32.avi");
+  const std::wstring path = testing_support::ArtefactPath(L"capture_builder_rgb32.avi");
   AddWriter(path);
   ComPtr<ICaptureGraphBuilder2> builder;
   ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
@@ -88,7 +78,7 @@ TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
 }
 
 TEST_F(AviCapture, MuxDirectlyBehindTheSource) {
-  const std::wstring path = OutputPath(L"direct_mux_rgb24_176x144.avi");
+  const std::wstring path = testing_support::ArtefactPath(L"direct_mux_rgb24_176x144.avi");
   AddWriter(path);
   AM_MEDIA_TYPE* type = nullptr;
   ASSERT_TRUE(dshow_test::PatternTypeAt(source.Get(), 5, &type));

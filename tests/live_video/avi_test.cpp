@@ -15,17 +15,6 @@ namespace {
 
 class LiveAviTest : public LiveGraphTest {
  protected:
-  std::wstring OutputPath(const wchar_t* name) {
-    std::wstring dir = testing_support::ArtefactDir();
-    if (dir.empty()) {
-      wchar_t temp[MAX_PATH];
-      GetTempPathW(MAX_PATH, temp);
-      dir = temp;
-    }
-    CreateDirectoryW(dir.c_str(), nullptr);
-    return dir + name;
-  }
-
   void AddWriter(const std::wstring& path) {
     ASSERT_EQ(graphkit::AddAviWriter(graph.Get(), path.c_str(), mux.GetAddressOf(), sink.GetAddressOf()), S_OK);
   }
@@ -54,7 +43,7 @@ class LiveAviTest : public LiveGraphTest {
 TEST_F(LiveAviTest, CaptureGraphBuilderFindsTheCapturePinAndWritesRgb32) {
   UseSmallCamera(0);
   CreateFilter();
-  const std::wstring path = OutputPath(L"live_rgb32.avi");
+  const std::wstring path = testing_support::ArtefactPath(L"live_rgb32.avi");
   AddWriter(path);
   ComPtr<ICaptureGraphBuilder2> builder;
   ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
@@ -79,7 +68,7 @@ class LiveAviDirectTest : public LiveAviTest, public ::testing::WithParamInterfa
 TEST_P(LiveAviDirectTest, WritesTheCameraColourMode) {
   UseSmallCamera(GetParam().colorMode);
   CreateFilter();
-  const std::wstring path = OutputPath(GetParam().file);
+  const std::wstring path = testing_support::ArtefactPath(GetParam().file);
   AddWriter(path);
   std::vector<CMediaType> types = OfferedTypes();
   const int index = OfferedIndexOf(*GetParam().subtype);

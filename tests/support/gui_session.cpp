@@ -28,6 +28,16 @@ std::wstring ArtefactDir() {
   return path;
 }
 
+std::wstring ArtefactPath(const wchar_t* name) {
+  std::wstring dir = ArtefactDir();
+  if (dir.empty()) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    dir = temp;
+  }
+  return dir + name;
+}
+
 bool TakeScreenshot(const std::string& name, unsigned timeoutMs) {
   const char* dir = std::getenv("TARN_SCREENSHOT_DIR");
   if (!InGuiSession() || dir == nullptr) return false;

@@ -16,6 +16,9 @@ std::wstring WinePath(const std::string& unixPath);
 // Directory for test artefacts (TARN_ARTEFACT_DIR), as a Windows path with a trailing
 // backslash; empty when not set.
 std::wstring ArtefactDir();
+// Where a test writes the artefact `name`: the artefact directory, or the temporary directory when
+// none is set.
+std::wstring ArtefactPath(const wchar_t* name);
 
 // Asks the session for a screenshot of the whole screen saved as <name>.png in the session's
 // screenshot directory and waits until it is written. False when there is no session or no

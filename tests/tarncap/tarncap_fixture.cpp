@@ -63,13 +63,7 @@ ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs) {
 }
 
 std::wstring ArtefactPath(const wchar_t* name) {
-  std::wstring dir = testing_support::ArtefactDir();
-  if (dir.empty()) {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    dir = temp;
-  }
-  const std::wstring path = dir + name;
+  const std::wstring path = testing_support::ArtefactPath(name);
   DeleteFileW(path.c_str());
   return path;
 }
