@@ -5,7 +5,7 @@
 #include <string>
 
 #include "diag/trace.h"
-#include "dshow/guid_names.h"
+#include "diag/guid_names.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ void MediaTypeDumper::Dump(const char* label, const AM_MEDIA_TYPE* type, DWORD s
   }
   if (sections & kSectionType) {
     Line("\t\t0. type:\n");
-    Line("\t\t\t.majortype==%s\n", dshow::GuidName(type->majortype).c_str());
-    Line("\t\t\t.subtype==%s\n", dshow::GuidName(type->subtype).c_str());
+    Line("\t\t\t.majortype==%s\n", diag::GuidName(type->majortype).c_str());
+    Line("\t\t\t.subtype==%s\n", diag::GuidName(type->subtype).c_str());
   }
   if (sections & kSectionRoot) {
     Line("\t\t1. root fields:\n");
@@ -74,7 +74,7 @@ void MediaTypeDumper::Dump(const char* label, const AM_MEDIA_TYPE* type, DWORD s
   }
   if (sections & kSectionFormat) {
     Line("\t\t2. format:\n");
-    Line("\t\t\t.formattype==%s\n", dshow::GuidName(type->formattype).c_str());
+    Line("\t\t\t.formattype==%s\n", diag::GuidName(type->formattype).c_str());
     Line("\t\t\t.cbFormat==%d\n", static_cast<int>(type->cbFormat));
     Line("\t\t\t.pbFormat==%p\n", static_cast<void*>(type->pbFormat));
   }
@@ -117,7 +117,7 @@ void MediaTypeDumper::Dump(const char* label, const AM_MEDIA_TYPE* type, DWORD s
       Line(kNoCompact);
     } else {
       const BITMAPINFOHEADER& b = info->bmiHeader;
-      Line("\t\tst==%s, w==%d, h==%d, bpp==%d, size==%d, fps==%.2f\n", dshow::GuidName(type->subtype).c_str(),
+      Line("\t\tst==%s, w==%d, h==%d, bpp==%d, size==%d, fps==%.2f\n", diag::GuidName(type->subtype).c_str(),
            (int)b.biWidth, (int)b.biHeight, (int)b.biBitCount, (int)b.biSizeImage, Fps(info));
     }
   }
@@ -134,10 +134,9 @@ void MediaTypeDumper::DumpCompare(const char* label, const AM_MEDIA_TYPE* first,
   }
   if (sections & kSectionType) {
     Line("\t\t0. type:\n");
-    Line("\t\t\t.majortype:\t%s - %s\n", dshow::GuidName(first->majortype).c_str(),
-         dshow::GuidName(second->majortype).c_str());
-    Line("\t\t\t.subtype:\t%s - %s\n", dshow::GuidName(first->subtype).c_str(),
-         dshow::GuidName(second->subtype).c_str());
+    Line("\t\t\t.majortype:\t%s - %s\n", diag::GuidName(first->majortype).c_str(),
+         diag::GuidName(second->majortype).c_str());
+    Line("\t\t\t.subtype:\t%s - %s\n", diag::GuidName(first->subtype).c_str(), diag::GuidName(second->subtype).c_str());
   }
   if (sections & kSectionRoot) {
     Line("\t\t1. root fields:\n");
@@ -149,8 +148,8 @@ void MediaTypeDumper::DumpCompare(const char* label, const AM_MEDIA_TYPE* first,
   }
   if (sections & kSectionFormat) {
     Line("\t\t2. format:\n");
-    Line("\t\t\t.formattype:\t%s - %s\n", dshow::GuidName(first->formattype).c_str(),
-         dshow::GuidName(second->formattype).c_str());
+    Line("\t\t\t.formattype:\t%s - %s\n", diag::GuidName(first->formattype).c_str(),
+         diag::GuidName(second->formattype).c_str());
     Line("\t\t\t.cbFormat:\t%d - %d\n", (int)first->cbFormat, (int)second->cbFormat);
     Line("\t\t\t.pbFormat:\t%p - %p\n", static_cast<void*>(first->pbFormat), static_cast<void*>(second->pbFormat));
   }
@@ -197,7 +196,7 @@ void MediaTypeDumper::DumpCompare(const char* label, const AM_MEDIA_TYPE* first,
     } else {
       const BITMAPINFOHEADER &x = a->bmiHeader, &y = b->bmiHeader;
       Line("\t\tst: %s - %s, w: %d - %d, h: %d - %d, bpp: %d - %d, size: %d - %d, fps: %.2f - %.2f\n",
-           dshow::GuidName(first->subtype).c_str(), dshow::GuidName(second->subtype).c_str(), (int)x.biWidth,
+           diag::GuidName(first->subtype).c_str(), diag::GuidName(second->subtype).c_str(), (int)x.biWidth,
            (int)y.biWidth, (int)x.biHeight, (int)y.biHeight, (int)x.biBitCount, (int)y.biBitCount, (int)x.biSizeImage,
            (int)y.biSizeImage, Fps(a), Fps(b));
     }

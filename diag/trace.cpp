@@ -71,11 +71,9 @@ bool TraceEnabled(DWORD category) {
   return (diag::g_traceMask.load(std::memory_order_relaxed) & category) != 0;
 }
 
-void Trace(DWORD category, const char* format, ...) {
-  diag::ConfigureTraceFromEnvironment();
-  if ((diag::g_traceMask.load(std::memory_order_relaxed) & category) == 0) return;
+void diag::TraceLine(DWORD category, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  diag::TraceFormatted(category, format, args);
+  TraceFormatted(category, format, args);
   va_end(args);
 }

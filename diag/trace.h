@@ -1,5 +1,7 @@
-// The trace call of every component. As delivered it discards everything and costs only the
-// evaluation of its arguments; a sink is switched on from the environment (see README.md):
+// The trace call of every component. As delivered it discards everything and costs one relaxed
+// load of the category mask: the arguments are evaluated only when a sink takes the category, so
+// no trace builds a string or calls the camera on a path that nobody traces. A sink is switched
+// on from the environment (see README.md):
 //   TARNCAPTURE_TRACE       category mask, e.g. 0x40000000 for errors, 0xffffffff for all
 //   TARNCAPTURE_TRACE_FILE  file that receives the lines; without it they go to the debugger output
 #pragma once
@@ -41,9 +43,16 @@ void TraceFormatted(DWORD category, const char* format, va_list args);
 
 }  // namespace diag
 
-// Whether a line of this category would be written: lets a call site skip arguments that cost a
-// camera call when nothing takes them.
+namespace diag {
+
+// Formats and writes one line; call sites go through Trace, which tests the mask first.
+void TraceLine(DWORD category, const char* format, ...);
+
+}  // namespace diag
+
+// Whether a line of this category would be written.
 bool TraceEnabled(DWORD category);
 
-// printf-style; "%I64d" and "%S" are understood as the Windows run-time library does.
-void Trace(DWORD category, const char* format, ...);
+// Trace(category, format, ...): printf-style; "%I64d" and "%S" are understood as the Windows
+// run-time library does. A macro so that the mask is tested before any argument is evaluated.
+#define Trace(category, ...) (TraceEnabled(category) ? diag::TraceLine((category), __VA_ARGS__) : static_cast<void>(0))

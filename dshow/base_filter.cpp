@@ -29,6 +29,7 @@ CBaseFilter::CBaseFilter(LPCTSTR name, LPUNKNOWN outer, CCritSec* lock, REFCLSID
       m_pLock(lock),
       m_pName(nullptr),
       m_pGraph(nullptr),
+      m_sinkLock(SRWLOCK_INIT),
       m_pSink(nullptr) {}
 
 CBaseFilter::~CBaseFilter() {
@@ -174,15 +175,14 @@ STDMETHODIMP CBaseFilter::JoinFilterGraph(IFilterGraph* graph, LPCWSTR name) {
     if (newName == nullptr) return E_OUTOFMEMORY;
   }
   m_pGraph = graph;
-  m_pSink = nullptr;
-  if (graph != nullptr) {
-    // Kept without a reference, like the graph pointer: the graph owns the filter.
-    IMediaEventSink* sink = nullptr;
-    if (SUCCEEDED(graph->QueryInterface(IID_IMediaEventSink, reinterpret_cast<void**>(&sink))) && sink != nullptr) {
-      m_pSink = sink;
-      sink->Release();
-    }
-  }
+  // Kept without a reference, like the graph pointer: the graph owns the filter.
+  IMediaEventSink* sink = nullptr;
+  if (graph != nullptr && SUCCEEDED(graph->QueryInterface(IID_IMediaEventSink, reinterpret_cast<void**>(&sink))) &&
+      sink != nullptr)
+    sink->Release();
+  AcquireSRWLockExclusive(&m_sinkLock);
+  m_pSink = sink;
+  ReleaseSRWLockExclusive(&m_sinkLock);
   delete[] m_pName;
   m_pName = newName;
   return S_OK;
@@ -207,11 +207,12 @@ STDMETHODIMP CBaseFilter::Unregister() {
 }
 
 HRESULT CBaseFilter::NotifyEvent(long code, LONG_PTR param1, LONG_PTR param2) {
-  IMediaEventSink* sink = m_pSink;
-  if (sink == nullptr) return S_FALSE;
   // EC_COMPLETE names the filter that completed, as the graph expects of renderers.
   if (code == EC_COMPLETE && param2 == 0) param2 = reinterpret_cast<LONG_PTR>(static_cast<IBaseFilter*>(this));
-  return sink->Notify(code, param1, param2);
+  AcquireSRWLockShared(&m_sinkLock);
+  const HRESULT hr = m_pSink != nullptr ? m_pSink->Notify(code, param1, param2) : S_FALSE;
+  ReleaseSRWLockShared(&m_sinkLock);
+  return hr;
 }
 
 HRESULT CBaseFilter::ReconnectPin(IPin* pin, const AM_MEDIA_TYPE* type) {

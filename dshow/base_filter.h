@@ -48,7 +48,10 @@ class CBaseFilter : public CUnknown, public IBaseFilter, public IAMovieSetup {
   virtual CBasePin* GetPin(int n) = 0;
   virtual const AMOVIESETUP_FILTER* GetSetupData() { return nullptr; }
 
-  // Passes an event to the graph; dropped (S_FALSE) while the filter is in no graph.
+  // Passes an event to the graph; dropped (S_FALSE) while the filter is in no graph. Any thread;
+  // the graph's sink is used under the sink lock, so JoinFilterGraph waits for a notification in
+  // progress and the sink is never called once the graph has detached the filter. Sinks queue
+  // events and return: a sink's Notify must not wait for the thread that detaches the filter.
   HRESULT NotifyEvent(long code, LONG_PTR param1, LONG_PTR param2);
   // Asks the graph to reconnect the pin with the type (or with a type of their choosing).
   HRESULT ReconnectPin(IPin* pin, const AM_MEDIA_TYPE* type);
@@ -69,7 +72,12 @@ class CBaseFilter : public CUnknown, public IBaseFilter, public IAMovieSetup {
   CLSID m_clsid;
   CCritSec* m_pLock;
   WCHAR* m_pName;
-  // Weak: a filter must not keep its graph alive.
+  // Weak: a filter must not keep its graph alive. Written by JoinFilterGraph under m_pLock.
   IFilterGraph* m_pGraph;
+
+ private:
+  // The graph's event sink, weak like the graph: written by JoinFilterGraph holding m_sinkLock
+  // exclusively, read by NotifyEvent holding it shared for the whole notification.
+  SRWLOCK m_sinkLock;
   IMediaEventSink* m_pSink;
 };

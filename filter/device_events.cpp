@@ -40,28 +40,11 @@ bool EachDeviceEvent(int traceNumber, const char* operation, const char* verb, b
 
 }  // namespace
 
-bool CTarnCapture::_CreateEvents() {
-  static const char kName[] = "CTarnCapture::_CreateEvents";
-  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, kName);
-  bool created = true;
-  for (const DeviceEvent& event : kDeviceEvents) {
-    HANDLE& handle = event.kind == kEventRemove ? m_hRemoveEvent : m_hReconnectedEvent;
-    if (handle != nullptr) {
-      Trace(kTraceError, "{%d} %s: ERROR: Event '%s' != NULL !\n", m_traceNumber, kName, event.name);
-      created = false;
-    } else if ((handle = CreateEventW(nullptr, FALSE, FALSE, nullptr)) == nullptr) {
-      Trace(kTraceError, "{%d} %s: ERROR: Creating event '%s' failed!\n", m_traceNumber, kName, event.name);
-      created = false;
-    }
-  }
-  return created;
-}
-
 bool CTarnCapture::_RegisterEvents() {
-  return EachDeviceEvent(m_traceNumber, "CTarnCapture::_RegisterEvents", "Initializing", m_pCam != nullptr, false,
-                         [this](UINT kind) {
-                           return m_pCam->InitEvent(kind == kEventRemove ? m_hRemoveEvent : m_hReconnectedEvent, kind);
-                         });
+  return EachDeviceEvent(
+      m_traceNumber, "CTarnCapture::_RegisterEvents", "Initializing", m_pCam != nullptr, false, [this](UINT kind) {
+        return m_pCam->InitEvent(kind == kEventRemove ? m_removeEvent.Handle() : m_reconnectedEvent.Handle(), kind);
+      });
 }
 
 bool CTarnCapture::_EnableEvents() {
@@ -75,31 +58,12 @@ bool CTarnCapture::_UnregisterEvents() {
                          [this](UINT kind) { return m_pCam->ExitEvent(kind); });
 }
 
-void CTarnCapture::_CloseEventHandles() {
-  for (HANDLE* handle : {&m_hReconnectedEvent, &m_hRemoveEvent}) {
-    if (*handle != nullptr) CloseHandle(*handle);
-    *handle = nullptr;
-  }
-}
-
-void CTarnCapture::_DestroyEvents() {
-  Trace(kTraceEvents, "{%d} %s ->>\n", m_traceNumber, "CTarnCapture::_DestroyEvents");
-  _CloseEventHandles();
-}
-
-void CTarnCapture::_UndoEventRegistration() {
-  if (!_UnregisterEvents())
-    Trace(kTraceError, "{%d} %s: ERROR: Unregistering events failed!\n", m_traceNumber, "CTarnCapture::CTarnCapture");
-  _CloseEventHandles();
-}
-
 HRESULT CTarnCapture::_StartDeviceEvents() {
   static const char kName[] = "CTarnCapture::CTarnCapture";
   CDeviceManagementEventThread::Stop();
-  if (!_CreateEvents()) {
+  if (!m_removeEvent.IsValid() || !m_reconnectedEvent.IsValid()) {
     Trace(kTraceError, "{%d} %s: ERROR: Creating events failed! Going to destroy events and exit constructor!\n",
           m_traceNumber, kName);
-    _CloseEventHandles();
     return E_UNEXPECTED;
   }
   const char* failed = !_RegisterEvents() ? "Registering" : !_EnableEvents() ? "Enabling" : nullptr;
@@ -107,7 +71,8 @@ HRESULT CTarnCapture::_StartDeviceEvents() {
     Trace(kTraceError,
           "{%d} %s: ERROR: %s events failed! Going to unregister and destroy events and exit constructor!\n",
           m_traceNumber, kName, failed);
-    _UndoEventRegistration();
+    if (!_UnregisterEvents())
+      Trace(kTraceError, "{%d} %s: ERROR: Unregistering events failed!\n", m_traceNumber, kName);
     return E_UNEXPECTED;
   }
   if (Start() != 0) return E_UNEXPECTED;
@@ -149,22 +114,27 @@ int CTarnCapture::_DeviceManagementEventThread(int waitTime) {
   Guarded([&] {
     traceNumber = m_traceNumber;
     Trace(kTraceEvents, "{%d} %s --> (waitTime==%d)\n", traceNumber, kName, waitTime);
-    ready = m_pCam != nullptr && m_pCam->IsLoaded() && m_open != 0 && m_hRemoveEvent != nullptr &&
-            m_hReconnectedEvent != nullptr;
+    ready = m_pCam != nullptr && m_pCam->IsLoaded() && CameraOpen() && m_removeEvent.IsValid() &&
+            m_reconnectedEvent.IsValid();
     if (!ready) {
       Trace(kTraceError,
             "~%d~ %s: ERROR: Invalid state! Quitting watch event thread! (pCam==%p, loaded==%d, open==%d, remove "
             "event==%p, reconnected event==%p)\n",
-            traceNumber, kName, static_cast<void*>(m_pCam), m_pCam != nullptr && m_pCam->IsLoaded() ? 1 : 0,
-            static_cast<int>(m_open), m_hRemoveEvent, m_hReconnectedEvent);
+            traceNumber, kName, static_cast<void*>(m_pCam.get()), m_pCam != nullptr && m_pCam->IsLoaded() ? 1 : 0,
+            CameraOpen() ? 1 : 0, m_removeEvent.Handle(), m_reconnectedEvent.Handle());
       return;
     }
-    removed = DuplicateForThread(m_hRemoveEvent);
-    reconnected = DuplicateForThread(m_hReconnectedEvent);
+    removed = DuplicateForThread(m_removeEvent.Handle());
+    reconnected = DuplicateForThread(m_reconnectedEvent.Handle());
   });
   int result = ready && removed != nullptr && reconnected != nullptr ? 0 : -1;
 
   const DWORD slice = static_cast<DWORD>(waitTime);
+  // The notification runs inside the guard, so the filter cannot go while it is under way. The
+  // wait that this puts on the destructor is short: the graph detaches the filter
+  // (JoinFilterGraph(NULL)) before it lets the filter go, and the detach waits for a notification
+  // in progress, so by the time the destructor stops this thread no notification can reach the
+  // graph's sink and the guarded call only finds no sink.
   auto notify = [this](LONG_PTR state) {
     return Guarded(
         [&] { NotifyEvent(EC_DEVICE_LOST, reinterpret_cast<LONG_PTR>(static_cast<IBaseFilter*>(this)), state); });

@@ -1,11 +1,12 @@
 // IAMDroppedFrames on the filter: the pin's frame bookkeeping of the current run.
 #include "diag/trace.h"
 #include "filter/tarn_capture.h"
+#include "pin/tarn_capture_stream.h"
 
 STDMETHODIMP CTarnCapture::GetNumDropped(long* dropped) {
   if (m_pCam == nullptr) return E_UNEXPECTED;
   if (dropped == nullptr) return E_POINTER;
-  *dropped = m_frames.dropped;
+  *dropped = m_pPin != nullptr ? m_pPin->GetFrameCounts().dropped : 0;
   Trace(kTraceEntryExit, "~%d~ IAMDroppedFrames / %s <<- (num dropped==%d)\n", m_traceNumber,
         "CTarnCapture::GetNumDropped", static_cast<int>(*dropped));
   return S_OK;
@@ -14,7 +15,7 @@ STDMETHODIMP CTarnCapture::GetNumDropped(long* dropped) {
 STDMETHODIMP CTarnCapture::GetNumNotDropped(long* notDropped) {
   if (m_pCam == nullptr) return E_UNEXPECTED;
   if (notDropped == nullptr) return E_POINTER;
-  *notDropped = m_frames.delivered;
+  *notDropped = m_pPin != nullptr ? m_pPin->GetFrameCounts().delivered : 0;
   Trace(kTraceEntryExit, "~%d~ IAMDroppedFrames / %s <<- (num not dropped==%d)\n", m_traceNumber,
         "CTarnCapture::GetNumNotDropped", static_cast<int>(*notDropped));
   return S_OK;

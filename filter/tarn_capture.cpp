@@ -4,7 +4,7 @@
 #include <new>
 
 #include "diag/trace.h"
-#include "dshow/guid_names.h"
+#include "diag/guid_names.h"
 #include "filter/module_lock.h"
 #include "filter/registry_access.h"
 #include "filter/registry_keys.h"
@@ -16,36 +16,21 @@ namespace {
 constexpr DWORD kStartTriggerMode = 0x1001;
 constexpr DWORD kLeastLibraryVersion = 0x03460000;
 
-// The three flags name the pin's and the filter's own control interfaces, which no id matches
-// until those interfaces exist. The name of the id takes memory: a lookup must not fail for it.
-void TraceLookup(int traceNumber, REFIID riid) noexcept {
-  try {
-    Trace(kTraceQueryInterface,
-          "~%d~ CUnknown / %s --> (guid==%s, Tarn-Pin==%d, Tarn-Capture==%d, Tarn-CaptureEx==%d)\n", traceNumber,
-          "CTarnCapture::NonDelegatingQueryInterface", dshow::GuidName(riid).c_str(), 0, 0, 0);
-  } catch (...) {
-  }
-}
-
 }  // namespace
 
 CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
     : CSource(nullptr, outer, kSlotClassIds[slot - 1], phr),
-      m_live(0),
+      m_traceNumber(slot),
       m_open(0),
+      m_live(0),
+      m_externalTrigger(0),
+      m_triggerMode(0),
       m_useAbsHeight(FALSE),
       m_useNegHeight(FALSE),
       m_flipVertical(FALSE),
-      m_traceNumber(slot),
       m_minFrameTime(0.0),
       m_maxFrameTime(0.0),
-      m_pCam(nullptr),
-      m_hRemoveEvent(nullptr),
-      m_hReconnectedEvent(nullptr),
-      m_externalTrigger(0),
-      m_triggerMode(0),
       m_pPin(nullptr),
-      m_frames(),
       m_arbitraryAoi(false),
       m_sensorScaler(false) {
   static const char kName[] = "CTarnCapture::CTarnCapture";
@@ -81,7 +66,7 @@ void CTarnCapture::_ReadOptions(DWORD* deviceId, char* serialNumber) {
 
 HRESULT CTarnCapture::_LoadCamera() {
   static const char kName[] = "CTarnCapture::CTarnCapture";
-  m_pCam = new (std::nothrow) CTarn();
+  m_pCam.reset(new (std::nothrow) CTarn());
   if (m_pCam == nullptr) return E_OUTOFMEMORY;
   if (!m_pCam->IsLoaded() && m_pCam->LoadApiLibrary(kTarnApiLibraryName) != 0) {
     Trace(kTraceError, "~%d~ %s: ERROR: Cannot open library !!\n", m_traceNumber, kName);
@@ -103,8 +88,8 @@ HRESULT CTarnCapture::_LoadCamera() {
 // The pin registers itself with the source base, which deletes it with the filter.
 HRESULT CTarnCapture::_CreatePin() {
   HRESULT hr = S_OK;
-  auto* pin = new (std::nothrow) CTarnCaptureStream(&hr, this, L"Capture");
-  if (pin == nullptr) {
+  m_pPin = new (std::nothrow) CTarnCaptureStream(&hr, this, this, L"Capture");
+  if (m_pPin == nullptr) {
     Trace(kTraceError, "~%d~ %s: ERROR: No memory for the output pin!\n", m_traceNumber, "CTarnCapture::CTarnCapture");
     return E_OUTOFMEMORY;
   }
@@ -112,11 +97,11 @@ HRESULT CTarnCapture::_CreatePin() {
 }
 
 HRESULT CTarnCapture::_BuildMediaTypes() {
-  HRESULT hr = CMediaTypeListBuilder::SupportedColorFormats(m_pCam, &m_colorFormats);
+  HRESULT hr = CMediaTypeListBuilder::SupportedColorFormats(m_pCam.get(), &m_colorFormats);
   if (FAILED(hr)) return hr;
   m_arbitraryAoi = CMediaTypeListBuilder::ArbitraryAoiFlag(*m_pCam);
   m_sensorScaler = CMediaTypeListBuilder::SensorScalerFlag(*m_pCam);
-  return CMediaTypeListBuilder::BuildMediaTypeLists(m_pCam, m_traceNumber, m_colorFormats, m_arbitraryAoi,
+  return CMediaTypeListBuilder::BuildMediaTypeLists(m_pCam.get(), m_traceNumber, m_colorFormats, m_arbitraryAoi,
                                                     &m_mediaTypeLists);
 }
 
@@ -134,13 +119,15 @@ CTarnCapture::~CTarnCapture() {
     Trace(kTraceError, "{%d} %s: ERROR: Unregistering events failed!\n", m_traceNumber, kName);
   CSource::Stop();
   CloseCamera();
-  _DestroyEvents();
   _FreeMediaTypes();
   _ClearSlot(m_traceNumber, this);
 }
 
 STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) {
-  TraceLookup(m_traceNumber, riid);
+  // The three flags name the pin's and the filter's own control interfaces, which no id matches
+  // until those interfaces exist.
+  Trace(kTraceQueryInterface, "~%d~ CUnknown / %s --> (guid==%s, Tarn-Pin==%d, Tarn-Capture==%d, Tarn-CaptureEx==%d)\n",
+        m_traceNumber, "CTarnCapture::NonDelegatingQueryInterface", diag::GuidName(riid).c_str(), 0, 0, 0);
   if (ppv == nullptr) return E_POINTER;
   if (m_pCam == nullptr) {
     *ppv = nullptr;

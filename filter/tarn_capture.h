@@ -1,18 +1,46 @@
 // CTarnCapture: the capture source filter of one camera slot. A slot has at most one live filter;
-// the filter owns the slot's camera object, its device events and the thread that watches them.
+// the filter owns the slot's camera object, its output pin, its device events and the thread that
+// watches them.
+//
+// Threads: application and graph threads call every COM method (any of them at any time); the
+// streaming thread and the frame-event thread of the pin reach the filter only through the pin's
+// ICaptureFilterPort; the device thread (CDeviceManagementEventThread) reads the filter inside its
+// guard; camera library threads signal the events handed to the library.
+//
+// Locks, in the only order in which one is ever taken while another is held:
+//   1. the module lock (filter/module_lock.h): the slot table, every creation and the last release
+//      with the destruction it runs;
+//   2. the device thread's guard (oslib::Thread::Guarded): the device thread's reads of the filter
+//      and its notifications; the destructor's Stop waits for it;
+//   3. the filter's state lock (CSource's, m_pLock of CBaseFilter): state changes, connection,
+//      buffer negotiation, media type enumeration;
+//   4. the filter's event sink lock (CBaseFilter): the graph's event sink while a notification
+//      uses it;
+//   5. the pin lock (CTarnCaptureStream): the ring's flags and the frame counts;
+//   6. the camera library's own locks, inside every camera call.
+// Nobody waits for an event, joins a thread or copies a frame while holding the pin lock. The
+// camera object has no lock: the state lock serialises configuration; the streaming and
+// frame-event threads make only the calls the library allows during capture.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
+
 #include "camera/tarn.h"
 #include "dshow/source.h"
 #include "filter/device_event_thread.h"
+#include "oslib/event.h"
+#include "pin/capture_filter_port.h"
 #include "pin/media_type_list_builder.h"
 #include "pin/media_type_lists.h"
 
 class CTarnCaptureStream;
 
-class CTarnCapture : public CSource, public CDeviceManagementEventThread, public IAMDroppedFrames {
+class CTarnCapture : public CSource,
+                     public CDeviceManagementEventThread,
+                     public IAMDroppedFrames,
+                     private ICaptureFilterPort {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result
   // carries one reference for the caller (see CFactoryTemplate::m_bHandsOverReference).
@@ -25,28 +53,19 @@ class CTarnCapture : public CSource, public CDeviceManagementEventThread, public
   // A live source has no data to cue while paused.
   STDMETHODIMP GetState(DWORD timeout, FILTER_STATE* state) override;
 
-  // IAMDroppedFrames: the frame counts of the current run.
+  // IAMDroppedFrames: the pin's frame counts of the current run.
   STDMETHODIMP GetNumDropped(long* dropped) override;
   STDMETHODIMP GetNumNotDropped(long* notDropped) override;
   STDMETHODIMP GetDroppedInfo(long size, long* frames, long* copied) override;
   STDMETHODIMP GetAverageFrameSize(long* averageSize) override;
 
   // 0 when the camera is open, 3 when it cannot be opened. id is a camera id, or a device id
-  // with kTnDeviceIdFlag set.
+  // with kTnDeviceIdFlag set. Called while the filter is stopped.
   int OpenCamera(DWORD id);
   void CloseCamera();
 
-  int TraceNumber() const { return m_traceNumber; }
+  int TraceNumber() const override { return m_traceNumber; }
   CTarnCaptureStream* Pin() const { return m_pPin; }
-
-  // Frame bookkeeping of the current run, kept by the pin.
-  struct FrameCounts {
-    LONG received;
-    LONG dropped;
-    LONG delivered;
-    LONG transferFailures;
-    LONG lastImageIndex;
-  };
 
  protected:
   int _DeviceManagementEventThread(int waitTime) override;
@@ -54,6 +73,14 @@ class CTarnCapture : public CSource, public CDeviceManagementEventThread, public
  private:
   CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr);
   ~CTarnCapture() override;
+
+  // ICaptureFilterPort, for the pin.
+  CTarn* Camera() const override { return m_pCam.get(); }
+  bool CameraOpen() const override { return m_pCam != nullptr && InterlockedCompareExchange(&m_open, 0, 0) != 0; }
+  bool ExternalTrigger() const override { return InterlockedCompareExchange(&m_externalTrigger, 0, 0) != 0; }
+  bool IsRunning() const override { return IsRunningUnlocked() != FALSE; }
+  const MediaTypeList& MediaTypes() const override { return m_mediaTypeLists.MediaTypes(); }
+  void SetLive(bool live) override { InterlockedExchange(&m_live, live ? 1 : 0); }
 
   // Empties the slot's table entry when it still names this filter.
   static void _ClearSlot(int slot, const CTarnCapture* filter);
@@ -75,35 +102,47 @@ class CTarnCapture : public CSource, public CDeviceManagementEventThread, public
   void _ToggleVerticalFlip();
 
   // Device events.
-  bool _CreateEvents();
   bool _RegisterEvents();
   bool _EnableEvents();
   bool _UnregisterEvents();
-  void _DestroyEvents();
-  void _CloseEventHandles();
-  void _UndoEventRegistration();
 
+  // Fixed at construction.
+  const int m_traceNumber;
+
+  // The camera object: made by the constructor (or by OpenCamera after a CloseCamera), destroyed
+  // by CloseCamera, which only the destructor and stopped-filter paths call. Threads that reach
+  // the filter while it lives see it unchanged. The camera's own state has no lock (see above).
+  std::unique_ptr<CTarn> m_pCam;
+  // Set by OpenCamera, cleared by CloseCamera; read by any thread. Interlocked.
+  mutable LONG m_open;
+  // Live video runs: written by the pin (streaming and graph threads). Interlocked.
   LONG m_live;
-  LONG m_open;
+  // IAMVideoControl's trigger choice: written by application threads, read by the pin at a stop.
+  // Interlocked.
+  mutable LONG m_externalTrigger;
+  LONG m_triggerMode;
+
+  // Read at construction from the registry, before any other thread exists.
   BOOL m_useAbsHeight;
   BOOL m_useNegHeight;
+  // Read by OpenCamera, used by CloseCamera: the state lock's callers and the destructor.
   BOOL m_flipVertical;
-  int m_traceNumber;
   double m_minFrameTime;
   double m_maxFrameTime;
-  CTarn* m_pCam;
-  HANDLE m_hRemoveEvent;
-  HANDLE m_hReconnectedEvent;
-  LONG m_externalTrigger;
-  LONG m_triggerMode;
+
+  // The pin, owned by the CSource base (which deletes it with the filter); set once by
+  // _CreatePin during construction.
   CTarnCaptureStream* m_pPin;
-  FrameCounts m_frames;
+
+  // The camera's removal and reconnection events: created with the filter, closed with it. The
+  // device thread waits on duplicates of its own, so the filter's handles may go first.
+  oslib::Event m_removeEvent;
+  oslib::Event m_reconnectedEvent;
+
+  // Built at construction; later rebuilt only under the state lock while the filter is stopped.
+  // The pin reads the offered list under the state lock.
   ColorFormatList m_colorFormats;
   bool m_arbitraryAoi;
   bool m_sensorScaler;
   CMediaTypeLists m_mediaTypeLists;
-
-  // The pin keeps the frame counts, the live flag and the pin pointer, and reads the camera, the
-  // open and external-trigger flags and the media type list.
-  friend class CTarnCaptureStream;
 };

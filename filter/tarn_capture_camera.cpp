@@ -48,7 +48,7 @@ HRESULT CTarnCapture::_OpenSlotCamera(DWORD deviceId, const char* serialNumber) 
 int CTarnCapture::OpenCamera(DWORD id) {
   static const char kName[] = "CTarnCapture::OpenCamera";
   Trace(kTraceEntryExit | kTraceLifecycle, "~%d~ %s ->>\n", m_traceNumber, kName);
-  if (m_pCam == nullptr) m_pCam = new (std::nothrow) CTarn();
+  if (m_pCam == nullptr) m_pCam.reset(new (std::nothrow) CTarn());
   if (m_pCam == nullptr || !m_pCam->IsLoaded()) return 3;
   _ReadFlipOption();
 
@@ -111,8 +111,7 @@ void CTarnCapture::CloseCamera() {
     }
     m_pCam->UnloadLibrary();
   }
-  delete m_pCam;
-  m_pCam = nullptr;
+  m_pCam.reset();
 }
 
 void CTarnCapture::_ToggleVerticalFlip() {

@@ -5,7 +5,7 @@
 
 #include "camera/tarn.h"
 #include "diag/trace.h"
-#include "filter/tarn_capture.h"
+#include "pin/capture_filter_port.h"
 #include "pin/tarn_capture_stream.h"
 
 namespace {
@@ -18,6 +18,9 @@ constexpr REFERENCE_TIME kFallbackPeriod = 333333;
 }  // namespace
 
 HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
+  LONGLONG since = DeliveryStageClock::Now();
+  if (m_deliverSince != 0) m_stages.Add(DeliveryStageClock::kDeliver, m_deliverSince);
+  m_deliverSince = 0;
   if (sample == nullptr) return E_POINTER;
   BYTE* data = nullptr;
   HRESULT hr = sample->GetPointer(&data);
@@ -27,13 +30,30 @@ HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
           m_traceNumber, kFillBuffer, hr);
     return S_FALSE;
   }
-  if (!CameraOpen() || InterlockedCompareExchange(&m_stopping, 0, 0) != 0) return S_FALSE;
+  if (!CameraOpen() || m_stopping.load() != 0) return S_FALSE;
 
-  // A live source delivers only while the graph runs: frames completed while it is paused are
-  // passed over (not counted as delivered or dropped), and downstream filters that take their
-  // output only when running never get a sample before.
+  hr = _WaitForRunningFrame();
+  if (hr != S_OK) return hr;
+  since = m_stages.Add(DeliveryStageClock::kWait, since);
+  TakenFrame frame = {};
+  if (!_TakeNewestFrame(&frame)) return S_FALSE;
+  since = m_stages.Add(DeliveryStageClock::kLock, since);
+  hr = _CopyFrame(frame, data, sample->GetSize());
+  if (hr != S_OK) return hr;
+  since = m_stages.Add(DeliveryStageClock::kCopy, since);
+  hr = _StampSample(sample);
+  m_deliverSince = m_stages.Add(DeliveryStageClock::kStamp, since);
+  m_stages.CountSample();
+  Trace(kTraceStreaming, "{%d} CSourceStream / %s <-- (status==%#010x)\n", m_traceNumber, kFillBuffer, hr);
+  return hr;
+}
+
+// A live source delivers only while the graph runs: frames completed while it is paused are
+// passed over (not counted as delivered or dropped), and downstream filters that take their
+// output only when running never get a sample before.
+HRESULT CTarnCaptureStream::_WaitForRunningFrame() {
   for (;;) {
-    const HANDLE waits[] = {m_hFrameReadyEvent, m_hThreadEndedEvent};
+    const HANDLE waits[] = {m_frameReadyEvent.Handle(), m_threadEndedEvent.Handle()};
     const DWORD result = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
     if (result == WAIT_OBJECT_0 + 1) return S_FALSE;
     if (result == WAIT_TIMEOUT) {
@@ -46,53 +66,48 @@ HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
             static_cast<int>(result));
       return S_FALSE;
     }
-    if (m_pTarnFilter->IsRunningUnlocked()) break;
+    if (m_port->IsRunning()) return S_OK;
     _PassOverNewestFrame();
   }
-  hr = _TakeNewestFrame(sample, data, sample->GetSize());
-  Trace(kTraceStreaming, "{%d} CSourceStream / %s <-- (status==%#010x)\n", m_traceNumber, kFillBuffer, hr);
-  return hr;
 }
 
 void CTarnCaptureStream::_PassOverNewestFrame() {
   CAutoLock lock(&m_pinLock);
-  const int index = m_pTarnFilter->m_frames.lastImageIndex;
-  if (index >= 0 && index < m_imageMemCount) m_ring[index].filled = 0;
+  const int index = m_frames.lastImageIndex;
+  if (index >= 0 && index < kImageMemCount) m_ring[index].filled = 0;
 }
 
-HRESULT CTarnCaptureStream::_TakeNewestFrame(IMediaSample* sample, BYTE* data, long size) {
-  CAutoLock lock(&m_pinLock);
-  CTarnCapture::FrameCounts& frames = m_pTarnFilter->m_frames;
-  ++frames.delivered;
-  if (frames.lastImageIndex < 0 || frames.lastImageIndex >= m_imageMemCount) return S_FALSE;
-  RingEntry& entry = m_ring[frames.lastImageIndex];
-  entry.filled = 0;
-  CTarn* camera = Camera();
-  if (!camera->LockSeqBuf(static_cast<UINT>(entry.memoryId), entry.address)) return S_FALSE;
-  HRESULT hr = _CopyFrame(entry, data, size);
-  if (!camera->UnlockSeqBuf(static_cast<UINT>(entry.memoryId), entry.address) || hr != S_OK) return S_FALSE;
-  _StampSample(sample);
-  hr = sample->SetSyncPoint(TRUE);
-  if (FAILED(hr))
-    Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: Setting sync point failed with code %#010x!\n", m_traceNumber,
-          kFillBuffer, hr);
-  return hr;
+// The pin lock covers only the choice of the newest entry; the camera's lock of that memory keeps
+// the camera from writing into it while it is copied, so the copy needs no lock of the pin and
+// the frame-event thread goes on counting frames meanwhile.
+bool CTarnCaptureStream::_TakeNewestFrame(TakenFrame* frame) {
+  {
+    CAutoLock lock(&m_pinLock);
+    ++m_frames.delivered;
+    const int index = m_frames.lastImageIndex;
+    if (index < 0 || index >= kImageMemCount) return false;
+    RingEntry& entry = m_ring[index];
+    entry.filled = 0;
+    *frame = TakenFrame{entry.address, entry.memoryId};
+  }
+  return Camera()->LockSeqBuf(static_cast<UINT>(frame->memoryId), frame->address);
 }
 
-// Copies the locked memory into the sample. The camera's own copy takes the padded image; a
-// sample too small for it gets the unpadded bytes, as many as it holds. What the copy leaves
-// of the sample is zeroed, so no bytes of an earlier frame go out again.
-HRESULT CTarnCaptureStream::_CopyFrame(const RingEntry& entry, BYTE* data, long size) {
+// Copies the locked memory into the sample and unlocks it. The camera's own copy takes the padded
+// image; a sample too small for it gets the unpadded bytes, as many as it holds. What the copy
+// leaves of the sample is zeroed, so no bytes of an earlier frame go out again.
+HRESULT CTarnCaptureStream::_CopyFrame(const TakenFrame& frame, BYTE* data, long size) {
   CTarn* camera = Camera();
   INT width = 0, height = 0, bits = 0, pitch = 0;
-  int status = camera->InquireImageMem(entry.address, entry.memoryId, &width, &height, &bits, &pitch);
+  int status = camera->InquireImageMem(frame.address, frame.memoryId, &width, &height, &bits, &pitch);
   if (status != 0) {
     Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: Inquiring image memory failed with code %#010x!\n",
           m_traceNumber, kFillBuffer, status);
+    camera->UnlockSeqBuf(static_cast<UINT>(frame.memoryId), frame.address);
     return S_FALSE;
   }
   Trace(kTraceStreaming, "{%d} CSourceStream / %s: Delivered buffer. (image id==%d)\n", m_traceNumber, kFillBuffer,
-        entry.memoryId);
+        frame.memoryId);
   const LONGLONG capacity = size > 0 ? size : 0;
   const LONGLONG padded = static_cast<LONGLONG>(pitch) * height;
   LONGLONG copied = 0;
@@ -101,35 +116,44 @@ HRESULT CTarnCaptureStream::_CopyFrame(const RingEntry& entry, BYTE* data, long 
           kFillBuffer, height, pitch, size);
     const LONGLONG image = std::llabs(static_cast<LONGLONG>(width) * height * (bits / 8));
     copied = image < capacity ? image : capacity;
-    std::memcpy(data, entry.address, static_cast<size_t>(copied));
+    std::memcpy(data, frame.address, static_cast<size_t>(copied));
   } else if (padded > 0) {
-    camera->CopyImageMem(entry.address, entry.memoryId, reinterpret_cast<char*>(data));
+    camera->CopyImageMem(frame.address, frame.memoryId, reinterpret_cast<char*>(data));
     copied = padded;
   }
   if (copied < capacity) std::memset(data + copied, 0, static_cast<size_t>(capacity - copied));
-  return S_OK;
+  return camera->UnlockSeqBuf(static_cast<UINT>(frame.memoryId), frame.address) ? S_OK : S_FALSE;
 }
 
-void CTarnCaptureStream::_StampSample(IMediaSample* sample) {
+// Start = the end of the previous sample, plus what downstream reported late since.
+HRESULT CTarnCaptureStream::_StampSample(IMediaSample* sample) {
+  const REFERENCE_TIME period = m_framePeriod.load();
   REFERENCE_TIME start = m_nextMediaTime;
-  m_nextMediaTime = start + _FramePeriod();
-  REFERENCE_TIME end = m_nextMediaTime;
+  REFERENCE_TIME end = start + period;
+  m_nextMediaTime = end;
   HRESULT hr = sample->SetMediaTime(&start, &end);
   if (FAILED(hr))
     Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: Setting sample media time failed with code %#010x!\n",
           m_traceNumber, kFillBuffer, hr);
-  start = m_nextSampleTime;
-  m_nextSampleTime = start + _FramePeriod();
-  end = m_nextSampleTime;
+  start = m_nextSampleTime + m_pendingLateness.exchange(0);
+  end = start + period;
+  m_nextSampleTime = end;
   hr = sample->SetTime(&start, &end);
   if (FAILED(hr))
     Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: Setting sample time failed with code %#010x!\n", m_traceNumber,
           kFillBuffer, hr);
+  hr = sample->SetSyncPoint(TRUE);
+  if (FAILED(hr))
+    Trace(kTraceError, "{%d} CSourceStream / %s: ERROR: Setting sync point failed with code %#010x!\n", m_traceNumber,
+          kFillBuffer, hr);
+  return hr;
 }
+
+void CTarnCaptureStream::FrameRateChanged() { m_framePeriod.store(_ReadFramePeriod()); }
 
 // A camera whose rate cannot be read (the query answers -1) keeps the period of the connected
 // format, so the time stamps still advance.
-REFERENCE_TIME CTarnCaptureStream::_FramePeriod() {
+REFERENCE_TIME CTarnCaptureStream::_ReadFramePeriod() {
   CTarn* camera = Camera();
   const double rate = camera != nullptr ? camera->GetFrameRate() : -1.0;
   if (rate > 0.0 && std::isfinite(rate)) {
@@ -153,12 +177,13 @@ STDMETHODIMP CTarnCaptureStream::Notify(IBaseFilter*, Quality quality) {
   if (quality.Proportion != 1000 && quality.Proportion > 0) {
     const double rate = camera->GetFrameRate();
     double newRate = 0.0;
-    if (rate > 0.0) camera->SetFrameRate(rate * quality.Proportion / 1000.0, &newRate);
+    if (rate > 0.0 && camera->SetFrameRate(rate * quality.Proportion / 1000.0, &newRate) == 0) FrameRateChanged();
   }
   if (quality.Late > 0) {
+    const REFERENCE_TIME period = m_framePeriod.load();
+    m_pendingLateness.fetch_add(quality.Late);
     CAutoLock lock(&m_pinLock);
-    m_nextSampleTime += quality.Late;
-    m_pTarnFilter->m_frames.dropped += static_cast<LONG>(quality.Late / _FramePeriod());
+    m_frames.dropped += static_cast<LONG>(quality.Late / (period > 0 ? period : _ReadFramePeriod()));
   }
   return S_OK;
 }

@@ -2,7 +2,6 @@
 // bookkeeping and one frame-ready signal per frame.
 #include "camera/tarn.h"
 #include "diag/trace.h"
-#include "filter/tarn_capture.h"
 #include "pin/tarn_capture_stream.h"
 
 namespace {
@@ -20,26 +19,25 @@ bool CTarnCaptureStream::_FrameEventThrdProc(BYTE, void* pin) {
 void CTarnCaptureStream::_RunFrameEvents() {
   CTarn* camera = Camera();
   if (camera == nullptr) {
-    SetEvent(m_hThreadEndedEvent);
+    m_threadEndedEvent.Set();
     return;
   }
-  if (!camera->IsLoaded() || !CameraOpen() || m_hFrameEvent == nullptr || m_hTransferFailedEvent == nullptr ||
-      m_hQuitEvent == nullptr) {
+  if (!camera->IsLoaded() || !CameraOpen() || !_EventsValid()) {
     Trace(
         kTraceError,
         "{%d} %s: ERROR: Invalid state! Quitting frame event thread! (loaded==%d, open==%d, frame event==%p, transfer "
         "failed event==%p, quit event==%p)\n",
-        m_traceNumber, kName, camera->IsLoaded() ? 1 : 0, CameraOpen() ? 1 : 0, m_hFrameEvent, m_hTransferFailedEvent,
-        m_hQuitEvent);
-    SetEvent(m_hThreadEndedEvent);
+        m_traceNumber, kName, camera->IsLoaded() ? 1 : 0, CameraOpen() ? 1 : 0, m_frameEvent.Handle(),
+        m_transferFailedEvent.Handle(), m_quitEvent.Handle());
+    m_threadEndedEvent.Set();
     return;
   }
   if (!_RingFitsCamera()) {
-    SetEvent(m_hThreadEndedEvent);
+    m_threadEndedEvent.Set();
     return;
   }
 
-  const HANDLE waits[] = {m_hFrameEvent, m_hTransferFailedEvent, m_hQuitEvent};
+  const HANDLE waits[] = {m_frameEvent.Handle(), m_transferFailedEvent.Handle(), m_quitEvent.Handle()};
   for (bool running = true; running;) {
     DWORD result = WaitForMultipleObjects(3, waits, FALSE, INFINITE);
     switch (result) {
@@ -65,10 +63,9 @@ void CTarnCaptureStream::_RunFrameEvents() {
       Trace(kTraceError, "{%d} %s: ERROR: Stopping live video failed with code %#010x! (last error==%s)\n",
             m_traceNumber, kName, status, camera->GetLastErrorText());
   }
-  SetEvent(m_hThreadEndedEvent);
+  m_threadEndedEvent.Set();
   CAutoLock lock(&m_pinLock);
-  m_nextMediaTime = 0;
-  m_pTarnFilter->m_frames.received = 0;
+  m_frames.received = 0;
 }
 
 // The ring must have the camera's current size and depth, or the copies would not fit.
@@ -94,25 +91,28 @@ bool CTarnCaptureStream::_RingFitsCamera() {
   return true;
 }
 
+// The camera is asked for its newest memory outside the pin lock: the lock covers only the ring's
+// bookkeeping, so FillBuffer never waits for a library call of this thread.
 void CTarnCaptureStream::_OnFrameEvent() {
-  CAutoLock lock(&m_pinLock);
   CTarn* camera = Camera();
   const int index = _FindImageMem(camera->GetLastSeqBuf());
   if (index < 0) return;
-  CTarnCapture::FrameCounts& frames = m_pTarnFilter->m_frames;
-  frames.lastImageIndex = index;
-  if (m_ring[index].filled != 0 && frames.received > 0) ++frames.dropped;
-  m_ring[index].filled = 1;
-  ++frames.received;
-  if (TraceEnabled(kTraceStreaming))
-    Trace(kTraceStreaming,
-          "{%d} %s: Received event 'frame'. (num received frames==%d, num VSync==%d, last image index==%d)\n",
-          m_traceNumber, kName, static_cast<int>(frames.received), camera->GetVsyncCount(), index);
-  SetEvent(m_hFrameReadyEvent);
+  LONG received = 0;
+  {
+    CAutoLock lock(&m_pinLock);
+    m_frames.lastImageIndex = index;
+    if (m_ring[index].filled != 0 && m_frames.received > 0) ++m_frames.dropped;
+    m_ring[index].filled = 1;
+    received = ++m_frames.received;
+  }
+  Trace(kTraceStreaming,
+        "{%d} %s: Received event 'frame'. (num received frames==%d, num VSync==%d, last image index==%d)\n",
+        m_traceNumber, kName, static_cast<int>(received), camera->GetVsyncCount(), index);
+  m_frameReadyEvent.Set();
 }
 
 void CTarnCaptureStream::_OnTransferFailed() {
   CAutoLock lock(&m_pinLock);
-  ++m_pTarnFilter->m_frames.transferFailures;
-  ++m_pTarnFilter->m_frames.received;
+  ++m_frames.transferFailures;
+  ++m_frames.received;
 }

@@ -3,14 +3,13 @@
 
 #include "camera/tarn.h"
 #include "diag/trace.h"
-#include "filter/tarn_capture.h"
 #include "pin/tarn_capture_stream.h"
 
 bool CTarnCaptureStream::_AllocImageMems(int width, int height, int bitsPerPixel) {
   static const char kName[] = "CTarnCaptureStream::_AllocImageMems";
   CTarn* camera = Camera();
-  if (camera == nullptr || m_ring == nullptr) return false;
-  for (int i = 0; i < m_imageMemCount; ++i) {
+  if (camera == nullptr) return false;
+  for (int i = 0; i < kImageMemCount; ++i) {
     char* address = nullptr;
     INT memoryId = 0;
     int status = camera->AllocImageMem(width, height, bitsPerPixel, &address, &memoryId);
@@ -22,7 +21,7 @@ bool CTarnCaptureStream::_AllocImageMems(int width, int height, int bitsPerPixel
     m_ring[i] = RingEntry{address, memoryId, 0};
   }
   camera->ClearSequence();
-  for (int i = 0; i < m_imageMemCount; ++i) {
+  for (int i = 0; i < kImageMemCount; ++i) {
     if (!camera->AddToSequence(static_cast<UINT>(m_ring[i].memoryId), m_ring[i].address)) {
       Trace(kTraceError, "{%d} %s: ERROR: Adding image mem #%d to sequence failed!\n", m_traceNumber, kName, i);
       return false;
@@ -33,17 +32,16 @@ bool CTarnCaptureStream::_AllocImageMems(int width, int height, int bitsPerPixel
 }
 
 void CTarnCaptureStream::_FreeImageMems() {
-  if (m_ring == nullptr) return;
   CTarn* camera = Camera();
-  for (int i = 0; i < m_imageMemCount; ++i) {
+  for (int i = 0; i < kImageMemCount; ++i) {
     if (camera != nullptr && m_ring[i].address != nullptr) camera->FreeImageMem(m_ring[i].address, m_ring[i].memoryId);
     m_ring[i] = RingEntry{};
   }
 }
 
 int CTarnCaptureStream::_FindImageMem(const char* address) const {
-  if (address == nullptr || m_ring == nullptr) return -1;
-  for (int i = 0; i < m_imageMemCount; ++i)
+  if (address == nullptr) return -1;
+  for (int i = 0; i < kImageMemCount; ++i)
     if (m_ring[i].address == address) return i;
   return -1;
 }

@@ -6,7 +6,7 @@
 
 #include "camera/tarn.h"
 #include "diag/trace.h"
-#include "dshow/guid_names.h"
+#include "diag/guid_names.h"
 #include "pin/video_info.h"
 #include "pin/video_media_type.h"
 
@@ -47,7 +47,7 @@ std::unique_ptr<CMediaType> BuildType(const VideoFormat& format, DWORD traceNumb
   }
   if (!CVideoMediaType::SampleSizeMatchesImage(*type)) {
     Trace(kTraceError, "~%d~ %s: WARNING: Left out %s %d x %d: rows are not a multiple of 4 bytes!\n", traceNumber,
-          kBuild, dshow::GuidName(format.subtype).c_str(), format.width, format.height);
+          kBuild, diag::GuidName(format.subtype).c_str(), format.width, format.height);
     *hr = S_FALSE;
     return nullptr;
   }

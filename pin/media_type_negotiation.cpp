@@ -5,7 +5,7 @@
 
 #include "diag/media_type_dump.h"
 #include "diag/trace.h"
-#include "dshow/guid_names.h"
+#include "diag/guid_names.h"
 #include "pin/video_info.h"
 
 namespace {
@@ -19,7 +19,7 @@ int ListSize(const PinNegotiationState& pin) {
   return pin.mediaTypes == nullptr ? 0 : static_cast<int>(pin.mediaTypes->size());
 }
 
-std::string NameOf(const GUID& guid) { return dshow::GuidName(guid); }
+diag::GuidText NameOf(const GUID& guid) { return diag::GuidName(guid); }
 
 // S_OK for a position inside the list, else the result and its trace.
 HRESULT CheckPosition(const PinNegotiationState& pin, int position, const char* name) {

@@ -7,9 +7,9 @@
 #include <new>
 
 #include "camera/tarn.h"
+#include "diag/guid_names.h"
 #include "diag/trace.h"
-#include "dshow/guid_names.h"
-#include "filter/tarn_capture.h"
+#include "pin/capture_filter_port.h"
 
 namespace {
 
@@ -18,14 +18,6 @@ constexpr UINT kTransferFailedEvent = 8;
 constexpr INT kStopWait = 0x4000;
 constexpr INT kStartWait = 0;
 constexpr DWORD kTraceThreadHooks = kTraceEntryExit | kTraceStreaming;
-
-void TraceLookup(int traceNumber, REFIID riid) noexcept {
-  try {
-    Trace(kTraceQueryInterface, "{%d} CUnknown / %s --> (guid==%s, Tarn-Pin==%d)\n", traceNumber,
-          "CTarnCaptureStream::NonDelegatingQueryInterface", dshow::GuidName(riid).c_str(), 0);
-  } catch (...) {
-  }
-}
 
 // One camera event the pin registers: its kind and the name its messages use.
 struct CameraEvent {
@@ -36,54 +28,20 @@ constexpr CameraEvent kCameraEvents[] = {{kFrameEvent, "frame"}, {kTransferFaile
 
 }  // namespace
 
-CTarnCaptureStream::CTarnCaptureStream(HRESULT* phr, CTarnCapture* filter, LPCWSTR pinName)
-    : CSourceStream(nullptr, phr, filter, pinName),
-      m_pTarnFilter(nullptr),
-      m_nextSampleTime(0),
-      m_nextMediaTime(0),
-      m_traceNumber(0),
-      m_imageMemCount(kImageMemCount),
-      m_ring(nullptr),
-      m_hFrameEvent(nullptr),
-      m_hTransferFailedEvent(nullptr),
-      m_hFrameReadyEvent(nullptr),
-      m_hQuitEvent(nullptr),
-      m_hThreadEndedEvent(nullptr),
-      m_stopping(0),
-      m_formatSet(0),
-      m_rgb8ColorMode(6),
-      m_reconnecting(0) {
-  {
-    CAutoLock lock(&m_pinLock);
-    m_pTarnFilter = filter;
-    filter->m_pPin = this;
-    m_traceNumber = filter->m_traceNumber;
-    m_ring = new (std::nothrow) RingEntry[m_imageMemCount]();
-  }
-  // The ring is part of the pin as much as its events are: without it the pin cannot stream.
-  if (m_ring == nullptr || !_CreateEvents()) {
-    if (phr != nullptr) *phr = E_UNEXPECTED;
-    _DestroyEvents();
-  }
+CTarnCaptureStream::CTarnCaptureStream(HRESULT* phr, CSource* filter, ICaptureFilterPort* port, LPCWSTR pinName)
+    : CSourceStream(nullptr, phr, filter, pinName), m_port(port), m_traceNumber(port->TraceNumber()) {
+  if (!_EventsValid() && phr != nullptr) *phr = E_UNEXPECTED;
 }
 
 CTarnCaptureStream::~CTarnCaptureStream() {
-  // The thread takes the pin lock for every camera event: it is joined before the lock is taken.
-  if (m_hQuitEvent != nullptr) {
-    SetEvent(m_hQuitEvent);
-    m_frameEventThread.Stop(INFINITE);
-  }
-  {
-    CAutoLock lock(&m_pinLock);
-    delete[] m_ring;
-    m_ring = nullptr;
-    _DestroyEvents();
-  }
+  // The thread takes the pin lock for every camera event: it is ended before the pin goes.
+  m_quitEvent.Set();
+  m_frameEventThread.Stop(INFINITE);
 }
 
-CTarn* CTarnCaptureStream::Camera() const { return m_pTarnFilter != nullptr ? m_pTarnFilter->m_pCam : nullptr; }
+CTarn* CTarnCaptureStream::Camera() const { return m_port->Camera(); }
 
-bool CTarnCaptureStream::CameraOpen() const { return Camera() != nullptr && m_pTarnFilter->m_open != 0; }
+bool CTarnCaptureStream::CameraOpen() const { return m_port->CameraOpen(); }
 
 // Traces why the camera cannot be used.
 bool CTarnCaptureStream::CheckCamera(const char* name) const {
@@ -99,42 +57,32 @@ bool CTarnCaptureStream::CheckCamera(const char* name) const {
 }
 
 STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void** ppv) {
-  TraceLookup(m_traceNumber, riid);
+  Trace(kTraceQueryInterface, "{%d} CUnknown / %s --> (guid==%s, Tarn-Pin==%d)\n", m_traceNumber,
+        "CTarnCaptureStream::NonDelegatingQueryInterface", diag::GuidName(riid).c_str(), 0);
   if (Camera() == nullptr) {
     if (ppv != nullptr) *ppv = nullptr;
     return E_UNEXPECTED;
   }
   if (ppv == nullptr) return E_POINTER;
   if (riid == IID_IKsPropertySet) return GetInterface(static_cast<IKsPropertySet*>(this), ppv);
-  if (riid == IID_IAMDroppedFrames) return GetInterface(static_cast<IAMDroppedFrames*>(m_pTarnFilter), ppv);
+  if (riid == IID_IDeliveryStageTimes) return GetInterface(static_cast<IDeliveryStageTimes*>(this), ppv);
+  // The filter's interfaces that the pin hands out, with the filter's identity.
+  if (riid == IID_IAMDroppedFrames) return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
   return CSourceStream::NonDelegatingQueryInterface(riid, ppv);
 }
 
-bool CTarnCaptureStream::_CreateEvents() {
-  HANDLE* const events[] = {&m_hFrameEvent, &m_hTransferFailedEvent, &m_hFrameReadyEvent, &m_hThreadEndedEvent,
-                            &m_hQuitEvent};
-  for (HANDLE* event : events) {
-    if (*event != nullptr) return false;
-    *event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    if (*event == nullptr) return false;
-  }
+bool CTarnCaptureStream::_EventsValid() const {
+  for (const oslib::Event* event :
+       {&m_frameEvent, &m_transferFailedEvent, &m_frameReadyEvent, &m_threadEndedEvent, &m_quitEvent})
+    if (!event->IsValid()) return false;
   return true;
-}
-
-void CTarnCaptureStream::_DestroyEvents() {
-  HANDLE* const events[] = {&m_hQuitEvent, &m_hThreadEndedEvent, &m_hFrameReadyEvent, &m_hFrameEvent,
-                            &m_hTransferFailedEvent};
-  for (HANDLE* event : events) {
-    if (*event != nullptr) CloseHandle(*event);
-    *event = nullptr;
-  }
 }
 
 bool CTarnCaptureStream::_RegisterEvents() {
   static const char kName[] = "CTarnCaptureStream::_RegisterEvents";
   CTarn* camera = Camera();
   if (camera == nullptr) return false;
-  const HANDLE handles[] = {m_hFrameEvent, m_hTransferFailedEvent};
+  const HANDLE handles[] = {m_frameEvent.Handle(), m_transferFailedEvent.Handle()};
   for (size_t i = 0; i < 2; ++i) {
     int status = camera->InitEvent(handles[i], kCameraEvents[i].kind);
     if (status != 0) {
@@ -193,13 +141,13 @@ int CTarnCaptureStream::StartLiveVideo(BOOL startLive) {
     Trace(kTraceError, "{%d} %s: ERROR: Starting live video failed with code %#010x!\n", m_traceNumber, kName, status);
     return -1;
   }
-  InterlockedExchange(&m_pTarnFilter->m_live, IsLive() ? 1 : 0);
+  m_port->SetLive(IsLive());
   return 0;
 }
 
 void CTarnCaptureStream::StopLiveVideo() {
   if (!CheckCamera("CTarnCaptureStream::StopLiveVideo")) return;
-  InterlockedExchange(&m_pTarnFilter->m_live, 0);
+  m_port->SetLive(false);
   Camera()->StopLiveVideo(kStopWait);
 }
 
@@ -210,10 +158,12 @@ HRESULT CTarnCaptureStream::OnThreadCreate() {
     Trace(kTraceError, "{%d} %s: ERROR: Bad state: No device object!\n", m_traceNumber, kName);
     return E_UNEXPECTED;
   }
-  CAutoLock lock(&m_pinLock);
   m_nextSampleTime = 0;
   m_nextMediaTime = 0;
-  m_pTarnFilter->m_frames = CTarnCapture::FrameCounts();
+  m_pendingLateness.store(0);
+  m_deliverSince = 0;
+  CAutoLock lock(&m_pinLock);
+  m_frames = FrameCounts();
   if (!CameraOpen()) {
     Trace(kTraceError, "{%d} %s: ERROR: Invalid state! No device initialized!\n", m_traceNumber, kName);
     return VFW_E_NO_CAPTURE_HARDWARE;
@@ -228,8 +178,8 @@ HRESULT CTarnCaptureStream::OnThreadCreate() {
   }
   // A stop of an activation that never got as far as the frame-event thread leaves the quit event
   // set; this run must not end on it.
-  ResetEvent(m_hQuitEvent);
-  m_stopping = 0;
+  ResetEvent(m_quitEvent.Handle());
+  m_stopping.store(0);
   if (!m_frameEventThread.Start(&CTarnCaptureStream::_FrameEventThrdProc, this, nullptr, INFINITE, 0)) {
     Trace(kTraceError, "{%d} %s: ERROR: Starting frame event thread failed!\n", m_traceNumber, kName);
     return E_UNEXPECTED;
@@ -247,9 +197,10 @@ HRESULT CTarnCaptureStream::OnThreadStartPlay() {
   }
   {
     CAutoLock lock(&m_pinLock);
-    if (m_stopping != 0) return S_FALSE;
-    ResetEvent(m_hThreadEndedEvent);
+    if (m_stopping.load() != 0) return S_FALSE;
+    ResetEvent(m_threadEndedEvent.Handle());
   }
+  FrameRateChanged();
   m_frameEventThread.Signal();
   int status = StartLiveVideo(TRUE);
   if (status != 0) {
@@ -265,30 +216,38 @@ HRESULT CTarnCaptureStream::OnThreadStartPlay() {
 HRESULT CTarnCaptureStream::Inactive() {
   {
     CAutoLock lock(&m_pinLock);
-    m_stopping = 1;
+    m_stopping.store(1);
   }
-  if (m_hQuitEvent != nullptr) SetEvent(m_hQuitEvent);
+  m_quitEvent.Set();
   m_frameEventThread.Stop(INFINITE);
-  if (m_hThreadEndedEvent != nullptr) SetEvent(m_hThreadEndedEvent);
+  m_threadEndedEvent.Set();
   return CSourceStream::Inactive();
 }
 
+// The frame-event thread has ended (Inactive joined it), so nothing else stops or starts live
+// video now: the stop, which waits for the camera, takes no lock.
 HRESULT CTarnCaptureStream::OnThreadDestroy() {
   static const char kName[] = "CTarnCaptureStream::OnThreadDestroy";
   Trace(kTraceThreadHooks, "{%d} %s ->>\n", m_traceNumber, kName);
-  if (Camera() == nullptr) return E_UNEXPECTED;
-  try {
-    if (CameraOpen()) {
-      CAutoLock lock(&m_pinLock);
-      if (m_pTarnFilter->m_externalTrigger != 0) Camera()->ForceTrigger();
-      if (IsLive() || Camera()->HasVideoStarted() != 0) StopLiveVideo();
-    }
-    if (CameraOpen() && !_UnregisterEvents())
+  CTarn* camera = Camera();
+  if (camera == nullptr) return E_UNEXPECTED;
+  if (CameraOpen()) {
+    if (m_port->ExternalTrigger()) camera->ForceTrigger();
+    if (IsLive() || camera->HasVideoStarted() != 0) StopLiveVideo();
+    if (!_UnregisterEvents())
       Trace(kTraceError, "{%d} %s: ERROR: Unregistering events failed!\n", m_traceNumber, kName);
-  } catch (...) {
-    Trace(kTraceError, "{%d} %s: ERROR: Exception caught! End of stream!\n", m_traceNumber, kName);
-    return S_FALSE;
   }
   Trace(kTraceThreadHooks, "{%d} %s <<-\n", m_traceNumber, kName);
+  return S_OK;
+}
+
+CTarnCaptureStream::FrameCounts CTarnCaptureStream::GetFrameCounts() {
+  CAutoLock lock(&m_pinLock);
+  return m_frames;
+}
+
+STDMETHODIMP CTarnCaptureStream::GetStageTotals(DeliveryStageTotals* totals) {
+  if (totals == nullptr) return E_POINTER;
+  *totals = m_stages.Totals();
   return S_OK;
 }

@@ -1,20 +1,34 @@
 // CTarnCaptureStream: the filter's single output pin "Capture". It owns a ring of three camera
 // image memories (the camera's capture sequence), the events it shares with the camera and with
-// its frame-event thread, and turns the newest completed frame into each media sample.
+// its frame-event thread, the frame counts of the current run, and turns the newest completed
+// frame into each media sample.
+//
+// Threads that enter the pin: the streaming thread (OnThreadCreate, OnThreadStartPlay,
+// FillBuffer, OnThreadDestroy), the frame-event thread (_RunFrameEvents), the thread that
+// changes the graph's state or connects the pin (Inactive, negotiation, DecideBufferSize), the
+// downstream filter's thread (Notify) and application threads (the interfaces, the frame counts).
+// The lock order of filter and pin is written in filter/tarn_capture.h; the pin lock comes after
+// the filter's state lock and before the camera library's own lock, and nobody waits for an
+// event or copies a frame while holding it.
 #pragma once
 
 #include <windows.h>
 #include <dshow.h>
 
+#include <array>
+#include <atomic>
+
 #include "dshow/source_stream.h"
 #include "dshow/sync.h"
+#include "oslib/event.h"
 #include "oslib/wait_thread.h"
+#include "pin/delivery_stages.h"
 #include "pin/media_type_negotiation.h"
 
-class CTarnCapture;
 class CTarn;
+class ICaptureFilterPort;
 
-class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
+class CTarnCaptureStream : public CSourceStream, public IKsPropertySet, public IDeliveryStageTimes {
  public:
   // One image memory of the ring; `filled` while it holds a frame nobody has taken yet.
   struct RingEntry {
@@ -24,8 +38,17 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   };
   static constexpr int kImageMemCount = 3;
 
-  // *phr becomes E_UNEXPECTED when the events cannot be created.
-  CTarnCaptureStream(HRESULT* phr, CTarnCapture* filter, LPCWSTR pinName);
+  // Frame bookkeeping of the current run, reset when the streaming thread starts.
+  struct FrameCounts {
+    LONG received;          // frame and transfer-failed events of the camera
+    LONG dropped;           // frames overwritten before delivery, and periods reported late downstream
+    LONG delivered;         // frame-ready wake-ups of FillBuffer
+    LONG transferFailures;  // transfer-failed events
+    LONG lastImageIndex;    // ring index of the newest completed frame
+  };
+
+  // *phr becomes E_UNEXPECTED when the events cannot be created. The filter outlives the pin.
+  CTarnCaptureStream(HRESULT* phr, CSource* filter, ICaptureFilterPort* port, LPCWSTR pinName);
   ~CTarnCaptureStream() override;
 
   DECLARE_IUNKNOWN
@@ -42,6 +65,9 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   // rate; a positive lateness shifts the sample times and counts the late periods as drops.
   STDMETHODIMP Notify(IBaseFilter* sender, Quality quality) override;
 
+  // IDeliveryStageTimes.
+  STDMETHODIMP GetStageTotals(DeliveryStageTotals* totals) override;
+
   // Negotiation, forwarded to CMediaTypeNegotiation with the pin's state.
   HRESULT GetMediaType(int position, CMediaType* type) override;
   HRESULT CheckMediaType(const CMediaType* type) override;
@@ -57,6 +83,12 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   int StartLiveVideo(BOOL startLive);
   void StopLiveVideo();
 
+  // The frame counts of the current run, read under the pin lock. Any thread.
+  FrameCounts GetFrameCounts();
+  // Whoever changes the camera's frame rate tells the pin, which then reads the rate once for the
+  // time stamps of the samples that follow. Any thread.
+  void FrameRateChanged();
+
   // The formats of IAMStreamConfig: set while a format is set or a reconnect runs.
   bool FormatIsSet() const { return m_formatSet != 0; }
   bool IsReconnecting() const { return m_reconnecting != 0; }
@@ -69,9 +101,14 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   HRESULT OnThreadStartPlay() override;
 
  private:
+  // The memory FillBuffer took from the ring: copied out of its entry under the pin lock.
+  struct TakenFrame {
+    char* address;
+    INT memoryId;
+  };
+
   // Events.
-  bool _CreateEvents();
-  void _DestroyEvents();
+  bool _EventsValid() const;
   bool _RegisterEvents();
   bool _EnableEvents();
   bool _UnregisterEvents();
@@ -89,38 +126,70 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet {
   void _OnFrameEvent();
   void _OnTransferFailed();
 
-  // One frame into the sample, under the pin lock; S_OK or S_FALSE.
+  // Delivery, on the streaming thread: S_OK, or S_FALSE to end the stream.
+  HRESULT _WaitForRunningFrame();
   void _PassOverNewestFrame();
-  HRESULT _TakeNewestFrame(IMediaSample* sample, BYTE* data, long size);
-  HRESULT _CopyFrame(const RingEntry& entry, BYTE* data, long size);
-  void _StampSample(IMediaSample* sample);
+  bool _TakeNewestFrame(TakenFrame* frame);
+  HRESULT _CopyFrame(const TakenFrame& frame, BYTE* data, long size);
+  HRESULT _StampSample(IMediaSample* sample);
 
   PinNegotiationState _NegotiationState() const;
-  // The frame period in 100 ns units, always positive.
-  REFERENCE_TIME _FramePeriod();
+  // The frame period in 100 ns units, always positive: from the camera's rate, else the
+  // connected format's, else a fallback.
+  REFERENCE_TIME _ReadFramePeriod();
 
   CTarn* Camera() const;
   bool CameraOpen() const;
   bool CheckCamera(const char* name) const;
 
-  CTarnCapture* m_pTarnFilter;
+  // Set at construction, never changed. The port outlives the pin.
+  ICaptureFilterPort* const m_port;
+  const int m_traceNumber;
+
+  // Created by OnThreadCreate and stopped by Inactive (graph thread) or the destructor.
   oslib::WaitThread m_frameEventThread;
+
+  // Guards m_ring's filled flags and m_frames (frame-event thread, streaming thread, Notify,
+  // GetFrameCounts). Never held while waiting for an event, copying a frame or calling downstream.
   CCritSec m_pinLock;
-  REFERENCE_TIME m_nextSampleTime;
-  REFERENCE_TIME m_nextMediaTime;
-  int m_traceNumber;
-  int m_imageMemCount;
-  RingEntry* m_ring;
-  HANDLE m_hFrameEvent;
-  HANDLE m_hTransferFailedEvent;
-  HANDLE m_hFrameReadyEvent;
-  HANDLE m_hQuitEvent;
-  HANDLE m_hThreadEndedEvent;
-  // Set by Inactive: a streaming thread that only now reaches its start must not start anew.
-  LONG m_stopping;
+  FrameCounts m_frames = {};
+
+  // Addresses and ids: written by DecideBufferSize under the filter's state lock while no streaming
+  // thread exists; read by the streaming and frame-event threads. Filled flags: the pin lock.
+  std::array<RingEntry, kImageMemCount> m_ring = {};
+
+  // Time stamps of the next sample: streaming thread only (reset by OnThreadCreate).
+  REFERENCE_TIME m_nextSampleTime = 0;
+  REFERENCE_TIME m_nextMediaTime = 0;
+  // Lateness reported by Notify (downstream thread) that the next stamp still has to add.
+  std::atomic<LONGLONG> m_pendingLateness{0};
+  // The frame period of the time stamps: read at the start of every run and when the rate
+  // changes (FrameRateChanged), so that no sample costs a library call for it. Any thread.
+  std::atomic<REFERENCE_TIME> m_framePeriod{0};
+
+  // Unnamed auto-reset events, created with the pin, closed with it. The frame and
+  // transfer-failed events are the camera's; frame ready and thread ended go from the
+  // frame-event thread to FillBuffer; quit from Inactive and the destructor to the frame-event
+  // thread.
+  oslib::Event m_frameEvent;
+  oslib::Event m_transferFailedEvent;
+  oslib::Event m_frameReadyEvent;
+  oslib::Event m_threadEndedEvent;
+  oslib::Event m_quitEvent;
+
+  // Set by Inactive (graph thread), read by the streaming thread: a streaming thread that only
+  // now reaches its start must not start anew. Written under the pin lock.
+  std::atomic<LONG> m_stopping{0};
+
+  // Streaming thread only.
+  DeliveryStageClock m_stages;
+  LONGLONG m_deliverSince = 0;  // when the last filled sample went back to the base for delivery
+
+  // Stream configuration (IAMStreamConfig): changed by the configuring thread under the filter's
+  // state lock while the filter is stopped; read under the state lock by negotiation.
   CMediaType m_setMediaType;
-  BYTE m_formatSet;
-  int m_rgb8ColorMode;
-  BYTE m_reconnecting;
+  BYTE m_formatSet = 0;
+  int m_rgb8ColorMode = 6;
+  BYTE m_reconnecting = 0;
   CMediaType m_reconnectMediaType;
 };

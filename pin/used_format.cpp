@@ -8,7 +8,7 @@
 #include "camera/tarn.h"
 #include "diag/media_type_dump.h"
 #include "diag/trace.h"
-#include "dshow/guid_names.h"
+#include "diag/guid_names.h"
 #include "dshow/media_type.h"
 #include "pin/color_formats.h"
 #include "pin/video_info.h"
@@ -119,7 +119,7 @@ HRESULT CUsedFormat::_GetUsedFormat(CTarn* camera, DWORD traceNumber, int* rgb8C
 
   DumpMediaType("GET USED FORMAT", *type, 0);
   Trace(kTraceEntryExit, "{%d} %s <-- (subtype==%s)\n", traceNumber, kGetUsedFormat,
-        dshow::GuidName(format.subtype).c_str());
+        diag::GuidName(format.subtype).c_str());
   return S_OK;
 }
 

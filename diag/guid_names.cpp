@@ -1,4 +1,4 @@
-#include "dshow/guid_names.h"
+#include "diag/guid_names.h"
 
 #include <dshow.h>
 #include <ks.h>
@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace dshow {
+namespace diag {
 namespace {
 
 struct NamedGuid {
@@ -123,14 +123,18 @@ const NamedGuid kNames[] = {
 
 }  // namespace
 
-std::string GuidName(const GUID& guid) {
-  for (const NamedGuid& named : kNames)
-    if (IsEqualGUID(*named.guid, guid)) return named.name;
-  char text[40];
-  std::snprintf(text, sizeof(text), "{%08lX-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+GuidText GuidName(const GUID& guid) {
+  GuidText name;
+  for (const NamedGuid& named : kNames) {
+    if (IsEqualGUID(*named.guid, guid)) {
+      std::snprintf(name.m_text, sizeof(name.m_text), "%s", named.name);
+      return name;
+    }
+  }
+  std::snprintf(name.m_text, sizeof(name.m_text), "{%08lX-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
                 static_cast<unsigned long>(guid.Data1), guid.Data2, guid.Data3, guid.Data4[0], guid.Data4[1],
                 guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]);
-  return text;
+  return name;
 }
 
-}  // namespace dshow
+}  // namespace diag

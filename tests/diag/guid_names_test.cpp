@@ -4,7 +4,7 @@
 #include <dshow.h>
 #include <ocidl.h>
 
-#include "dshow/guid_names.h"
+#include "diag/guid_names.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct NameCase {
 
 class GuidNames : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(GuidNames, Named) { EXPECT_EQ(dshow::GuidName(*GetParam().guid), GetParam().name); }
+TEST_P(GuidNames, Named) { EXPECT_STREQ(diag::GuidName(*GetParam().guid).c_str(), GetParam().name); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GuidNames,
@@ -29,7 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GuidNamesUnknown, RegistryForm) {
   const GUID unknown = {0x01234567, 0x89ab, 0xcdef, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}};
-  EXPECT_EQ(dshow::GuidName(unknown), "{01234567-89AB-CDEF-0102-030405060708}");
+  EXPECT_STREQ(diag::GuidName(unknown).c_str(), "{01234567-89AB-CDEF-0102-030405060708}");
+}
+
+// The longest name in the table and the registry form both fit whole.
+TEST(GuidNamesLength, LongestNameWhole) {
+  EXPECT_STREQ(diag::GuidName(IID_IAMCopyCaptureFileProgress).c_str(), "IID_IAMCopyCaptureFileProgress");
 }
 
 }  // namespace

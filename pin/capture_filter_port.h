@@ -1,0 +1,32 @@
+// What the output pin needs of the filter that owns it, as named operations: the pin depends on
+// this and on no filter header, and the filter decides how each answer is kept and locked.
+#pragma once
+
+#include <windows.h>
+
+#include "pin/media_type_lists.h"
+
+class CTarn;
+
+class ICaptureFilterPort {
+ public:
+  // The slot's camera object, null when the filter has none. It is made before the pin and
+  // destroyed only after the graph stopped the filter, so any thread that reaches the pin may use
+  // the pointer it gets; the camera object itself has no lock (see filter/tarn_capture.h).
+  virtual CTarn* Camera() const = 0;
+  // The camera is open (InitCamera succeeded and it was not closed since). Any thread.
+  virtual bool CameraOpen() const = 0;
+  // Capture waits for an external trigger (IAMVideoControl): a stop must trigger once. Any thread.
+  virtual bool ExternalTrigger() const = 0;
+  // The graph runs the filter; the streaming thread asks without taking the filter's locks.
+  virtual bool IsRunning() const = 0;
+  // The offered media type list; read it under the filter's state lock.
+  virtual const MediaTypeList& MediaTypes() const = 0;
+  // The pin reports whether live video runs. Any thread.
+  virtual void SetLive(bool live) = 0;
+  // The slot number, the first argument of every trace line of filter and pin.
+  virtual int TraceNumber() const = 0;
+
+ protected:
+  ~ICaptureFilterPort() = default;
+};
