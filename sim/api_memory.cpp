@@ -4,6 +4,7 @@
 #include <new>
 
 #include "sim/acquisition.h"
+#include "sim/copy_gate.h"
 #include "sim/model_table.h"
 
 namespace sim {
@@ -133,15 +134,30 @@ SIM_MODEL(tn_InquireImageMem,
   });
 }
 
-// Copies pitch x height bytes; done under the library's lock, so a frame is never half written.
+// Copies pitch x height bytes. A memory the client has locked (tn_LockSeqBuf) stays as it is
+// until it is unlocked, so it is copied outside the library's lock: a long copy then holds up
+// neither the frame thread nor the client's other calls. Any other memory is copied under the
+// lock, so a frame is never half written.
 SIM_MODEL(tn_CopyImageMem, (HCAM hCam, char* pcSource, INT nMemId, char* pcDest)) {
   if (pcDest == nullptr) return kInvalidParameter;
-  return WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
+  const char* lockedSource = nullptr;
+  size_t bytes = 0;
+  const INT status = WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
     const ImageMemory* memory = FindMemory(camera, pcSource, nMemId);
     if (memory == nullptr) return NoMemory(camera);
-    std::memcpy(pcDest, memory->data, memory->Bytes());
+    if (memory->locked) {
+      lockedSource = memory->data;
+      bytes = memory->Bytes();
+    } else {
+      std::memcpy(pcDest, memory->data, memory->Bytes());
+    }
     return kSuccess;
   });
+  if (lockedSource != nullptr) {
+    PassCopyGate();
+    std::memcpy(pcDest, lockedSource, bytes);
+  }
+  return status;
 }
 
 SIM_MODEL(tn_CopyImageMemLines, (HCAM hCam, char* pcSource, INT nMemId, INT nLines, char* pcDest)) {

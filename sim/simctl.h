@@ -90,3 +90,8 @@ SIMCTL_API int simctl_GetLiveGain(DWORD cameraId, int channel, int* gain);
 // its frame stamp), for one of its last 1024 frames. Returns 0, or -1 for an unknown camera or a
 // frame not (or no longer) recorded.
 SIMCTL_API int simctl_GetFrameCompletionTime(DWORD cameraId, unsigned long long frameNumber, LONGLONG* counter);
+
+// The next copy of a locked image memory (tn_CopyImageMem after tn_LockSeqBuf) sets `entered` and
+// waits for `release` before it copies, outside the library's lock; the gate is then gone. Both
+// handles stay the caller's; release null clears a gate that no copy has passed yet.
+SIMCTL_API int simctl_SetCopyGate(HANDLE entered, HANDLE release);
