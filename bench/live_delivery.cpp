@@ -1,14 +1,23 @@
-// Live video through slot 1's filter at large RGB32 sizes, the camera at its fastest: source ->
-// Null Renderer, and source -> Sample Grabber -> Null Renderer. Prints the camera's rate, the
-// delivered rate, dropped frames, the process's CPU time per delivered frame (GetProcessTimes),
-// the latency from the simulator's completion of a frame to its arrival in the grabber (median
-// and 99th percentile), and a plain memcpy of one frame measured in the same run. The simulator
-// itself spends CPU per frame (it yields the last milliseconds before each frame's deadline):
-// that share is measured alone, with the camera capturing into its own ring and no filter, and
-// taken off the process's figure to give the driver's share. The graph runs without a clock, so
-// the renderer takes each sample when it arrives rather than at its time stamp.
+// Live video through slot 1's filter at large RGB32 sizes, the camera at its fastest, as a capture
+// application sees it: source -> Sample Grabber -> Null Renderer (and source -> Null Renderer),
+// the graph without a clock so that the renderer takes each sample when it arrives. Per frame size
+// it prints, from one run:
+//   - the camera's rate, the delivered rate and the drops;
+//   - the whole process's CPU time per delivered frame (GetProcessTimes: driver, simulator, the
+//     graph's filters and this program together);
+//   - the ring copy: one frame copied from a ring of three frame-sized sources into two
+//     destinations in turn, the working set of the streaming path (beyond the last-level cache at
+//     1080p and up), and the hot copy between two buffers, for comparison;
+//   - the ratio of the CPU per frame to the ring copy, against the goals (1.5 at 1920x1080, 1.2
+//     above);
+//   - where the streaming thread's time goes (the pin's IDeliveryStageTimes: wait, lock, copy,
+//     stamp, deliver), per frame;
+//   - the floor the graph's runtime puts under any source: the CPU per frame of a source that
+//     delivers samples of the same size at the same rate without writing them;
+//   - the latency from the simulator's completion of a frame to its arrival in the grabber.
+// Each row is also printed as a "bench-row" line for bench/run.
 //
-//   live_delivery [seconds per measurement, default 2]
+//   live_delivery [seconds per measurement, default 3]
 #include <windows.h>
 #include <dshow.h>
 #include <qedit.h>
@@ -20,8 +29,9 @@
 #include <string>
 #include <vector>
 
-#include "camera/tarn.h"
+#include "bench/no_copy_source.h"
 #include "bench/slot_factory.h"
+#include "pin/delivery_stages.h"
 #include "sim/frame_stamp.h"
 #include "sim/simctl.h"
 #include "tools/graphkit/graph_helpers.h"
@@ -79,6 +89,7 @@ class LatencyRecorder : public ISampleGrabberCB {
   STDMETHODIMP_(ULONG) Release() override { return 1; }
   STDMETHODIMP SampleCB(double, IMediaSample* sample) override {
     const LONGLONG arrival = Now();
+    InterlockedIncrement(&m_arrivals);
     BYTE* data = nullptr;
     sim::FrameStamp stamp;
     LONGLONG completed = 0;
@@ -92,9 +103,11 @@ class LatencyRecorder : public ISampleGrabberCB {
   STDMETHODIMP BufferCB(double, BYTE*, long) override { return E_NOTIMPL; }
   void SetRecording(bool recording) { m_recording = recording; }
   std::vector<double> Latencies() const { return m_latencies; }
+  LONG Arrivals() const { return m_arrivals; }
 
  private:
   volatile bool m_recording = false;
+  volatile LONG m_arrivals = 0;
   std::vector<double> m_latencies;
 };
 
@@ -102,21 +115,24 @@ struct Figures {
   double cameraFps = 0;
   double deliveredFps = 0;
   long dropped = 0;
+  long delivered = 0;
   double cpuMsPerFrame = 0;
   double latencyMedianMs = -1;
   double latencyP99Ms = -1;
+  double stageMs[DeliveryStageClock::kStageCount] = {};  // per sample
   bool ok = false;
 };
 
-// One frame copied from a ring of three frame-sized sources into one destination, as the pin
-// copies the newest ring memory into the sample: the source is rarely still in the cache.
-double MemcpyMs(size_t bytes) {
-  std::vector<char> ring[3] = {std::vector<char>(bytes, 1), std::vector<char>(bytes, 2), std::vector<char>(bytes, 3)};
-  std::vector<char> to(bytes, 0);
-  constexpr int kCopies = 12;
-  std::memcpy(to.data(), ring[2].data(), bytes);
+// Milliseconds per copy of `bytes` from sources[i % sources] into destinations[i % destinations].
+double CopyMs(size_t bytes, int sources, int destinations) {
+  std::vector<std::vector<char>> from, to;
+  for (int i = 0; i < sources; ++i) from.emplace_back(bytes, static_cast<char>(i + 1));
+  for (int i = 0; i < destinations; ++i) to.emplace_back(bytes, 0);
+  constexpr int kCopies = 24;
+  for (int i = 0; i < sources * destinations; ++i)
+    std::memcpy(to[i % destinations].data(), from[i % sources].data(), bytes);
   const LONGLONG start = Now();
-  for (int i = 0; i < kCopies; ++i) std::memcpy(to.data(), ring[i % 3].data(), bytes);
+  for (int i = 0; i < kCopies; ++i) std::memcpy(to[i % destinations].data(), from[i % sources].data(), bytes);
   return CounterSeconds(Now() - start) * 1000.0 / kCopies;
 }
 
@@ -124,29 +140,6 @@ std::string Scenario(Size size) {
   return "[camera]\ncamera_id = 1\nmax_width = " + std::to_string(size.width) +
          "\nmax_height = " + std::to_string(size.height) + "\nimage_formats = 1:" + std::to_string(size.width) + "x" +
          std::to_string(size.height) + ":0x13\nframe_rate = 0\n";
-}
-
-// CPU milliseconds the process spends per frame while the simulator captures alone; -1 on failure.
-double SimulatorCpuMsPerFrame(Size size, double seconds) {
-  if (simctl_LoadScenario(Scenario(size).c_str()) != 0) return -1;
-  CTarn camera;
-  if (camera.InitCamera(1, nullptr) != 0) return -1;
-  for (int i = 0; i < 3; ++i) {
-    char* address = nullptr;
-    INT id = 0;
-    if (camera.AllocImageMem(size.width, size.height, 32, &address, &id) != 0 || !camera.AddToSequence(id, address))
-      return -1;
-  }
-  if (camera.CaptureVideo(0) != 0) return -1;
-  Sleep(500);
-  const long long frames0 = simctl_GetFrameCount(1);
-  const double cpu0 = ProcessCpuSeconds();
-  Sleep(static_cast<DWORD>(seconds * 1000));
-  const long long frames = simctl_GetFrameCount(1) - frames0;
-  const double cpu = ProcessCpuSeconds() - cpu0;
-  camera.StopLiveVideo(0x4000);
-  camera.ExitCamera();
-  return frames > 0 ? cpu * 1000.0 / static_cast<double>(frames) : -1;
 }
 
 HRESULT Connect(IGraphBuilder* graph, IBaseFilter* from, IBaseFilter* to, const AM_MEDIA_TYPE* type) {
@@ -160,111 +153,229 @@ HRESULT Connect(IGraphBuilder* graph, IBaseFilter* from, IBaseFilter* to, const 
   return hr;
 }
 
-Figures Measure(IClassFactory* factory, Size size, bool withGrabber, double seconds) {
-  Figures figures;
-  if (simctl_LoadScenario(Scenario(size).c_str()) != 0) {
-    std::fprintf(stderr, "scenario refused: %s\n", simctl_GetLastError());
-    return figures;
-  }
-  IGraphBuilder* graph = nullptr;
-  IBaseFilter* source = nullptr;
-  IBaseFilter* grabber = nullptr;
-  IBaseFilter* renderer = nullptr;
-  IMediaControl* media = nullptr;
-  IAMDroppedFrames* counts = nullptr;
-  LatencyRecorder recorder;
-  HRESULT hr = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph));
-  if (SUCCEEDED(hr)) hr = factory->CreateInstance(nullptr, IID_PPV_ARGS(&source));
-  if (SUCCEEDED(hr)) hr = CoCreateInstance(kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer));
-  if (SUCCEEDED(hr)) hr = graph->AddFilter(source, L"Capture");
-  if (SUCCEEDED(hr)) hr = graph->AddFilter(renderer, L"Null");
-  if (SUCCEEDED(hr) && withGrabber) {
-    ISampleGrabber* sampleGrabber = nullptr;
-    hr = CoCreateInstance(kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber));
-    if (SUCCEEDED(hr)) hr = grabber->QueryInterface(IID_PPV_ARGS(&sampleGrabber));
-    if (SUCCEEDED(hr)) hr = sampleGrabber->SetCallback(&recorder, 0);
-    if (sampleGrabber) sampleGrabber->Release();
-    if (SUCCEEDED(hr)) hr = graph->AddFilter(grabber, L"Grabber");
-    if (SUCCEEDED(hr)) hr = Connect(graph, source, grabber, nullptr);
-    if (SUCCEEDED(hr)) hr = Connect(graph, grabber, renderer, nullptr);
-  } else if (SUCCEEDED(hr)) {
-    hr = Connect(graph, source, renderer, nullptr);
-  }
-  if (SUCCEEDED(hr)) hr = graph->QueryInterface(IID_PPV_ARGS(&media));
-  if (SUCCEEDED(hr)) {
-    IMediaFilter* timing = nullptr;
-    hr = graph->QueryInterface(IID_PPV_ARGS(&timing));
-    if (SUCCEEDED(hr)) hr = timing->SetSyncSource(nullptr);
-    if (timing) timing->Release();
-  }
-  if (SUCCEEDED(hr)) hr = source->QueryInterface(IID_PPV_ARGS(&counts));
-  if (SUCCEEDED(hr)) hr = media->Run();
-  if (SUCCEEDED(hr)) {
-    Sleep(500);
-    long delivered0 = 0, dropped0 = 0, delivered1 = 0, dropped1 = 0;
-    counts->GetNumNotDropped(&delivered0);
-    counts->GetNumDropped(&dropped0);
+// The source's pin's stage totals, or zeros when it has none (the floor's source).
+DeliveryStageTotals StageTotals(IBaseFilter* source) {
+  DeliveryStageTotals totals = {};
+  IPin* pin = nullptr;
+  IDeliveryStageTimes* stages = nullptr;
+  if (SUCCEEDED(graphkit::FindPin(source, PINDIR_OUTPUT, &pin, 1)) &&
+      SUCCEEDED(pin->QueryInterface(IID_IDeliveryStageTimes, reinterpret_cast<void**>(&stages))))
+    stages->GetStageTotals(&totals);
+  if (stages) stages->Release();
+  if (pin) pin->Release();
+  return totals;
+}
+
+// Frames the source delivered: the filter's IAMDroppedFrames, else what reached the grabber.
+struct Counts {
+  long delivered;
+  long dropped;
+};
+
+constexpr long kLeastFrames = 40;
+constexpr double kLongestWindowSeconds = 30;
+
+class Measurement {
+ public:
+  // The source is the driver's filter (with a factory) or the no-copy source.
+  Measurement(IBaseFilter* source, bool withGrabber) : m_source(source), m_withGrabber(withGrabber) {}
+
+  Figures Run(double seconds) {
+    Figures figures;
+    HRESULT hr = Build();
+    IAMDroppedFrames* counts = nullptr;
+    if (SUCCEEDED(hr)) m_source->QueryInterface(IID_PPV_ARGS(&counts));
+    if (SUCCEEDED(hr)) hr = m_media->Run();
+    if (FAILED(hr)) {
+      std::fprintf(stderr, "graph failed: %#010lx\n", static_cast<unsigned long>(hr));
+      if (counts) counts->Release();
+      return figures;
+    }
+    // The first second runs the graph in; the measurement begins after it.
+    Sleep(1000);
+    const Counts counts0 = Read(counts);
     const long long frames0 = simctl_GetFrameCount(1);
+    const DeliveryStageTotals stages0 = StageTotals(m_source);
     const double cpu0 = ProcessCpuSeconds();
     const LONGLONG start = Now();
-    recorder.SetRecording(true);
-    Sleep(static_cast<DWORD>(seconds * 1000));
-    recorder.SetRecording(false);
-    counts->GetNumNotDropped(&delivered1);
-    counts->GetNumDropped(&dropped1);
+    m_recorder.SetRecording(true);
+    // The process's CPU time comes in 10 ms steps under Wine: the window lasts until enough frames
+    // went through for that step to stay small against the figure.
+    for (;;) {
+      Sleep(100);
+      if (CounterSeconds(Now() - start) >= seconds && Read(counts).delivered - counts0.delivered >= kLeastFrames) break;
+      if (CounterSeconds(Now() - start) >= kLongestWindowSeconds) break;
+    }
+    m_recorder.SetRecording(false);
+    const Counts counts1 = Read(counts);
     const long long frames1 = simctl_GetFrameCount(1);
+    const DeliveryStageTotals stages1 = StageTotals(m_source);
     const double cpu1 = ProcessCpuSeconds();
     const double elapsed = CounterSeconds(Now() - start);
-    media->Stop();
-    const long delivered = delivered1 - delivered0;
+    m_media->Stop();
+    if (counts) counts->Release();
+
+    const long delivered = counts1.delivered - counts0.delivered;
+    figures.delivered = delivered;
     figures.cameraFps = static_cast<double>(frames1 - frames0) / elapsed;
     figures.deliveredFps = delivered / elapsed;
-    figures.dropped = dropped1 - dropped0;
+    figures.dropped = counts1.dropped - counts0.dropped;
     figures.cpuMsPerFrame = delivered > 0 ? (cpu1 - cpu0) * 1000.0 / delivered : -1;
-    std::vector<double> latencies = recorder.Latencies();
+    const LONGLONG samples = stages1.samples - stages0.samples;
+    if (samples > 0 && stages1.ticksPerSecond > 0) {
+      const LONGLONG ticks[] = {stages1.waitTicks - stages0.waitTicks, stages1.lockTicks - stages0.lockTicks,
+                                stages1.copyTicks - stages0.copyTicks, stages1.stampTicks - stages0.stampTicks,
+                                stages1.deliverTicks - stages0.deliverTicks};
+      for (int i = 0; i < DeliveryStageClock::kStageCount; ++i)
+        figures.stageMs[i] = static_cast<double>(ticks[i]) * 1000.0 / stages1.ticksPerSecond / samples;
+    }
+    std::vector<double> latencies = m_recorder.Latencies();
     if (!latencies.empty()) {
       std::sort(latencies.begin(), latencies.end());
       figures.latencyMedianMs = latencies[latencies.size() / 2];
       figures.latencyP99Ms = latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
     }
     figures.ok = true;
-  } else {
-    std::fprintf(stderr, "graph failed: %#010lx\n", static_cast<unsigned long>(hr));
+    return figures;
   }
-  if (graph) graphkit::StopAllFilters(graph);
-  for (IUnknown* object :
-       {static_cast<IUnknown*>(counts), static_cast<IUnknown*>(media), static_cast<IUnknown*>(grabber),
-        static_cast<IUnknown*>(renderer), static_cast<IUnknown*>(source), static_cast<IUnknown*>(graph)})
-    if (object) object->Release();
+
+  ~Measurement() {
+    if (m_graph) graphkit::StopAllFilters(m_graph);
+    for (IUnknown* object : {static_cast<IUnknown*>(m_media), static_cast<IUnknown*>(m_grabber),
+                             static_cast<IUnknown*>(m_renderer), static_cast<IUnknown*>(m_graph)})
+      if (object) object->Release();
+  }
+
+  Measurement(const Measurement&) = delete;
+  Measurement& operator=(const Measurement&) = delete;
+
+ private:
+  HRESULT Build() {
+    HRESULT hr = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_graph));
+    if (SUCCEEDED(hr))
+      hr = CoCreateInstance(kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_renderer));
+    if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_source, L"Capture");
+    if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_renderer, L"Null");
+    if (SUCCEEDED(hr) && m_withGrabber) {
+      ISampleGrabber* sampleGrabber = nullptr;
+      hr = CoCreateInstance(kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_grabber));
+      if (SUCCEEDED(hr)) hr = m_grabber->QueryInterface(IID_PPV_ARGS(&sampleGrabber));
+      if (SUCCEEDED(hr)) hr = sampleGrabber->SetCallback(&m_recorder, 0);
+      if (sampleGrabber) sampleGrabber->Release();
+      if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_grabber, L"Grabber");
+      if (SUCCEEDED(hr)) hr = Connect(m_graph, m_source, m_grabber, nullptr);
+      if (SUCCEEDED(hr)) hr = Connect(m_graph, m_grabber, m_renderer, nullptr);
+    } else if (SUCCEEDED(hr)) {
+      hr = Connect(m_graph, m_source, m_renderer, nullptr);
+    }
+    if (SUCCEEDED(hr)) hr = m_graph->QueryInterface(IID_PPV_ARGS(&m_media));
+    if (SUCCEEDED(hr)) {
+      IMediaFilter* timing = nullptr;
+      hr = m_graph->QueryInterface(IID_PPV_ARGS(&timing));
+      if (SUCCEEDED(hr)) hr = timing->SetSyncSource(nullptr);
+      if (timing) timing->Release();
+    }
+    return hr;
+  }
+
+  Counts Read(IAMDroppedFrames* counts) {
+    Counts read = {0, 0};
+    if (counts != nullptr) {
+      counts->GetNumNotDropped(&read.delivered);
+      counts->GetNumDropped(&read.dropped);
+    } else {
+      read.delivered = static_cast<long>(m_recorder.Arrivals());
+    }
+    return read;
+  }
+
+  IBaseFilter* m_source;
+  bool m_withGrabber;
+  IGraphBuilder* m_graph = nullptr;
+  IBaseFilter* m_grabber = nullptr;
+  IBaseFilter* m_renderer = nullptr;
+  IMediaControl* m_media = nullptr;
+  LatencyRecorder m_recorder;
+};
+
+Figures MeasureDriver(IClassFactory* factory, Size size, bool withGrabber, double seconds) {
+  if (simctl_LoadScenario(Scenario(size).c_str()) != 0) {
+    std::fprintf(stderr, "scenario refused: %s\n", simctl_GetLastError());
+    return Figures();
+  }
+  IBaseFilter* source = nullptr;
+  if (FAILED(factory->CreateInstance(nullptr, IID_PPV_ARGS(&source)))) return Figures();
+  Figures figures;
+  {
+    Measurement measurement(source, withGrabber);
+    figures = measurement.Run(seconds);
+  }
+  source->Release();
   return figures;
 }
+
+Figures MeasureFloor(Size size, double framesPerSecond, double seconds) {
+  IBaseFilter* source = bench::CreateNoCopySource(size.width, size.height, framesPerSecond);
+  if (source == nullptr) return Figures();
+  Figures figures;
+  {
+    Measurement measurement(source, true);
+    figures = measurement.Run(seconds);
+  }
+  source->Release();
+  return figures;
+}
+
+double GoalFor(Size size) { return size.width * size.height <= 1920 * 1080 ? 1.5 : 1.2; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 2.0;
+  const double seconds = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 3.0;
   CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   IClassFactory* factory = bench::SlotFactory(1);
   if (factory == nullptr) return 1;
 
-  std::printf("%-10s %-8s %8s %8s %7s %9s %9s %9s %9s %6s %8s %8s\n", "size", "graph", "cam fps", "dlv fps", "dropped",
-              "cpu ms/f", "sim ms/f", "drv ms/f", "memcpy ms", "ratio", "lat med", "lat p99");
+  std::printf("%-10s %-8s %7s %7s %5s %9s %9s %8s %6s %5s %8s %8s %8s\n", "size", "graph", "cam fps", "dlv fps",
+              "drops", "cpu ms/f", "ring copy", "hot copy", "ratio", "goal", "floor ms", "lat med", "lat p99");
+  std::vector<std::string> stageLines;
   for (const Size& size : kSizes) {
-    const double copyMs = MemcpyMs(static_cast<size_t>(size.width) * size.height * 4);
-    const double simMs = SimulatorCpuMsPerFrame(size, seconds);
+    const size_t bytes = static_cast<size_t>(size.width) * size.height * 4;
+    const double ringMs = CopyMs(bytes, 3, 2);
+    const double hotMs = CopyMs(bytes, 1, 1);
+    char name[32];
+    std::snprintf(name, sizeof(name), "%dx%d", size.width, size.height);
     for (bool withGrabber : {false, true}) {
-      Figures f = Measure(factory, size, withGrabber, seconds);
+      Figures f = MeasureDriver(factory, size, withGrabber, seconds);
       if (!f.ok) continue;
-      char name[32];
-      std::snprintf(name, sizeof(name), "%dx%d", size.width, size.height);
-      const double driverMs = f.cpuMsPerFrame - simMs;
-      std::printf("%-10s %-8s %8.1f %8.1f %7ld %9.3f %9.3f %9.3f %9.3f %6.2f %8.2f %8.2f\n", name,
-                  withGrabber ? "grabber" : "null", f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, simMs,
-                  driverMs, copyMs, driverMs / copyMs, f.latencyMedianMs, f.latencyP99Ms);
+      const Figures floor = withGrabber ? MeasureFloor(size, f.deliveredFps, seconds) : Figures();
+      const double ratio = f.cpuMsPerFrame / ringMs;
+      const double goal = GoalFor(size);
+      std::printf("%-10s %-8s %7.1f %7.1f %5ld %9.3f %9.3f %8.3f %6.2f %5s %8.3f %8.2f %8.2f\n", name,
+                  withGrabber ? "grabber" : "null", f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, ringMs,
+                  hotMs, ratio, ratio <= goal ? "met" : "MISS", floor.ok ? floor.cpuMsPerFrame : -1.0,
+                  f.latencyMedianMs, f.latencyP99Ms);
+      char line[256];
+      std::snprintf(line, sizeof(line),
+                    "%-10s %-8s wait %7.3f  lock %6.3f  copy %6.3f  stamp %6.3f  deliver %6.3f  (ms per frame)", name,
+                    withGrabber ? "grabber" : "null", f.stageMs[DeliveryStageClock::kWait],
+                    f.stageMs[DeliveryStageClock::kLock], f.stageMs[DeliveryStageClock::kCopy],
+                    f.stageMs[DeliveryStageClock::kStamp], f.stageMs[DeliveryStageClock::kDeliver]);
+      stageLines.push_back(line);
+      if (withGrabber)
+        std::printf(
+            "bench-row %s camera_fps=%.1f delivered_fps=%.1f drops=%ld cpu_ms=%.3f memcpy_ms=%.3f "
+            "latency_median_ms=%.2f latency_p99_ms=%.2f\n",
+            name, f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, ringMs, f.latencyMedianMs, f.latencyP99Ms);
     }
   }
+  std::printf("\nwhere the streaming thread's time goes:\n");
+  for (const std::string& line : stageLines) std::printf("%s\n", line.c_str());
   std::printf(
-      "latencies in ms from the simulator's completion of a frame to the grabber's callback (-1: no grabber)\n");
+      "\ncpu ms/f: the whole process per delivered frame; ring copy: one frame from three sources into two\n"
+      "destinations in turn; ratio = cpu / ring copy against the goal; floor: the same graph fed by a source\n"
+      "that delivers without writing its samples; latencies from the simulator's completion of a frame to\n"
+      "the grabber's callback (-1: no grabber)\n");
   factory->Release();
   CoUninitialize();
   return 0;

@@ -11,7 +11,6 @@ CBasePin::CBasePin(LPCTSTR objectName, CBaseFilter* filter, CCritSec* lock, HRES
                    PIN_DIRECTION direction)
     : CUnknown(objectName, nullptr, phr),
       m_pName(nullptr),
-      m_Connected(nullptr),
       m_dir(direction),
       m_pLock(lock),
       m_pFilter(filter),
@@ -30,10 +29,7 @@ CBasePin::CBasePin(LPCTSTR objectName, CBaseFilter* filter, CCritSec* lock, HRES
   }
 }
 
-CBasePin::~CBasePin() {
-  if (m_Connected != nullptr) m_Connected->Release();
-  delete[] m_pName;
-}
+CBasePin::~CBasePin() { delete[] m_pName; }
 
 STDMETHODIMP CBasePin::NonDelegatingQueryInterface(REFIID riid, void** ppv) {
   if (ppv == nullptr) return E_POINTER;
@@ -81,9 +77,9 @@ HRESULT CBasePin::TryMediaTypes(IPin* receivePin, const CMediaType* partial, IEn
     AM_MEDIA_TYPE* candidate = nullptr;
     ULONG fetched = 0;
     if (types->Next(1, &candidate, &fetched) != S_OK || fetched != 1 || candidate == nullptr) break;
+    const MediaTypePtr owned(candidate);
     CMediaType type;
-    HRESULT hr = type.Set(*candidate);
-    DeleteMediaType(candidate);
+    HRESULT hr = type.Set(*owned);
     if (FAILED(hr)) return hr;
     if (partial != nullptr && !type.MatchesPartial(partial)) continue;
     hr = AttemptConnection(receivePin, &type);
@@ -107,7 +103,6 @@ HRESULT CBasePin::AttemptConnection(IPin* receivePin, const CMediaType* type) {
     return FAILED(hr) ? hr : VFW_E_TYPE_NOT_ACCEPTED;
   }
   m_Connected = receivePin;
-  m_Connected->AddRef();
   hr = SetMediaType(type);
   if (SUCCEEDED(hr)) {
     hr = receivePin->ReceiveConnection(static_cast<IPin*>(this), type);
@@ -117,8 +112,7 @@ HRESULT CBasePin::AttemptConnection(IPin* receivePin, const CMediaType* type) {
       receivePin->Disconnect();
     }
   }
-  m_Connected->Release();
-  m_Connected = nullptr;
+  m_Connected.Reset();
   BreakConnect();
   return hr;
 }
@@ -144,12 +138,10 @@ STDMETHODIMP CBasePin::ReceiveConnection(IPin* connector, const AM_MEDIA_TYPE* t
     return VFW_E_TYPE_NOT_ACCEPTED;
   }
   m_Connected = connector;
-  m_Connected->AddRef();
   hr = SetMediaType(&offered);
   if (SUCCEEDED(hr)) hr = CompleteConnect(connector);
   if (SUCCEEDED(hr)) return S_OK;
-  m_Connected->Release();
-  m_Connected = nullptr;
+  m_Connected.Reset();
   BreakConnect();
   return hr;
 }
@@ -164,17 +156,15 @@ STDMETHODIMP CBasePin::Disconnect() {
 
 void CBasePin::DisconnectInternal() {
   BreakConnect();
-  m_Connected->Release();
-  m_Connected = nullptr;
+  m_Connected.Reset();
 }
 
 STDMETHODIMP CBasePin::ConnectedTo(IPin** pin) {
   if (pin == nullptr) return E_POINTER;
   CAutoLock lock(m_pLock);
-  *pin = m_Connected;
+  *pin = nullptr;
   if (m_Connected == nullptr) return VFW_E_NOT_CONNECTED;
-  m_Connected->AddRef();
-  return S_OK;
+  return m_Connected.CopyTo(pin);
 }
 
 STDMETHODIMP CBasePin::ConnectionMediaType(AM_MEDIA_TYPE* type) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 #include <dshow.h>
+#include <wrl/client.h>
 
 #include "dshow/media_type.h"
 #include "dshow/sync.h"
@@ -60,7 +61,7 @@ class CBasePin : public CUnknown, public IPin, public IQualityControl {
   virtual HRESULT Run(REFERENCE_TIME start) { return S_OK; }
 
   BOOL IsConnected() const { return m_Connected != nullptr; }
-  IPin* GetConnected() const { return m_Connected; }
+  IPin* GetConnected() const { return m_Connected.Get(); }
   const CMediaType& CurrentMediaType() const { return m_mt; }
   LPCWSTR Name() const { return m_pName; }
   BOOL IsStopped() const;
@@ -73,7 +74,8 @@ class CBasePin : public CUnknown, public IPin, public IQualityControl {
   void DisconnectInternal();
 
   WCHAR* m_pName;
-  IPin* m_Connected;
+  // The peer, referenced while connected; changed under m_pLock while the filter is stopped.
+  Microsoft::WRL::ComPtr<IPin> m_Connected;
   PIN_DIRECTION m_dir;
   CCritSec* m_pLock;
   CBaseFilter* m_pFilter;

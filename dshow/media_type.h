@@ -6,6 +6,8 @@
 #include <dshow.h>
 #include <amvideo.h>
 
+#include <memory>
+
 // Frees the format block and releases the format object; the structure itself stays.
 void WINAPI FreeMediaType(AM_MEDIA_TYPE& type);
 // FreeMediaType, then frees the structure (allocated with CoTaskMemAlloc). Accepts null.
@@ -16,6 +18,13 @@ HRESULT WINAPI CopyMediaType(AM_MEDIA_TYPE* target, const AM_MEDIA_TYPE* source)
 // A deep copy allocated with CoTaskMemAlloc, for handing to a caller who frees it with
 // DeleteMediaType; null when out of memory.
 AM_MEDIA_TYPE* WINAPI CreateMediaType(const AM_MEDIA_TYPE* source);
+
+// Owns a media type from the task allocator (a copy handed out, an enumerator's entry) and deletes
+// it with DeleteMediaType on every way out.
+struct MediaTypeDeleter {
+  void operator()(AM_MEDIA_TYPE* type) const { DeleteMediaType(type); }
+};
+using MediaTypePtr = std::unique_ptr<AM_MEDIA_TYPE, MediaTypeDeleter>;
 
 // Equal in major type, subtype, format type, format size and every byte of the format block.
 bool MediaTypesEqual(const AM_MEDIA_TYPE& first, const AM_MEDIA_TYPE& second);

@@ -2,6 +2,8 @@
 
 #include <process.h>
 
+#include <new>
+
 #include "oslib/module_reference.h"
 
 namespace oslib {
@@ -33,19 +35,41 @@ thread_local void* t_control = nullptr;
 
 }  // namespace
 
+// A fresh block, or null when out of memory: the thread object then cannot start.
+std::shared_ptr<Thread::Control> Thread::NewControl() noexcept {
+  try {
+    return std::make_shared<Control>();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+// A thread object without a block (out of memory at construction) has never run: it answers
+// from a block that says "stopped, never running".
 Thread::Control& Thread::BlockForCaller() const {
   if (t_owner == this && t_control != nullptr) return *static_cast<Control*>(t_control);
+  if (m_control == nullptr) return StoppedControl();
   return *m_control;
 }
 
-Thread::Thread() : m_control(std::make_shared<Control>()), m_thread(nullptr), m_threadId(0) {}
+Thread::Control& Thread::StoppedControl() {
+  static Control stopped;
+  InterlockedExchange(&stopped.stopRequested, 1);
+  return stopped;
+}
+
+Thread::Thread() : m_control(NewControl()), m_thread(nullptr), m_threadId(0) {}
 
 Thread::~Thread() { Stop(); }
 
 int Thread::Start() {
-  if (m_thread != nullptr || m_control->stopEvent == nullptr) return -1;
-  auto* parameters =
-      new StartParameters{this, m_control, ReferenceModuleOf(reinterpret_cast<const void*>(&Thread::Entry))};
+  // A block that a stop has used goes to the thread that may still be ending; this run gets a
+  // fresh one, with its running and stop flags clear.
+  if (m_thread == nullptr && (m_control == nullptr || m_control->stopRequested)) m_control = NewControl();
+  if (m_thread != nullptr || m_control == nullptr || m_control->stopEvent == nullptr) return -1;
+  auto* parameters = new (std::nothrow)
+      StartParameters{this, m_control, ReferenceModuleOf(reinterpret_cast<const void*>(&Thread::Entry))};
+  if (parameters == nullptr) return -1;
   unsigned id = 0;
   // The run-time library's thread start sets up its per-thread state.
   uintptr_t handle = _beginthreadex(nullptr, 0, &Thread::Entry, parameters, 0, &id);
@@ -60,6 +84,7 @@ int Thread::Start() {
 }
 
 void Thread::Stop() {
+  if (m_control == nullptr) return;
   Control& control = *m_control;
   EnterCriticalSection(&control.guard);  // waits for a guarded action in progress
   InterlockedExchange(&control.stopRequested, 1);
@@ -73,9 +98,6 @@ void Thread::Stop() {
     m_thread = nullptr;
     m_threadId = 0;
   }
-  // A fresh block clears the running and stop flags for the next Start; a thread that is still
-  // ending keeps the old one.
-  m_control = std::make_shared<Control>();
 }
 
 void Thread::SetPriority(int level) {

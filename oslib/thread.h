@@ -48,6 +48,8 @@ class Thread {
   struct Control;
   static unsigned __stdcall Entry(void* parameter);
   static void RunBody(void* parameter);
+  static std::shared_ptr<Control> NewControl() noexcept;
+  static Control& StoppedControl();
   Control& BlockForCaller() const;
   bool EnterGuard() const;
   void LeaveGuard() const;

@@ -1,5 +1,7 @@
 #include "oslib/wait_thread.h"
 
+#include <new>
+
 #include "oslib/module_reference.h"
 
 namespace oslib {
@@ -37,6 +39,16 @@ WaitThread::~WaitThread() { Stop(INFINITE); }
 
 bool WaitThread::Start(Callback callback, void* userValue, Event* wakeEvent, DWORD timeoutMs, BYTE reasonMask) {
   if (callback == nullptr || m_thread != nullptr) return false;
+  // Out of memory is a thread that cannot be started, never an exception for the caller.
+  try {
+    return StartShared(callback, userValue, wakeEvent, timeoutMs, reasonMask);
+  } catch (...) {
+    Stop(INFINITE);
+    return false;
+  }
+}
+
+bool WaitThread::StartShared(Callback callback, void* userValue, Event* wakeEvent, DWORD timeoutMs, BYTE reasonMask) {
   auto shared = std::make_shared<Shared>();
   shared->callback = callback;
   shared->userValue = userValue;
@@ -58,7 +70,12 @@ bool WaitThread::Start(Callback callback, void* userValue, Event* wakeEvent, DWO
     Stop(INFINITE);
     return false;
   }
-  auto* parameters = new BodyParameters{shared, ReferenceModuleOf(reinterpret_cast<const void*>(&WaitThread::Body))};
+  auto* parameters =
+      new (std::nothrow) BodyParameters{shared, ReferenceModuleOf(reinterpret_cast<const void*>(&WaitThread::Body))};
+  if (parameters == nullptr) {
+    Stop(INFINITE);
+    return false;
+  }
   DWORD id = 0;
   m_thread = CreateThread(nullptr, 0, &WaitThread::Body, parameters, 0, &id);
   if (m_thread == nullptr) {

@@ -42,6 +42,7 @@ class WaitThread {
 
  private:
   struct Shared;
+  bool StartShared(Callback callback, void* userValue, Event* wakeEvent, DWORD timeoutMs, BYTE reasonMask);
   static DWORD WINAPI Body(void* parameter);
   static void Loop(void* parameter);
 

@@ -3,7 +3,7 @@
 #include <objbase.h>
 #include <vfwmsgs.h>
 
-#include <string>
+#include <utility>
 
 #include "camera/tarn.h"
 #include "diag/media_type_dump.h"
@@ -49,42 +49,37 @@ HRESULT CheckPreconditions(const Operation& op, const CTarn* camera, DWORD trace
   return S_OK;
 }
 
-// The media type and its zeroed format block, both from the task allocator.
-HRESULT AllocateVideoType(const char* name, DWORD traceNumber, AM_MEDIA_TYPE** type) {
-  auto* allocated = static_cast<AM_MEDIA_TYPE*>(CoTaskMemAlloc(sizeof(AM_MEDIA_TYPE)));
+// The media type and its zeroed format block, both from the task allocator; null when out of
+// memory.
+MediaTypePtr AllocateVideoType(const char* name, DWORD traceNumber) {
+  MediaTypePtr allocated(static_cast<AM_MEDIA_TYPE*>(CoTaskMemAlloc(sizeof(AM_MEDIA_TYPE))));
   if (allocated == nullptr) {
     Trace(kTraceError, "{%d} %s: ERROR: no memory for media type!\n", traceNumber, name);
-    return E_OUTOFMEMORY;
+    return nullptr;
   }
-  ZeroMemory(allocated, sizeof(*allocated));
+  ZeroMemory(allocated.get(), sizeof(AM_MEDIA_TYPE));
   allocated->pbFormat = static_cast<BYTE*>(CoTaskMemAlloc(CVideoInfo::kFormatSize));
   if (allocated->pbFormat == nullptr) {
-    CoTaskMemFree(allocated);
     Trace(kTraceError, "{%d} IAMStreamConfig / %s: ERROR: no memory for video info!\n", traceNumber, name);
-    return E_OUTOFMEMORY;
+    return nullptr;
   }
   ZeroMemory(allocated->pbFormat, CVideoInfo::kFormatSize);
   allocated->cbFormat = CVideoInfo::kFormatSize;
-  *type = allocated;
-  return S_OK;
+  return allocated;
 }
 
-// Fills an allocated type; frees it and clears *type when it cannot carry the format.
-HRESULT ComposeOrFree(const char* name, DWORD traceNumber, const VideoFormat& format, AM_MEDIA_TYPE** type) {
-  AM_MEDIA_TYPE* built = *type;
-  HRESULT hr = S_OK;
-  if (!CVideoMediaType::Compose(*built, format, traceNumber)) {
-    hr = E_FAIL;
-  } else if (!CVideoMediaType::SampleSizeMatchesImage(*built)) {
+// Fills the allocated type with the format and hands it to the caller; *type stays null when it
+// cannot carry the format.
+HRESULT Compose(const char* name, DWORD traceNumber, const VideoFormat& format, MediaTypePtr built,
+                AM_MEDIA_TYPE** type) {
+  if (!CVideoMediaType::Compose(*built, format, traceNumber)) return E_FAIL;
+  if (!CVideoMediaType::SampleSizeMatchesImage(*built)) {
     Trace(kTraceError, "{%d} %s: ERROR: Sample size mismatch! (mt.samplesize==%d != bmih.sizeimage==%d)\n", traceNumber,
           name, built->lSampleSize, CVideoInfo::Header(*built)->bmiHeader.biSizeImage);
-    hr = E_FAIL;
+    return E_FAIL;
   }
-  if (FAILED(hr)) {
-    DeleteMediaType(built);
-    *type = nullptr;
-  }
-  return hr;
+  *type = built.release();
+  return S_OK;
 }
 
 }  // namespace
@@ -96,9 +91,8 @@ HRESULT CUsedFormat::_GetUsedFormat(CTarn* camera, DWORD traceNumber, int* rgb8C
     Trace(kTraceError, "{%d} %s: ERROR: Bad input: RGB8 colour mode==NULL!\n", traceNumber, kGetUsedFormat);
     return E_POINTER;
   }
-  hr = AllocateVideoType(kGetUsedFormat, traceNumber, type);
-  if (FAILED(hr)) return hr;
-
+  MediaTypePtr built = AllocateVideoType(kGetUsedFormat, traceNumber);
+  if (built == nullptr) return E_OUTOFMEMORY;
   const int colorMode = camera->GetColorMode();
   if (camera->IsColorSensor()) *rgb8ColorMode = CColorFormats::Rgb8ColorModeFor(true, colorMode);
   VideoFormat format;
@@ -110,11 +104,9 @@ HRESULT CUsedFormat::_GetUsedFormat(CTarn* camera, DWORD traceNumber, int* rgb8C
   if (format.width <= 0 || format.height <= 0) {
     Trace(kTraceError, "{%d} %s: ERROR: Querying the image size failed! (w==%d, h==%d)\n", traceNumber, kGetUsedFormat,
           format.width, format.height);
-    DeleteMediaType(*type);
-    *type = nullptr;
     return E_FAIL;
   }
-  hr = ComposeOrFree(kGetUsedFormat, traceNumber, format, type);
+  hr = Compose(kGetUsedFormat, traceNumber, format, std::move(built), type);
   if (FAILED(hr)) return hr;
 
   DumpMediaType("GET USED FORMAT", *type, 0);
@@ -127,9 +119,9 @@ HRESULT CUsedFormat::CreateMediaType(CTarn* camera, DWORD traceNumber, int rgb8C
                                      LONG width, LONG height, double framesPerSecond, AM_MEDIA_TYPE** type) {
   HRESULT hr = CheckPreconditions(kCreate, camera, traceNumber, type);
   if (FAILED(hr)) return hr;
-  hr = AllocateVideoType(kCreateMediaType, traceNumber, type);
-  if (FAILED(hr)) return hr;
+  MediaTypePtr built = AllocateVideoType(kCreateMediaType, traceNumber);
+  if (built == nullptr) return E_OUTOFMEMORY;
   const VideoFormat format = {subtype, width, height, CVideoMediaType::BitsOfSubtype(*camera, subtype, rgb8ColorMode),
                               framesPerSecond};
-  return ComposeOrFree(kCreateMediaType, traceNumber, format, type);
+  return Compose(kCreateMediaType, traceNumber, format, std::move(built), type);
 }
