@@ -53,25 +53,39 @@ TraceSink* SetTraceSink(TraceSink* sink, DWORD mask) {
   return previous;
 }
 
-void ConfigureTraceFromEnvironment() { std::call_once(g_configured, ConfigureOnce); }
+// Every trace call asks, so the question after the first answer is one load. Reading the
+// environment may run out of memory: tracing then stays off and the next call tries again.
+void ConfigureTraceFromEnvironment() noexcept {
+  static std::atomic<bool> configured{false};
+  if (configured.load(std::memory_order_acquire)) return;
+  try {
+    std::call_once(g_configured, ConfigureOnce);
+    configured.store(true, std::memory_order_release);
+  } catch (...) {
+  }
+}
 
-void TraceFormatted(DWORD category, const char* format, va_list args) {
+void TraceFormatted(DWORD category, const char* format, va_list args) noexcept {
   TraceSink* sink = g_sink.load();
   if (sink == nullptr || format == nullptr) return;
   char text[1024];
   int written = std::vsnprintf(text, sizeof(text), format, args);
   if (written < 0) return;
-  sink->Write(category, text);
+  // A sink that runs out of memory loses the line; the traced operation goes on.
+  try {
+    sink->Write(category, text);
+  } catch (...) {
+  }
 }
 
 }  // namespace diag
 
-bool TraceEnabled(DWORD category) {
+bool TraceEnabled(DWORD category) noexcept {
   diag::ConfigureTraceFromEnvironment();
   return (diag::g_traceMask.load(std::memory_order_relaxed) & category) != 0;
 }
 
-void diag::TraceLine(DWORD category, const char* format, ...) {
+void diag::TraceLine(DWORD category, const char* format, ...) noexcept {
   va_list args;
   va_start(args, format);
   TraceFormatted(category, format, args);

@@ -36,22 +36,22 @@ class TraceSink {
 TraceSink* SetTraceSink(TraceSink* sink, DWORD mask);
 
 // Reads TARNCAPTURE_TRACE and TARNCAPTURE_TRACE_FILE once; Trace calls it on first use.
-void ConfigureTraceFromEnvironment();
+void ConfigureTraceFromEnvironment() noexcept;
 
 extern std::atomic<DWORD> g_traceMask;
-void TraceFormatted(DWORD category, const char* format, va_list args);
+void TraceFormatted(DWORD category, const char* format, va_list args) noexcept;
 
 }  // namespace diag
 
 namespace diag {
 
 // Formats and writes one line; call sites go through Trace, which tests the mask first.
-void TraceLine(DWORD category, const char* format, ...);
+void TraceLine(DWORD category, const char* format, ...) noexcept;
 
 }  // namespace diag
 
 // Whether a line of this category would be written.
-bool TraceEnabled(DWORD category);
+bool TraceEnabled(DWORD category) noexcept;
 
 // Trace(category, format, ...): printf-style; "%I64d" and "%S" are understood as the Windows
 // run-time library does. A macro so that the mask is tested before any argument is evaluated.
