@@ -120,6 +120,8 @@ class CTarnCapture : public CSource,
   // IAMVideoControl's trigger choice: written by application threads, read by the pin at a stop.
   // Interlocked.
   mutable LONG m_externalTrigger;
+  // The camera's trigger mode: set at construction; IAMVideoControl changes it under the state
+  // lock.
   LONG m_triggerMode;
 
   // Read at construction from the registry, before any other thread exists.
