@@ -1,0 +1,165 @@
+// What one live simulated camera costs the process that loaded the library when nobody consumes
+// its frames: the camera captures RGB32 into a ring of three memories at 25 fps and at its
+// fastest (scenario key frame_rate = 0), at two sensor sizes. Prints the frames per second, the
+// process's CPU time (GetProcessTimes) per second and per frame, and, for comparison, the CPU
+// time of writing the frame stamps alone at the same rate. The process's CPU clock advances in
+// steps (10 ms under Wine), printed first: a measurement of S seconds resolves a step / S per
+// second.
+//
+//   sim_idle_cpu [seconds per measurement, default 5]
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "camera/tarn.h"
+#include "sim/frame_stamp.h"
+#include "sim/simctl.h"
+
+namespace {
+
+struct Size {
+  int width;
+  int height;
+};
+constexpr Size kSizes[] = {{1280, 1024}, {4096, 3000}};
+constexpr double kFastest = 0;  // the scenario's frame_rate = 0: the camera starts at its fastest
+constexpr double kRates[] = {25, kFastest};
+constexpr int kFrameEvent = 2;
+
+LONGLONG Now() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now.QuadPart;
+}
+
+double CounterSeconds(LONGLONG counter) {
+  static const double frequency = [] {
+    LARGE_INTEGER value;
+    QueryPerformanceFrequency(&value);
+    return static_cast<double>(value.QuadPart);
+  }();
+  return static_cast<double>(counter) / frequency;
+}
+
+double ProcessCpuSeconds() {
+  FILETIME creation, exit, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+  auto seconds = [](const FILETIME& time) {
+    return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 1e-7;
+  };
+  return seconds(kernel) + seconds(user);
+}
+
+// The smallest advance of the process's CPU clock, seen by running until it moves twice.
+double CpuClockStepMs() {
+  double first = ProcessCpuSeconds(), moved = first;
+  while ((moved = ProcessCpuSeconds()) == first) {
+  }
+  double second = moved;
+  while ((moved = ProcessCpuSeconds()) == second) {
+  }
+  return (moved - second) * 1000.0;
+}
+
+// A sensor of this size whose pixel clock allows well over 25 fps at the full size.
+std::string Scenario(Size size, double rate) {
+  return "[camera]\ncamera_id = 1\nmax_width = " + std::to_string(size.width) +
+         "\nmax_height = " + std::to_string(size.height) + "\npixel_clock_range = 5:500\npixel_clock = 400" +
+         "\nframe_rate = " + std::to_string(rate) + "\n";
+}
+
+// Waits on the camera's frame event until it has completed `frames` frames; false after a second
+// without any.
+bool WaitForFrames(HANDLE frameEvent, long long frames) {
+  while (simctl_GetFrameCount(1) < frames)
+    if (WaitForSingleObject(frameEvent, 1000) != WAIT_OBJECT_0) return false;
+  return true;
+}
+
+struct Figures {
+  double fps = 0;
+  double cpuMsPerSecond = 0;
+  double cpuUsPerFrame = 0;
+};
+
+// The camera live and nobody reading: frames and process CPU over `seconds` of wall-clock time.
+bool MeasureIdle(Size size, double rate, double seconds, Figures* figures) {
+  if (simctl_LoadScenario(Scenario(size, rate).c_str()) != 0) return false;
+  CTarn camera;
+  if (camera.InitCamera(1, nullptr) != 0) return false;
+  for (int i = 0; i < 3; ++i) {
+    char* address = nullptr;
+    INT id = 0;
+    if (camera.AllocImageMem(size.width, size.height, 32, &address, &id) != 0 || !camera.AddToSequence(id, address))
+      return false;
+  }
+  HANDLE frameEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  bool ok = camera.InitEvent(frameEvent, kFrameEvent) == 0 && camera.EnableEvent(kFrameEvent) == 0 &&
+            camera.CaptureVideo(0) == 0 && WaitForFrames(frameEvent, 6);  // every memory has its pattern
+  if (ok) {
+    const long long frames0 = simctl_GetFrameCount(1);
+    const double cpu0 = ProcessCpuSeconds();
+    const LONGLONG start = Now();
+    Sleep(static_cast<DWORD>(seconds * 1000));
+    const long long frames = simctl_GetFrameCount(1) - frames0;
+    const double cpu = ProcessCpuSeconds() - cpu0;
+    const double elapsed = CounterSeconds(Now() - start);
+    ok = frames > 0;
+    figures->fps = static_cast<double>(frames) / elapsed;
+    figures->cpuMsPerSecond = cpu * 1000.0 / elapsed;
+    figures->cpuUsPerFrame = ok ? cpu * 1e6 / static_cast<double>(frames) : 0;
+  }
+  camera.StopLiveVideo(0x4000);
+  camera.ExitEvent(kFrameEvent);
+  camera.ExitCamera();
+  CloseHandle(frameEvent);
+  return ok;
+}
+
+// CPU microseconds of writing one frame stamp, into a ring of three frames of this size as the
+// camera writes them (a stamp rarely finds its line in the cache). Each stamp is read back, so
+// none of the writes can be left out.
+double StampUsPerFrame(Size size) {
+  const size_t bytes = static_cast<size_t>(size.width) * size.height * 4;
+  std::vector<std::vector<unsigned char>> ring(3, std::vector<unsigned char>(bytes, 1));
+  constexpr int kStamps = 300000;
+  volatile unsigned char sink = 0;
+  const double cpu0 = ProcessCpuSeconds();
+  for (int i = 0; i < kStamps; ++i) {
+    std::vector<unsigned char>& frame = ring[static_cast<size_t>(i) % 3];
+    sim::WriteFrameStamp(frame.data(), sim::FrameStamp{1, static_cast<uint64_t>(i) + 1, static_cast<uint32_t>(i % 3)});
+    sink = sink ^ frame[8];
+  }
+  return (ProcessCpuSeconds() - cpu0) * 1e6 / kStamps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double seconds = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 5.0;
+  std::printf("CPU clock step %.3f ms\n", CpuClockStepMs());
+  std::printf("%-10s %-8s %9s %11s %11s %14s\n", "size", "rate", "frames/s", "cpu ms/s", "cpu us/f", "stamps ms/s");
+  for (const Size& size : kSizes) {
+    const double stampUs = StampUsPerFrame(size);
+    char name[32];
+    std::snprintf(name, sizeof(name), "%dx%d", size.width, size.height);
+    for (double rate : kRates) {
+      Figures f;
+      if (!MeasureIdle(size, rate, seconds, &f)) {
+        std::printf("%-10s failed: %s\n", name, simctl_GetLastError());
+        return 1;
+      }
+      std::printf("%-10s %-8s %9.1f %11.3f %11.1f %14.4f\n", name, rate == kFastest ? "fastest" : "25", f.fps,
+                  f.cpuMsPerSecond, f.cpuUsPerFrame, stampUs * f.fps / 1000.0);
+      if (rate != kFastest)
+        std::printf("bench-row %s camera_fps=%.1f cpu_ms=%.4f\n", name, f.fps, f.cpuUsPerFrame / 1000);
+    }
+  }
+  std::printf("stamps ms/s: the CPU time of writing that many frame stamps alone.\n");
+  simctl_ResetScenario();
+  return 0;
+}
