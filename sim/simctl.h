@@ -85,8 +85,11 @@ SIMCTL_API int simctl_StepAutomatics(DWORD cameraId, int frames);
 SIMCTL_API int simctl_GetLiveExposure(DWORD cameraId, double* exposureMs, double* frameRate);
 SIMCTL_API int simctl_GetLiveGain(DWORD cameraId, int channel, int* gain);
 
-// ---- Delivery latency ----
+// ---- Delivery latency and pacing ----
 // The performance-counter time at which the camera completed frame `frameNumber` (the number of
 // its frame stamp), for one of its last 1024 frames. Returns 0, or -1 for an unknown camera or a
 // frame not (or no longer) recorded.
 SIMCTL_API int simctl_GetFrameCompletionTime(DWORD cameraId, unsigned long long frameNumber, LONGLONG* counter);
+// The performance-counter time at which such a frame was due: free-running frames follow a schedule
+// of absolute deadlines one frame period apart. -1 also for a frame released by a trigger or a freeze.
+SIMCTL_API int simctl_GetFrameDeadline(DWORD cameraId, unsigned long long frameNumber, LONGLONG* counter);
