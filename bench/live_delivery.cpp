@@ -3,8 +3,8 @@
 // delivered rate, dropped frames, the process's CPU time per delivered frame (GetProcessTimes),
 // the latency from the simulator's completion of a frame to its arrival in the grabber (median
 // and 99th percentile), and a plain memcpy of one frame measured in the same run. The simulator
-// itself spends CPU per frame (it yields the last milliseconds before each frame's deadline):
-// that share is measured alone, with the camera capturing into its own ring and no filter, and
+// itself spends a little CPU per frame (waking for it, stamping it, signalling its event): that
+// share is measured alone, with the camera capturing into its own ring and no filter, and
 // taken off the process's figure to give the driver's share. The graph runs without a clock, so
 // the renderer takes each sample when it arrives rather than at its time stamp.
 //

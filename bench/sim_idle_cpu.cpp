@@ -1,8 +1,10 @@
 // What one live simulated camera costs the process that loaded the library when nobody consumes
 // its frames: the camera captures RGB32 into a ring of three memories at 25 fps and at its
 // fastest (scenario key frame_rate = 0), at two sensor sizes. Prints the frames per second, the
-// process's CPU time (GetProcessTimes) per second and per frame, and, for comparison, the CPU
-// time of writing the frame stamps alone at the same rate. The process's CPU clock advances in
+// process's CPU time (GetProcessTimes) per second and per frame, for comparison the CPU time of
+// writing the frame stamps alone at the same rate, and how late the frames of the measurement were
+// completed against their deadlines (median, 99th percentile, maximum; the simulator keeps the
+// times of the last 1024 frames). The process's CPU clock advances in
 // steps (10 ms under Wine), printed first: a measurement of S seconds resolves a step / S per
 // second.
 //
@@ -84,7 +86,29 @@ struct Figures {
   double fps = 0;
   double cpuMsPerSecond = 0;
   double cpuUsPerFrame = 0;
+  double lateMedianMs = 0;
+  double lateP99Ms = 0;
+  double lateMaxMs = 0;
 };
+
+// Lateness of the camera's frames first to last (those of them the simulator still keeps) against
+// their deadlines; false when a frame has no deadline or times.
+bool MeasureLateness(long long first, long long last, Figures* figures) {
+  first = std::max(first, simctl_GetFrameCount(1) - 1023);
+  std::vector<double> late;
+  for (long long frame = first; frame <= last; ++frame) {
+    LONGLONG deadline = 0, completed = 0;
+    if (simctl_GetFrameDeadline(1, frame, &deadline) != 0 || simctl_GetFrameCompletionTime(1, frame, &completed) != 0)
+      return false;
+    late.push_back(CounterSeconds(completed - deadline) * 1000.0);
+  }
+  if (late.empty()) return false;
+  std::sort(late.begin(), late.end());
+  figures->lateMedianMs = late[late.size() / 2];
+  figures->lateP99Ms = late[std::min(late.size() - 1, late.size() * 99 / 100)];
+  figures->lateMaxMs = late.back();
+  return true;
+}
 
 // The camera live and nobody reading: frames and process CPU over `seconds` of wall-clock time.
 bool MeasureIdle(Size size, double rate, double seconds, Figures* figures) {
@@ -105,13 +129,15 @@ bool MeasureIdle(Size size, double rate, double seconds, Figures* figures) {
     const double cpu0 = ProcessCpuSeconds();
     const LONGLONG start = Now();
     Sleep(static_cast<DWORD>(seconds * 1000));
-    const long long frames = simctl_GetFrameCount(1) - frames0;
+    const long long frames1 = simctl_GetFrameCount(1);
     const double cpu = ProcessCpuSeconds() - cpu0;
     const double elapsed = CounterSeconds(Now() - start);
-    ok = frames > 0;
+    camera.StopLiveVideo(0x4000);
+    const long long frames = frames1 - frames0;
+    ok = frames > 0 && MeasureLateness(frames0 + 1, frames1, figures);
     figures->fps = static_cast<double>(frames) / elapsed;
     figures->cpuMsPerSecond = cpu * 1000.0 / elapsed;
-    figures->cpuUsPerFrame = ok ? cpu * 1e6 / static_cast<double>(frames) : 0;
+    figures->cpuUsPerFrame = frames > 0 ? cpu * 1e6 / static_cast<double>(frames) : 0;
   }
   camera.StopLiveVideo(0x4000);
   camera.ExitEvent(kFrameEvent);
@@ -142,7 +168,8 @@ double StampUsPerFrame(Size size) {
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 5.0;
   std::printf("CPU clock step %.3f ms\n", CpuClockStepMs());
-  std::printf("%-10s %-8s %9s %11s %11s %14s\n", "size", "rate", "frames/s", "cpu ms/s", "cpu us/f", "stamps ms/s");
+  std::printf("%-10s %-8s %9s %11s %11s %12s %10s %10s %10s\n", "size", "rate", "frames/s", "cpu ms/s", "cpu us/f",
+              "stamps ms/s", "late med", "late p99", "late max");
   for (const Size& size : kSizes) {
     const double stampUs = StampUsPerFrame(size);
     char name[32];
@@ -153,13 +180,16 @@ int main(int argc, char** argv) {
         std::printf("%-10s failed: %s\n", name, simctl_GetLastError());
         return 1;
       }
-      std::printf("%-10s %-8s %9.1f %11.3f %11.1f %14.4f\n", name, rate == kFastest ? "fastest" : "25", f.fps,
-                  f.cpuMsPerSecond, f.cpuUsPerFrame, stampUs * f.fps / 1000.0);
+      std::printf("%-10s %-8s %9.1f %11.3f %11.1f %12.4f %10.3f %10.3f %10.3f\n", name,
+                  rate == kFastest ? "fastest" : "25", f.fps, f.cpuMsPerSecond, f.cpuUsPerFrame,
+                  stampUs * f.fps / 1000.0, f.lateMedianMs, f.lateP99Ms, f.lateMaxMs);
       if (rate != kFastest)
         std::printf("bench-row %s camera_fps=%.1f cpu_ms=%.4f\n", name, f.fps, f.cpuUsPerFrame / 1000);
     }
   }
-  std::printf("stamps ms/s: the CPU time of writing that many frame stamps alone.\n");
+  std::printf(
+      "stamps ms/s: the CPU time of writing that many frame stamps alone; late: ms from a frame's\n"
+      "deadline to its completion.\n");
   simctl_ResetScenario();
   return 0;
 }
