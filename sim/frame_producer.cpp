@@ -1,4 +1,5 @@
-// Completing one frame: choosing the memory, drawing it, stamping it and telling the client.
+// Completing one frame: choosing the memory, drawing it, marking and stamping it and telling the
+// client.
 #include "sim/acquisition.h"
 #include "sim/frame_clock.h"
 #include "sim/frame_stamp.h"
@@ -46,6 +47,7 @@ void Render(SimCamera& camera, ImageMemory& memory, uint64_t frameNumber) {
                     fullWrite ? frameNumber : 0);
     memory.drawnMode = mode;
   }
+  DrawFrameMarker(memory.data, memory.width, memory.height, memory.pitch, BytesOfBits(memory.bits), mode, frameNumber);
   if (memory.Bytes() >= kFrameStampSize)
     WriteFrameStamp(memory.data, FrameStamp{camera.deviceId, frameNumber, static_cast<uint32_t>(memory.id)});
 }
