@@ -2,11 +2,11 @@
 // its frames: the camera captures RGB32 into a ring of three memories at 25 fps and at its
 // fastest (scenario key frame_rate = 0), at two sensor sizes. Prints the frames per second, the
 // process's CPU time (GetProcessTimes) per second and per frame, for comparison the CPU time of
-// writing the frame stamps alone at the same rate, and how late the frames of the measurement were
-// completed against their deadlines (median, 99th percentile, maximum; the simulator keeps the
-// times of the last 1024 frames). The process's CPU clock advances in
-// steps (10 ms under Wine), printed first: a measurement of S seconds resolves a step / S per
-// second.
+// writing the frame stamps alone at the same rate and of writing stamps and frame markers (all
+// the camera writes per frame once every memory has its pattern), and how late the frames of the
+// measurement were completed against their deadlines (median, 99th percentile, maximum; the
+// simulator keeps the times of the last 1024 frames). The process's CPU clock advances in steps
+// (10 ms under Wine), printed first: a measurement of S seconds resolves a step / S per second.
 //
 //   sim_idle_cpu [seconds per measurement, default 5]
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include "camera/tarn.h"
 #include "sim/frame_stamp.h"
 #include "sim/simctl.h"
+#include "sim/test_pattern.h"
 
 namespace {
 
@@ -146,21 +147,40 @@ bool MeasureIdle(Size size, double rate, double seconds, Figures* figures) {
   return ok;
 }
 
-// CPU microseconds of writing one frame stamp, into a ring of three frames of this size as the
-// camera writes them (a stamp rarely finds its line in the cache). Each stamp is read back, so
-// none of the writes can be left out.
-double StampUsPerFrame(Size size) {
+// CPU microseconds per frame of write(frame, frame number), into a ring of three RGB32 frames of
+// this size as the camera writes them (the lines it touches are rarely in the cache), over at
+// least 0.2 s of CPU time. A byte of each frame is read back, so no write can be left out.
+template <class Write>
+double CpuUsPerWrite(Size size, Write write) {
   const size_t bytes = static_cast<size_t>(size.width) * size.height * 4;
-  std::vector<std::vector<unsigned char>> ring(3, std::vector<unsigned char>(bytes, 1));
-  constexpr int kStamps = 300000;
-  volatile unsigned char sink = 0;
+  std::vector<std::vector<char>> ring(3, std::vector<char>(bytes, 1));
+  volatile char sink = 0;
+  uint64_t writes = 0;
   const double cpu0 = ProcessCpuSeconds();
-  for (int i = 0; i < kStamps; ++i) {
-    std::vector<unsigned char>& frame = ring[static_cast<size_t>(i) % 3];
-    sim::WriteFrameStamp(frame.data(), sim::FrameStamp{1, static_cast<uint64_t>(i) + 1, static_cast<uint32_t>(i % 3)});
-    sink = sink ^ frame[8];
-  }
-  return (ProcessCpuSeconds() - cpu0) * 1e6 / kStamps;
+  double cpu = 0;
+  do {
+    for (int i = 0; i < 100; ++i, ++writes) {
+      std::vector<char>& frame = ring[writes % 3];
+      write(frame.data(), writes + 1);
+      sink = sink ^ frame[writes % 24];
+    }
+  } while ((cpu = ProcessCpuSeconds() - cpu0) < 0.2);
+  return cpu * 1e6 / static_cast<double>(writes);
+}
+
+// What the camera writes into a memory per frame besides the pattern drawn once: the stamp, and the
+// stamp and the frame marker.
+double StampUsPerFrame(Size size) {
+  return CpuUsPerWrite(size, [](char* frame, uint64_t number) {
+    sim::WriteFrameStamp(frame, sim::FrameStamp{1, number, static_cast<uint32_t>(number % 3)});
+  });
+}
+
+double StampAndMarkerUsPerFrame(Size size) {
+  return CpuUsPerWrite(size, [size](char* frame, uint64_t number) {
+    sim::DrawFrameMarker(frame, size.width, size.height, size.width * 4, 4, 0, number);
+    sim::WriteFrameStamp(frame, sim::FrameStamp{1, number, static_cast<uint32_t>(number % 3)});
+  });
 }
 
 }  // namespace
@@ -168,10 +188,11 @@ double StampUsPerFrame(Size size) {
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 5.0;
   std::printf("CPU clock step %.3f ms\n", CpuClockStepMs());
-  std::printf("%-10s %-8s %9s %11s %11s %12s %10s %10s %10s\n", "size", "rate", "frames/s", "cpu ms/s", "cpu us/f",
-              "stamps ms/s", "late med", "late p99", "late max");
+  std::printf("%-10s %-8s %9s %10s %10s %11s %11s %9s %9s %9s\n", "size", "rate", "frames/s", "cpu ms/s", "cpu us/f",
+              "stamp ms/s", "+mark ms/s", "late med", "late p99", "late max");
   for (const Size& size : kSizes) {
     const double stampUs = StampUsPerFrame(size);
+    const double markedUs = StampAndMarkerUsPerFrame(size);
     char name[32];
     std::snprintf(name, sizeof(name), "%dx%d", size.width, size.height);
     for (double rate : kRates) {
@@ -180,16 +201,16 @@ int main(int argc, char** argv) {
         std::printf("%-10s failed: %s\n", name, simctl_GetLastError());
         return 1;
       }
-      std::printf("%-10s %-8s %9.1f %11.3f %11.1f %12.4f %10.3f %10.3f %10.3f\n", name,
+      std::printf("%-10s %-8s %9.1f %10.3f %10.1f %11.4f %11.4f %9.3f %9.3f %9.3f\n", name,
                   rate == kFastest ? "fastest" : "25", f.fps, f.cpuMsPerSecond, f.cpuUsPerFrame,
-                  stampUs * f.fps / 1000.0, f.lateMedianMs, f.lateP99Ms, f.lateMaxMs);
+                  stampUs * f.fps / 1000.0, markedUs * f.fps / 1000.0, f.lateMedianMs, f.lateP99Ms, f.lateMaxMs);
       if (rate != kFastest)
         std::printf("bench-row %s camera_fps=%.1f cpu_ms=%.4f\n", name, f.fps, f.cpuUsPerFrame / 1000);
     }
   }
   std::printf(
-      "stamps ms/s: the CPU time of writing that many frame stamps alone; late: ms from a frame's\n"
-      "deadline to its completion.\n");
+      "stamp ms/s, +mark ms/s: the CPU time of writing that many frame stamps alone, and stamps and\n"
+      "frame markers; late: ms from a frame's deadline to its completion.\n");
   simctl_ResetScenario();
   return 0;
 }
