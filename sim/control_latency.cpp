@@ -1,6 +1,7 @@
 // Control functions for latency and pacing measurements: when a recent frame was due and when it
 // was completed.
 #include "sim/acquisition.h"
+#include "sim/no_throw.h"
 #include "sim/simctl.h"
 
 using namespace sim;
@@ -22,17 +23,21 @@ const AcquisitionModel::FrameTimes* RecordedFrame(DWORD cameraId, unsigned long 
 }  // namespace
 
 SIMCTL_API int simctl_GetFrameCompletionTime(DWORD cameraId, unsigned long long frameNumber, LONGLONG* counter) {
-  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
-  const AcquisitionModel::FrameTimes* frame = RecordedFrame(cameraId, frameNumber);
-  if (frame == nullptr || counter == nullptr) return -1;
-  *counter = frame->completion;
-  return 0;
+  return NoThrow(-1, [&] {
+    std::lock_guard<std::recursive_mutex> guard(Lib().lock);
+    const AcquisitionModel::FrameTimes* frame = RecordedFrame(cameraId, frameNumber);
+    if (frame == nullptr || counter == nullptr) return -1;
+    *counter = frame->completion;
+    return 0;
+  });
 }
 
 SIMCTL_API int simctl_GetFrameDeadline(DWORD cameraId, unsigned long long frameNumber, LONGLONG* counter) {
-  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
-  const AcquisitionModel::FrameTimes* frame = RecordedFrame(cameraId, frameNumber);
-  if (frame == nullptr || frame->deadline == 0 || counter == nullptr) return -1;
-  *counter = frame->deadline;
-  return 0;
+  return NoThrow(-1, [&] {
+    std::lock_guard<std::recursive_mutex> guard(Lib().lock);
+    const AcquisitionModel::FrameTimes* frame = RecordedFrame(cameraId, frameNumber);
+    if (frame == nullptr || frame->deadline == 0 || counter == nullptr) return -1;
+    *counter = frame->deadline;
+    return 0;
+  });
 }

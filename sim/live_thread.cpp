@@ -6,6 +6,7 @@
 
 #include "sim/acquisition.h"
 #include "sim/frame_timer.h"
+#include "sim/no_throw.h"
 
 namespace sim {
 
@@ -83,7 +84,9 @@ void FreeBlock(LiveThread* live) {
 DWORD WINAPI FrameThreadMain(void* parameter) {
   auto* live = static_cast<LiveThread*>(parameter);
   HMODULE module = live->module;
-  RunFrames(*live);
+  // An exception must not leave the thread's start routine (the process would end): the thread
+  // ends, and the camera produces no more frames until live capture starts again.
+  NoThrow([&] { RunFrames(*live); });
   bool abandoned = false;
   {
     Guard guard(Lib().lock);

@@ -34,6 +34,10 @@ SIMCTL_API void simctl_SetVersion(DWORD version);
 SIMCTL_API int simctl_InjectStatus(const char* entryPoint, int count, int status);
 // The same after the next `skip` calls of that entry point have run normally.
 SIMCTL_API int simctl_InjectStatusAfter(const char* entryPoint, int skip, int count, int status);
+// The next `count` calls of the named entry point end inside the library in a C++ exception, as
+// when it runs out of memory. No exception leaves the library: such a call answers -1, as every
+// entry point and control function does that caught one.
+SIMCTL_API int simctl_InjectException(const char* entryPoint, int count);
 
 // Calls per entry point since the last reset, and the ordered call log, one line per call:
 // "tn_Name(arg, arg, ...)" with a trailing " -> status" once the call returned. Returns the
