@@ -13,12 +13,12 @@ constexpr int kEntryCount = kTnEntryPointCount;
 constexpr size_t kMaxLogLines = 200000;
 
 struct CallState {
-  std::mutex lock;
+  std::mutex lock;  // guards all below but logEnabled; taken by every thread that calls in
   int counts[kEntryCount] = {};
   int injectSkip[kEntryCount] = {};
   int injectRemaining[kEntryCount] = {};
   INT injectStatus[kEntryCount] = {};
-  int injectThrows[kEntryCount] = {};
+  int injectThrows[kEntryCount] = {};  // calls left to end in an exception
   std::deque<std::string> log;
   int64_t logBase = 0;  // index of log.front()
   std::atomic<bool> logEnabled{true};

@@ -22,7 +22,8 @@ constexpr Rgb kBackground = {16, 16, 16};
 constexpr INT kBoxCellsWide = kDigits * (kGlyphWidth + 1) + 1;
 constexpr INT kBoxCellsHigh = kGlyphHeight + 2;
 
-INT RoundUpEven(INT value) { return (value + 1) & ~1; }
+INT RoundUpEven(INT value) { return value % 2 != 0 ? value + 1 : value; }
+INT RoundDownEven(INT value) { return value % 2 != 0 ? value - 1 : value; }
 
 // The box in pixels. Its edges are even, so that it holds whole UYVY pixel pairs and whole Bayer
 // cells; it starts below every line the frame stamp touches, and may reach past the image's
@@ -36,7 +37,7 @@ Box MarkerBox(INT width, INT height, INT pitch) {
   box.cell = std::max<INT>(1, std::min(width, height) / 256);
   box.width = RoundUpEven(kBoxCellsWide * box.cell);
   box.height = RoundUpEven(kBoxCellsHigh * box.cell);
-  box.left = (width - box.cell - box.width) & ~1;
+  box.left = RoundDownEven(width - box.cell - box.width);
   const INT stampLines = static_cast<INT>((kFrameStampSize + static_cast<size_t>(pitch) - 1) / pitch);
   box.top = RoundUpEven(std::max(box.cell, stampLines));
   return box;

@@ -15,7 +15,7 @@ struct LiveThread {
   HANDLE thread = nullptr;
   DWORD threadId = 0;
   HANDLE wake = nullptr;     // auto-reset: a stop, a trigger or a resume
-  FrameTimer timer;          // the frame thread's: the next free-running deadline
+  FrameTimer timer;          // opened by StartLive, then the frame thread's alone: its deadlines
   bool stop = false;         // under Lib().lock
   bool abandoned = false;    // under Lib().lock: nobody joins; the thread frees this block itself
   HMODULE module = nullptr;  // keeps the library loaded while the thread runs

@@ -70,7 +70,8 @@ struct AcquisitionModel {
   uint64_t framesCompleted = 0;
   std::deque<int64_t> recentFrameTicks;  // completion times of the last frames, for the measured rate
   // When frame n was due (0: released by a trigger or a freeze) and completed, in performance
-  // counter ticks, at n % kRecentFrames: for latency and pacing figures.
+  // counter ticks, at n % kRecentFrames: for latency and pacing figures. Under Lib().lock, written
+  // by the thread that completes the frame (the frame thread, or a client freezing one).
   struct FrameTimes {
     int64_t deadline = 0;
     int64_t completion = 0;
