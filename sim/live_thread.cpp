@@ -85,7 +85,7 @@ DWORD WINAPI FrameThreadMain(void* parameter) {
   auto* live = static_cast<LiveThread*>(parameter);
   HMODULE module = live->module;
   // An exception must not leave the thread's start routine (the process would end): the thread
-  // ends, and the camera produces no more frames until live capture starts again.
+  // ends, and the camera produces no more frames until live capture is stopped and started again.
   NoThrow([&] { RunFrames(*live); });
   bool abandoned = false;
   {
