@@ -17,12 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_clock.h"
 #include "camera/tarn.h"
 #include "sim/frame_stamp.h"
 #include "sim/simctl.h"
 #include "sim/test_pattern.h"
 
 namespace {
+
+using bench::CounterSeconds;
+using bench::Now;
+using bench::ProcessCpuSeconds;
 
 struct Size {
   int width;
@@ -32,30 +37,6 @@ constexpr Size kSizes[] = {{1280, 1024}, {4096, 3000}};
 constexpr double kFastest = 0;  // the scenario's frame_rate = 0: the camera starts at its fastest
 constexpr double kRates[] = {25, kFastest};
 constexpr int kFrameEvent = 2;
-
-LONGLONG Now() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now.QuadPart;
-}
-
-double CounterSeconds(LONGLONG counter) {
-  static const double frequency = [] {
-    LARGE_INTEGER value;
-    QueryPerformanceFrequency(&value);
-    return static_cast<double>(value.QuadPart);
-  }();
-  return static_cast<double>(counter) / frequency;
-}
-
-double ProcessCpuSeconds() {
-  FILETIME creation, exit, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-  auto seconds = [](const FILETIME& time) {
-    return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 1e-7;
-  };
-  return seconds(kernel) + seconds(user);
-}
 
 // The smallest advance of the process's CPU clock, seen by running until it moves twice.
 double CpuClockStepMs() {
