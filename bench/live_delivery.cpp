@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_clock.h"
 #include "bench/no_copy_source.h"
 #include "bench/slot_factory.h"
 #include "pin/delivery_stages.h"
@@ -38,6 +39,10 @@
 
 namespace {
 
+using bench::CounterSeconds;
+using bench::Now;
+using bench::ProcessCpuSeconds;
+
 const CLSID kClsidSampleGrabber = {0xc1f400a0, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
 const CLSID kClsidNullRenderer = {0xc1f400a4, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
 
@@ -46,30 +51,6 @@ struct Size {
   int height;
 };
 constexpr Size kSizes[] = {{1920, 1080}, {2448, 2048}, {4096, 3000}};
-
-double CounterSeconds(LONGLONG counter) {
-  static const double frequency = [] {
-    LARGE_INTEGER value;
-    QueryPerformanceFrequency(&value);
-    return static_cast<double>(value.QuadPart);
-  }();
-  return static_cast<double>(counter) / frequency;
-}
-
-LONGLONG Now() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now.QuadPart;
-}
-
-double ProcessCpuSeconds() {
-  FILETIME creation, exit, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-  auto seconds = [](const FILETIME& time) {
-    return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) * 1e-7;
-  };
-  return seconds(kernel) + seconds(user);
-}
 
 // Records the latency of each sample from its frame's completion; storage is reserved up front so
 // that the measurement allocates nothing per frame.

@@ -40,8 +40,9 @@ void SignalEvent(SimCamera& camera, INT kind);
 // The memory with this id, if its address matches too; null otherwise.
 ImageMemory* FindMemory(SimCamera& camera, const char* address, INT memoryId);
 
-// Completes one frame into the next writable memory, or counts a failed transfer. Lock held.
-void ProduceFrame(SimCamera& camera);
+// Completes one frame into the next writable memory, or counts a failed transfer. `deadline`
+// (performance counter) is when a free-running frame was due, 0 for a triggered one. Lock held.
+void ProduceFrame(SimCamera& camera, int64_t deadline = 0);
 
 // A frame thread taken from its camera: its destruction waits for the thread to end. It must be
 // destroyed after Lib().lock was released, so declare it before the lock guard.

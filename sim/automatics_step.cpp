@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sim/auto_parameters.h"
+#include "sim/no_throw.h"
 #include "sim/simctl.h"
 
 namespace sim {
@@ -72,26 +73,32 @@ const bool kStepRegistered = RegisterFrameHook(&StepAutomatics);
 }  // namespace sim
 
 SIMCTL_API int simctl_StepAutomatics(DWORD cameraId, int frames) {
-  std::lock_guard<std::recursive_mutex> guard(sim::Lib().lock);
-  sim::SimCamera* camera = sim::FindByCameraId(cameraId);
-  if (camera == nullptr || frames < 0) return -1;
-  for (int frame = 0; frame < frames; ++frame) sim::StepAutomatics(*camera);
-  return 0;
+  return sim::NoThrow(-1, [&] {
+    std::lock_guard<std::recursive_mutex> guard(sim::Lib().lock);
+    sim::SimCamera* camera = sim::FindByCameraId(cameraId);
+    if (camera == nullptr || frames < 0) return -1;
+    for (int frame = 0; frame < frames; ++frame) sim::StepAutomatics(*camera);
+    return 0;
+  });
 }
 
 SIMCTL_API int simctl_GetLiveExposure(DWORD cameraId, double* exposureMs, double* frameRate) {
-  std::lock_guard<std::recursive_mutex> guard(sim::Lib().lock);
-  sim::SimCamera* camera = sim::FindByCameraId(cameraId);
-  if (camera == nullptr) return -1;
-  if (exposureMs) *exposureMs = camera->exposureMs;
-  if (frameRate) *frameRate = camera->frameRate;
-  return 0;
+  return sim::NoThrow(-1, [&] {
+    std::lock_guard<std::recursive_mutex> guard(sim::Lib().lock);
+    sim::SimCamera* camera = sim::FindByCameraId(cameraId);
+    if (camera == nullptr) return -1;
+    if (exposureMs) *exposureMs = camera->exposureMs;
+    if (frameRate) *frameRate = camera->frameRate;
+    return 0;
+  });
 }
 
 SIMCTL_API int simctl_GetLiveGain(DWORD cameraId, int channel, int* gain) {
-  std::lock_guard<std::recursive_mutex> guard(sim::Lib().lock);
-  sim::SimCamera* camera = sim::FindByCameraId(cameraId);
-  if (camera == nullptr || channel < 0 || channel > 3 || gain == nullptr) return -1;
-  *gain = camera->gains[channel];
-  return 0;
+  return sim::NoThrow(-1, [&] {
+    std::lock_guard<std::recursive_mutex> guard(sim::Lib().lock);
+    sim::SimCamera* camera = sim::FindByCameraId(cameraId);
+    if (camera == nullptr || channel < 0 || channel > 3 || gain == nullptr) return -1;
+    *gain = camera->gains[channel];
+    return 0;
+  });
 }

@@ -13,11 +13,12 @@ constexpr int kEntryCount = kTnEntryPointCount;
 constexpr size_t kMaxLogLines = 200000;
 
 struct CallState {
-  std::mutex lock;
+  std::mutex lock;  // guards all below but logEnabled; taken by every thread that calls in
   int counts[kEntryCount] = {};
   int injectSkip[kEntryCount] = {};
   int injectRemaining[kEntryCount] = {};
   INT injectStatus[kEntryCount] = {};
+  int injectThrows[kEntryCount] = {};  // calls left to end in an exception
   std::deque<std::string> log;
   int64_t logBase = 0;  // index of log.front()
   std::atomic<bool> logEnabled{true};
@@ -85,6 +86,9 @@ CallRecord BeginCall(Entry entry, const char* name, std::string&& args) {
     --state.injectRemaining[index];
     record.injected = true;
     record.injectedStatus = state.injectStatus[index];
+  } else if (state.injectThrows[index] > 0) {
+    --state.injectThrows[index];
+    record.throws = true;
   }
   if (state.logEnabled) {
     std::string line = name;
@@ -92,6 +96,7 @@ CallRecord BeginCall(Entry entry, const char* name, std::string&& args) {
     line += args;
     line += ')';
     if (record.injected) line += " [injected]";
+    if (record.throws) line += " [exception]";
     state.log.push_back(std::move(line));
     if (state.log.size() > kMaxLogLines) {
       state.log.pop_front();
@@ -117,6 +122,7 @@ void ResetCallState() {
   std::memset(state.counts, 0, sizeof(state.counts));
   std::memset(state.injectSkip, 0, sizeof(state.injectSkip));
   std::memset(state.injectRemaining, 0, sizeof(state.injectRemaining));
+  std::memset(state.injectThrows, 0, sizeof(state.injectThrows));
   state.log.clear();
   state.logBase = 0;
   state.logEnabled = true;
@@ -138,6 +144,15 @@ bool InjectStatus(const char* name, int skip, int count, INT status) {
   state.injectSkip[index] = skip;
   state.injectRemaining[index] = count;
   state.injectStatus[index] = status;
+  return true;
+}
+
+bool InjectException(const char* name, int count) {
+  int index = IndexOf(name);
+  if (index < 0 || count < 0) return false;
+  CallState& state = State();
+  std::lock_guard<std::mutex> guard(state.lock);
+  state.injectThrows[index] = count;
   return true;
 }
 

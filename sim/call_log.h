@@ -40,12 +40,13 @@ std::string FormatArgs(First first, Rest... rest) {
   return out;
 }
 
-// Starts a call: counts it, logs it and answers whether an injected status replaces it.
-// Returns the log position for EndCall.
+// Starts a call: counts it, logs it and answers whether an injected status replaces it or an
+// injected exception ends it. Returns the log position for EndCall.
 struct CallRecord {
   int64_t logIndex = -1;
   bool injected = false;
   INT injectedStatus = 0;
+  bool throws = false;
 };
 CallRecord BeginCall(Entry entry, const char* name, std::string&& args);
 void EndCall(const CallRecord& record, INT result);
@@ -54,6 +55,7 @@ void EndCall(const CallRecord& record, INT result);
 void ResetCallState();
 int CallCount(const char* name);
 bool InjectStatus(const char* name, int skip, int count, INT status);
+bool InjectException(const char* name, int count);
 std::string CallLogText();
 void ClearCallLog();
 void SetCallLogEnabled(bool enabled);

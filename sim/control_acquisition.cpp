@@ -2,6 +2,7 @@
 #include <string>
 
 #include "sim/acquisition.h"
+#include "sim/no_throw.h"
 #include "sim/simctl.h"
 
 using namespace sim;
@@ -10,16 +11,19 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-// Runs body(camera) under the lock; body answers an empty text on success, else the refusal.
+// Runs body(camera) under the lock; body answers an empty text on success, else the refusal. The
+// exports built on it catch every exception here (sim/no_throw.h).
 template <class Body>
 int WithCameraId(DWORD cameraId, Body body) {
-  std::string refusal;
-  {
-    Guard guard(Lib().lock);
-    SimCamera* camera = FindByCameraId(cameraId);
-    refusal = camera != nullptr ? body(*camera) : "no camera with camera id " + std::to_string(cameraId);
-  }
-  return refusal.empty() ? 0 : Refuse(refusal);
+  return NoThrow(-1, [&] {
+    std::string refusal;
+    {
+      Guard guard(Lib().lock);
+      SimCamera* camera = FindByCameraId(cameraId);
+      refusal = camera != nullptr ? body(*camera) : "no camera with camera id " + std::to_string(cameraId);
+    }
+    return refusal.empty() ? 0 : Refuse(refusal);
+  });
 }
 
 }  // namespace
@@ -40,28 +44,34 @@ SIMCTL_API int simctl_ConfigureLive(DWORD cameraId, int colorMode, int width, in
 }
 
 SIMCTL_API int simctl_GetImageMemCount(DWORD cameraId) {
-  Guard guard(Lib().lock);
-  if (cameraId == 0) {
-    size_t count = 0;
-    for (auto& camera : Lib().cameras) count += camera->acquisition.memories.size();
-    return static_cast<int>(count);
-  }
-  SimCamera* camera = FindByCameraId(cameraId);
-  return camera != nullptr ? static_cast<int>(camera->acquisition.memories.size()) : -1;
+  return NoThrow(-1, [&] {
+    Guard guard(Lib().lock);
+    if (cameraId == 0) {
+      size_t count = 0;
+      for (auto& camera : Lib().cameras) count += camera->acquisition.memories.size();
+      return static_cast<int>(count);
+    }
+    SimCamera* camera = FindByCameraId(cameraId);
+    return camera != nullptr ? static_cast<int>(camera->acquisition.memories.size()) : -1;
+  });
 }
 
 SIMCTL_API long long simctl_GetFrameCount(DWORD cameraId) {
-  Guard guard(Lib().lock);
-  SimCamera* camera = FindByCameraId(cameraId);
-  return camera != nullptr ? static_cast<long long>(camera->acquisition.framesCompleted) : -1;
+  return NoThrow(-1LL, [&] {
+    Guard guard(Lib().lock);
+    SimCamera* camera = FindByCameraId(cameraId);
+    return camera != nullptr ? static_cast<long long>(camera->acquisition.framesCompleted) : -1;
+  });
 }
 
 SIMCTL_API int simctl_GetLiveCameraCount(void) {
-  Guard guard(Lib().lock);
-  int live = 0;
-  for (auto& camera : Lib().cameras)
-    if (camera->acquisition.live) ++live;
-  return live;
+  return NoThrow(-1, [&] {
+    Guard guard(Lib().lock);
+    int live = 0;
+    for (auto& camera : Lib().cameras)
+      if (camera->acquisition.live) ++live;
+    return live;
+  });
 }
 
 SIMCTL_API int simctl_UnplugCamera(DWORD cameraId) {

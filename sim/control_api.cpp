@@ -4,6 +4,7 @@
 
 #include "sim/acquisition.h"
 #include "sim/call_log.h"
+#include "sim/no_throw.h"
 #include "sim/scenario.h"
 #include "sim/sim_camera.h"
 #include "sim/simctl.h"
@@ -52,100 +53,136 @@ int Install(const std::string& text) {
 }  // namespace
 
 SIMCTL_API int simctl_ResetScenario(void) {
-  ResetCallState();
-  char path[MAX_PATH];
-  DWORD length = GetEnvironmentVariableA("TARN_SIM_SCENARIO", path, MAX_PATH);
-  if (length > 0 && length < MAX_PATH && simctl_LoadScenarioFile(path) == 0) return 0;
-  return Install(DefaultScenarioText());
+  return NoThrow(-1, [&] {
+    ResetCallState();
+    char path[MAX_PATH];
+    DWORD length = GetEnvironmentVariableA("TARN_SIM_SCENARIO", path, MAX_PATH);
+    if (length > 0 && length < MAX_PATH && simctl_LoadScenarioFile(path) == 0) return 0;
+    return Install(DefaultScenarioText());
+  });
 }
 
 SIMCTL_API int simctl_LoadScenario(const char* text) {
-  if (text == nullptr) return Refuse("no scenario text");
-  return Install(text);
+  return NoThrow(-1, [&] {
+    if (text == nullptr) return Refuse("no scenario text");
+    return Install(text);
+  });
 }
 
 SIMCTL_API int simctl_LoadScenarioFile(const char* path) {
-  if (path == nullptr) return Refuse("no scenario file");
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  if (!file) return Refuse(std::string("cannot read scenario file ") + path);
-  return Install(content.str());
+  return NoThrow(-1, [&] {
+    if (path == nullptr) return Refuse("no scenario file");
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    if (!file) return Refuse(std::string("cannot read scenario file ") + path);
+    return Install(content.str());
+  });
 }
 
 SIMCTL_API const char* simctl_GetLastError(void) {
-  Guard guard(Lib().lock);
-  return Lib().lastError.c_str();
+  return NoThrow(static_cast<const char*>(""), [&] {
+    Guard guard(Lib().lock);
+    return Lib().lastError.c_str();
+  });
 }
 
 SIMCTL_API int simctl_AddCamera(const char* keys) {
-  if (keys == nullptr) return Refuse("no camera keys");
-  Scenario scenario;
-  std::string error;
-  if (!ParseScenario(std::string("[camera]\n") + keys, &scenario, &error)) return Refuse(error);
-  Guard guard(Lib().lock);
-  SimCamera& added = *scenario.cameras.front();
-  for (auto& camera : Lib().cameras)
-    if (camera->deviceId == added.deviceId)
-      return Refuse("device id already in use: " + std::to_string(added.deviceId));
-  Lib().cameras.push_back(std::move(scenario.cameras.front()));
-  return 0;
+  return NoThrow(-1, [&] {
+    if (keys == nullptr) return Refuse("no camera keys");
+    Scenario scenario;
+    std::string error;
+    if (!ParseScenario(std::string("[camera]\n") + keys, &scenario, &error)) return Refuse(error);
+    Guard guard(Lib().lock);
+    SimCamera& added = *scenario.cameras.front();
+    for (auto& camera : Lib().cameras)
+      if (camera->deviceId == added.deviceId)
+        return Refuse("device id already in use: " + std::to_string(added.deviceId));
+    Lib().cameras.push_back(std::move(scenario.cameras.front()));
+    return 0;
+  });
 }
 
 SIMCTL_API int simctl_RemoveCamera(DWORD cameraId) {
-  Departing departing;
-  Guard guard(Lib().lock);
-  auto& cameras = Lib().cameras;
-  for (auto it = cameras.begin(); it != cameras.end(); ++it) {
-    if ((*it)->cameraId != cameraId) continue;
-    departing.Take(std::move(*it));
-    cameras.erase(it);
-    return 0;
-  }
-  return Refuse("no camera with camera id " + std::to_string(cameraId));
+  return NoThrow(-1, [&] {
+    Departing departing;
+    Guard guard(Lib().lock);
+    auto& cameras = Lib().cameras;
+    for (auto it = cameras.begin(); it != cameras.end(); ++it) {
+      if ((*it)->cameraId != cameraId) continue;
+      departing.Take(std::move(*it));
+      cameras.erase(it);
+      return 0;
+    }
+    return Refuse("no camera with camera id " + std::to_string(cameraId));
+  });
 }
 
 SIMCTL_API int simctl_GetCameraCount(void) {
-  Guard guard(Lib().lock);
-  return static_cast<int>(Lib().cameras.size());
+  return NoThrow(-1, [&] {
+    Guard guard(Lib().lock);
+    return static_cast<int>(Lib().cameras.size());
+  });
 }
 
 SIMCTL_API void simctl_SetVersion(DWORD version) {
-  Guard guard(Lib().lock);
-  Lib().version = version;
+  NoThrow([&] {
+    Guard guard(Lib().lock);
+    Lib().version = version;
+  });
 }
 
 SIMCTL_API int simctl_InjectStatus(const char* entryPoint, int count, int status) {
-  return simctl_InjectStatusAfter(entryPoint, 0, count, status);
+  return NoThrow(-1, [&] { return simctl_InjectStatusAfter(entryPoint, 0, count, status); });
 }
 
 SIMCTL_API int simctl_InjectStatusAfter(const char* entryPoint, int skip, int count, int status) {
-  if (!InjectStatus(entryPoint, skip, count, status))
-    return Refuse(std::string("no such entry point: ") + (entryPoint ? entryPoint : "(null)"));
-  return 0;
+  return NoThrow(-1, [&] {
+    if (!InjectStatus(entryPoint, skip, count, status))
+      return Refuse(std::string("no such entry point: ") + (entryPoint ? entryPoint : "(null)"));
+    return 0;
+  });
 }
 
-SIMCTL_API int simctl_GetCallCount(const char* entryPoint) { return CallCount(entryPoint); }
+SIMCTL_API int simctl_InjectException(const char* entryPoint, int count) {
+  return NoThrow(-1, [&] {
+    if (!InjectException(entryPoint, count))
+      return Refuse(std::string("no such entry point: ") + (entryPoint ? entryPoint : "(null)"));
+    return 0;
+  });
+}
+
+SIMCTL_API int simctl_GetCallCount(const char* entryPoint) {
+  return NoThrow(-1, [&] { return CallCount(entryPoint); });
+}
 
 SIMCTL_API int simctl_GetCallLog(char* buffer, int size) {
-  std::string text = CallLogText();
-  int needed = static_cast<int>(text.size()) + 1;
-  if (buffer != nullptr && size > 0) {
-    size_t copied = text.size() < static_cast<size_t>(size - 1) ? text.size() : static_cast<size_t>(size - 1);
-    text.copy(buffer, copied);
-    buffer[copied] = '\0';
-  }
-  return needed;
+  return NoThrow(-1, [&] {
+    std::string text = CallLogText();
+    int needed = static_cast<int>(text.size()) + 1;
+    if (buffer != nullptr && size > 0) {
+      size_t copied = text.size() < static_cast<size_t>(size - 1) ? text.size() : static_cast<size_t>(size - 1);
+      text.copy(buffer, copied);
+      buffer[copied] = '\0';
+    }
+    return needed;
+  });
 }
 
-SIMCTL_API void simctl_ClearCallLog(void) { ClearCallLog(); }
+SIMCTL_API void simctl_ClearCallLog(void) {
+  NoThrow([&] { ClearCallLog(); });
+}
 
-SIMCTL_API void simctl_SetCallLogEnabled(int enabled) { SetCallLogEnabled(enabled != 0); }
+SIMCTL_API void simctl_SetCallLogEnabled(int enabled) {
+  NoThrow([&] { SetCallLogEnabled(enabled != 0); });
+}
 
 SIMCTL_API int simctl_GetOpenCameraCount(void) {
-  Guard guard(Lib().lock);
-  int open = 0;
-  for (auto& camera : Lib().cameras)
-    if (camera->handle != 0) ++open;
-  return open;
+  return NoThrow(-1, [&] {
+    Guard guard(Lib().lock);
+    int open = 0;
+    for (auto& camera : Lib().cameras)
+      if (camera->handle != 0) ++open;
+    return open;
+  });
 }

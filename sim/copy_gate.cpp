@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "sim/no_throw.h"
 #include "sim/simctl.h"
 
 namespace sim {
@@ -33,8 +34,10 @@ void PassCopyGate() {
 }  // namespace sim
 
 SIMCTL_API int simctl_SetCopyGate(HANDLE entered, HANDLE release) {
-  std::lock_guard<std::mutex> guard(sim::g_gateLock);
-  sim::g_entered = entered;
-  sim::g_release = release;
-  return 0;
+  return sim::NoThrow(-1, [&] {
+    std::lock_guard<std::mutex> guard(sim::g_gateLock);
+    sim::g_entered = entered;
+    sim::g_release = release;
+    return 0;
+  });
 }

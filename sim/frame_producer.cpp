@@ -1,5 +1,7 @@
-// Completing one frame: choosing the memory, drawing it, stamping it and telling the client.
+// Completing one frame: choosing the memory, drawing it, marking and stamping it and telling the
+// client.
 #include "sim/acquisition.h"
+#include "sim/frame_clock.h"
 #include "sim/frame_stamp.h"
 #include "sim/test_pattern.h"
 
@@ -45,31 +47,30 @@ void Render(SimCamera& camera, ImageMemory& memory, uint64_t frameNumber) {
                     fullWrite ? frameNumber : 0);
     memory.drawnMode = mode;
   }
+  DrawFrameMarker(memory.data, memory.width, memory.height, memory.pitch, BytesOfBits(memory.bits), mode, frameNumber);
   if (memory.Bytes() >= kFrameStampSize)
     WriteFrameStamp(memory.data, FrameStamp{camera.deviceId, frameNumber, static_cast<uint32_t>(memory.id)});
 }
 
-// The rate the camera really delivers, over its last frames: what tn_GetFramesPerSecond reports
-// while live.
-void MeasureFrameRate(SimCamera& camera) {
+// When the frame was due and completed, and the rate the camera really delivers over its last
+// frames: what tn_GetFramesPerSecond reports while live.
+void RecordFrameTimes(SimCamera& camera, int64_t deadline) {
   constexpr size_t kWindow = 16;
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  std::deque<int64_t>& ticks = camera.acquisition.recentFrameTicks;
-  ticks.push_back(now.QuadPart);
-  camera.acquisition.completionTicks[camera.acquisition.framesCompleted % AcquisitionModel::kCompletionTicks] =
-      now.QuadPart;
-  while (ticks.size() > kWindow || (ticks.size() > 2 && now.QuadPart - ticks.front() > 2 * frequency.QuadPart))
-    ticks.pop_front();
+  AcquisitionModel& model = camera.acquisition;
+  const int64_t now = CounterNow();
+  const int64_t frequency = CounterFrequency();
+  model.frameTimes[model.framesCompleted % AcquisitionModel::kRecentFrames] = {deadline, now};
+  std::deque<int64_t>& ticks = model.recentFrameTicks;
+  ticks.push_back(now);
+  while (ticks.size() > kWindow || (ticks.size() > 2 && now - ticks.front() > 2 * frequency)) ticks.pop_front();
   if (ticks.size() >= 2 && ticks.back() > ticks.front())
-    camera.geometry.measuredFps = static_cast<double>(ticks.size() - 1) * static_cast<double>(frequency.QuadPart) /
+    camera.geometry.measuredFps = static_cast<double>(ticks.size() - 1) * static_cast<double>(frequency) /
                                   static_cast<double>(ticks.back() - ticks.front());
 }
 
 }  // namespace
 
-void ProduceFrame(SimCamera& camera) {
+void ProduceFrame(SimCamera& camera, int64_t deadline) {
   if (!camera.plugged) return;
   AcquisitionModel& model = camera.acquisition;
   ++model.vsyncCount;
@@ -82,7 +83,7 @@ void ProduceFrame(SimCamera& camera) {
   if (target == nullptr) return;
   Render(camera, *target, ++model.framesCompleted);
   model.lastCompletedId = target->id;
-  MeasureFrameRate(camera);
+  RecordFrameTimes(camera, deadline);
   RunFrameHooks(camera);
   SignalEvent(camera, kEventFrame);
 }

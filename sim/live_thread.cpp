@@ -1,9 +1,12 @@
 // The frame thread of a live camera: paced by the camera's frame rate on absolute deadlines (no
 // drift), or one frame per trigger. It takes Lib().lock only to look at the camera and to produce
-// a frame, never while it waits, so clients and the stopping path are never held up by it.
+// a frame, never while it waits, so clients and the stopping path are never held up by it; it
+// waits on a timer, so a live camera costs no processor time between frames.
 #include <cmath>
 
 #include "sim/acquisition.h"
+#include "sim/frame_timer.h"
+#include "sim/no_throw.h"
 
 namespace sim {
 
@@ -12,6 +15,7 @@ struct LiveThread {
   HANDLE thread = nullptr;
   DWORD threadId = 0;
   HANDLE wake = nullptr;     // auto-reset: a stop, a trigger or a resume
+  FrameTimer timer;          // opened by StartLive, then the frame thread's alone: its deadlines
   bool stop = false;         // under Lib().lock
   bool abandoned = false;    // under Lib().lock: nobody joins; the thread frees this block itself
   HMODULE module = nullptr;  // keeps the library loaded while the thread runs
@@ -21,30 +25,12 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-int64_t Now() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return now.QuadPart;
-}
-
-int64_t TicksPerSecond() {
-  static const int64_t frequency = [] {
-    LARGE_INTEGER value;
-    QueryPerformanceFrequency(&value);
-    return value.QuadPart;
-  }();
-  return frequency;
-}
-
 int64_t PeriodTicks(double frameRate) {
   if (!(frameRate > 0.01)) frameRate = 0.01;
-  double ticks = static_cast<double>(TicksPerSecond()) / frameRate;
+  double ticks = static_cast<double>(CounterFrequency()) / frameRate;
   return ticks < 1.0 ? 1 : static_cast<int64_t>(std::llround(ticks));
 }
 
-// Waits (without the lock) are coarse; the last two milliseconds before a deadline are yielded
-// away, since a timed wait may oversleep by about a millisecond.
-constexpr int64_t kSpinMilliseconds = 2;
 // Changes of frame rate, trigger mode or plug state made by other families do not wake the
 // thread; it looks again at least this often.
 constexpr DWORD kLongestWaitMs = 50;
@@ -53,8 +39,7 @@ void RunFrames(LiveThread& live) {
   int64_t next = -1;            // deadline of the next free-running frame; -1: one period from now
   int64_t scheduledPeriod = 0;  // the period `next` was computed with
   for (;;) {
-    DWORD waitMs = kLongestWaitMs;
-    int64_t spinUntil = 0;
+    int64_t deadline = 0;  // of this wait; 0: only a wake or the longest wait ends it
     {
       Guard guard(Lib().lock);
       if (live.stop) return;
@@ -71,30 +56,22 @@ void RunFrames(LiveThread& live) {
           continue;
         }
       } else {
-        int64_t now = Now();
+        int64_t now = CounterNow();
         if (next < 0)
           next = now + period;
         else if (period != scheduledPeriod)
           next += period - scheduledPeriod;  // a new rate from the last frame on
         scheduledPeriod = period;
         if (now >= next) {
-          ProduceFrame(camera);
+          ProduceFrame(camera, next);
           next += period;
           if (now - next > 2 * period) next = now;  // after a long stall: no burst of frames
           continue;
         }
-        int64_t remainingMs = (next - now) * 1000 / TicksPerSecond();
-        if (remainingMs <= kSpinMilliseconds)
-          spinUntil = next;
-        else if (remainingMs - kSpinMilliseconds < kLongestWaitMs)
-          waitMs = static_cast<DWORD>(remainingMs - kSpinMilliseconds);
+        deadline = next;
       }
     }
-    if (spinUntil != 0) {
-      while (Now() < spinUntil) SwitchToThread();
-    } else {
-      WaitForSingleObject(live.wake, waitMs);
-    }
+    live.timer.Wait(live.wake, deadline, kLongestWaitMs);
   }
 }
 
@@ -107,7 +84,9 @@ void FreeBlock(LiveThread* live) {
 DWORD WINAPI FrameThreadMain(void* parameter) {
   auto* live = static_cast<LiveThread*>(parameter);
   HMODULE module = live->module;
-  RunFrames(*live);
+  // An exception must not leave the thread's start routine (the process would end): the thread
+  // ends, and the camera produces no more frames until live capture is stopped and started again.
+  NoThrow([&] { RunFrames(*live); });
   bool abandoned = false;
   {
     Guard guard(Lib().lock);
@@ -162,8 +141,9 @@ bool StartLive(SimCamera& camera) {
   auto* live = new LiveThread;
   live->camera = &camera;
   live->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (live->wake == nullptr || !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                                                   reinterpret_cast<LPCWSTR>(&FrameThreadMain), &live->module)) {
+  if (live->wake == nullptr || !live->timer.Open() ||
+      !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&FrameThreadMain),
+                          &live->module)) {
     FreeBlock(live);
     return false;
   }

@@ -69,9 +69,15 @@ struct AcquisitionModel {
   LONG vsyncCount = 0;
   uint64_t framesCompleted = 0;
   std::deque<int64_t> recentFrameTicks;  // completion times of the last frames, for the measured rate
-  // Completion time (performance counter) of frame n at n % kCompletionTicks, for latency figures.
-  static constexpr size_t kCompletionTicks = 1024;
-  std::array<int64_t, kCompletionTicks> completionTicks{};
+  // When frame n was due (0: released by a trigger or a freeze) and completed, in performance
+  // counter ticks, at n % kRecentFrames: for latency and pacing figures. Under Lib().lock, written
+  // by the thread that completes the frame (the frame thread, or a client freezing one).
+  struct FrameTimes {
+    int64_t deadline = 0;
+    int64_t completion = 0;
+  };
+  static constexpr size_t kRecentFrames = 1024;
+  std::array<FrameTimes, kRecentFrames> frameTimes{};
 };
 
 }  // namespace sim

@@ -34,6 +34,10 @@ SIMCTL_API void simctl_SetVersion(DWORD version);
 SIMCTL_API int simctl_InjectStatus(const char* entryPoint, int count, int status);
 // The same after the next `skip` calls of that entry point have run normally.
 SIMCTL_API int simctl_InjectStatusAfter(const char* entryPoint, int skip, int count, int status);
+// The next `count` calls of the named entry point end inside the library in a C++ exception, as
+// when it runs out of memory. No exception leaves the library: such a call answers -1, as every
+// entry point and control function does that caught one.
+SIMCTL_API int simctl_InjectException(const char* entryPoint, int count);
 
 // Calls per entry point since the last reset, and the ordered call log, one line per call:
 // "tn_Name(arg, arg, ...)" with a trailing " -> status" once the call returned. Returns the
@@ -85,11 +89,14 @@ SIMCTL_API int simctl_StepAutomatics(DWORD cameraId, int frames);
 SIMCTL_API int simctl_GetLiveExposure(DWORD cameraId, double* exposureMs, double* frameRate);
 SIMCTL_API int simctl_GetLiveGain(DWORD cameraId, int channel, int* gain);
 
-// ---- Delivery latency ----
+// ---- Delivery latency and pacing ----
 // The performance-counter time at which the camera completed frame `frameNumber` (the number of
 // its frame stamp), for one of its last 1024 frames. Returns 0, or -1 for an unknown camera or a
 // frame not (or no longer) recorded.
 SIMCTL_API int simctl_GetFrameCompletionTime(DWORD cameraId, unsigned long long frameNumber, LONGLONG* counter);
+// The performance-counter time at which such a frame was due: free-running frames follow a schedule
+// of absolute deadlines one frame period apart. -1 also for a frame released by a trigger or a freeze.
+SIMCTL_API int simctl_GetFrameDeadline(DWORD cameraId, unsigned long long frameNumber, LONGLONG* counter);
 
 // The next copy of a locked image memory (tn_CopyImageMem after tn_LockSeqBuf) sets `entered` and
 // waits for `release` before it copies, outside the library's lock; the gate is then gone. Both

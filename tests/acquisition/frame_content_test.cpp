@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "tests/acquisition/live_fixture.h"
+#include "tests/support/expected_frame.h"
 
 namespace acquisition_test {
 namespace {
@@ -134,38 +135,34 @@ INSTANTIATE_TEST_SUITE_P(Modes, FrameContent,
 
 class WriteModes : public LiveTest {
  protected:
-  // The image bytes after the stamp, of two successive frames into the same memory.
-  std::pair<std::vector<char>, std::vector<char>> TwoFrames() {
+  // Two successive frames into the same memory, each what the camera must have drawn for it: the
+  // pattern shifted by phase(frame number), the frame's marker and its stamp.
+  void ExpectTwoFrames(uint64_t (*phase)(uint64_t frameNumber)) {
     Configure(0, 96, 32, 25.0);
     std::vector<Memory> ring = AllocRing(1, 32);
-    EXPECT_EQ(camera->FreezeVideo(0), 0);
-    std::vector<char> first = CopyOf(ring[0]);
-    EXPECT_EQ(camera->FreezeVideo(0), 0);
-    std::vector<char> second = CopyOf(ring[0]);
-    EXPECT_EQ(StampOf(ring[0]).frameNumber, 2u);
-    first.erase(first.begin(), first.begin() + sim::kFrameStampSize);
-    second.erase(second.begin(), second.begin() + sim::kFrameStampSize);
-    return {first, second};
+    for (uint64_t number = 1; number <= 2; ++number) {
+      ASSERT_EQ(camera->FreezeVideo(0), 0);
+      const sim::FrameStamp stamp{1, number, static_cast<uint32_t>(ring[0].id)};
+      EXPECT_TRUE(CopyOf(ring[0]) == testing_support::ExpectedFrame({0, 96, 32, 32, 96 * 4}, stamp, phase(number)))
+          << "frame " << number;
+    }
   }
+  static uint64_t Still(uint64_t) { return 0; }
+  static uint64_t Moving(uint64_t frameNumber) { return frameNumber; }
 };
 
-TEST_F(WriteModes, StampOnlyFramesChangeOnlyTheStamp) {
-  auto frames = TwoFrames();
-  EXPECT_EQ(frames.first, frames.second);
-}
+TEST_F(WriteModes, StampOnlyFramesChangeOnlyTheStampAndTheMarker) { ExpectTwoFrames(&Still); }
 
 TEST_F(WriteModes, FullWriteFramesMoveThePattern) {
   ASSERT_EQ(simctl_SetFullWrite(1, 1), 0);
-  auto frames = TwoFrames();
-  EXPECT_NE(frames.first, frames.second);
+  ExpectTwoFrames(&Moving);
 }
 
 TEST_F(WriteModes, FullWriteIsAScenarioOption) {
   LoadScenario("[camera]\ncamera_id = 1\nframe_content = full\n");
   camera = std::make_unique<CTarn>();
   ASSERT_EQ(camera->InitCamera(1, nullptr), 0);
-  auto frames = TwoFrames();
-  EXPECT_NE(frames.first, frames.second);
+  ExpectTwoFrames(&Moving);
 }
 
 TEST(FrameStamp, DamagedOrShortStampsAreRefused) {

@@ -1,8 +1,10 @@
 // Live video from slot 1's filter through Sample Grabber and Null Renderer: the camera's rate,
 // the newest frame in every sample, time stamps one frame period apart from 0, sync points.
 #include <cstring>
+#include <vector>
 
 #include "tests/live_video/live_graph.h"
+#include "tests/support/expected_frame.h"
 
 namespace live_test {
 namespace {
@@ -40,8 +42,19 @@ TEST_F(LiveGraphTest, SamplesCarryTheNewestFramesAtTheCameraRate) {
   EXPECT_GT(samples.back().frameNumber, samples.front().frameNumber + 20);
 }
 
-// The pattern is drawn into every ring memory once and each frame rewrites only its stamp, so
-// every sample must carry the same bytes after the stamp: the camera's image and nothing else.
+// FNV-1a, as the recorder hashes a sample, over the bytes after the stamp of what the small
+// camera draws (RGB32) for this frame.
+unsigned int ExpectedContentHash(unsigned long long frameNumber) {
+  std::vector<char> image = testing_support::ExpectedFrame({0, 320, 240, 32, 320 * 4}, {1, frameNumber, 1});
+  unsigned int hash = 2166136261u;
+  for (size_t i = sim::kFrameStampSize; i < image.size(); ++i)
+    hash = (hash ^ static_cast<unsigned char>(image[i])) * 16777619u;
+  return hash;
+}
+
+// The pattern is drawn into every ring memory once and each frame rewrites only its marker and its
+// stamp, so every sample must carry exactly the camera's image of its frame after the stamp, and
+// nothing else.
 TEST_F(LiveGraphTest, SamplesCarryTheCameraImageByteForByte) {
   UseSmallCamera(0);
   CreateFilter();
@@ -51,7 +64,8 @@ TEST_F(LiveGraphTest, SamplesCarryTheCameraImageByteForByte) {
   ASSERT_EQ(media->Stop(), S_OK);
   std::vector<Delivered> samples = recorder.Samples();
   for (const Delivered& s : samples) {
-    EXPECT_EQ(s.contentHash, samples[0].contentHash);
+    ASSERT_TRUE(s.stamped);
+    EXPECT_EQ(s.contentHash, ExpectedContentHash(s.frameNumber)) << "frame " << s.frameNumber;
     const unsigned char white[4] = {235, 235, 235, 0xFF};  // the first bar: video white, B G R and 0xFF
     EXPECT_EQ(0, memcmp(s.pixelAfterStamp, white, 4));
   }
