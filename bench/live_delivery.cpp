@@ -1,10 +1,9 @@
 // Live video through slot 1's filter at large RGB32 sizes, the camera at its fastest, as a capture
-// application sees it: source -> Sample Grabber -> Null Renderer (and source -> Null Renderer),
-// the graph without a clock so that the renderer takes each sample when it arrives. Per frame size
-// it prints, from one run:
+// application sees it: source -> Sample Grabber -> Null Renderer, the graph without a clock so that
+// the renderer takes each sample when it arrives. Per frame size it prints, from one run:
 //   - the camera's rate, the delivered rate and the drops;
 //   - the whole process's CPU time per delivered frame (GetProcessTimes: driver, simulator, the
-//     graph's filters and this program together);
+//     graph's filters and this program together), and under Wine the wineserver's share;
 //   - the ring copy: one frame copied from a ring of three frame-sized sources into two
 //     destinations in turn, the working set of the streaming path (beyond the last-level cache at
 //     1080p and up), and the hot copy between two buffers, for comparison;
@@ -17,7 +16,8 @@
 //   - the latency from the simulator's completion of a frame to its arrival in the grabber.
 // Each row is also printed as a "bench-row" line for bench/run.
 //
-//   live_delivery [seconds per measurement, default 3]
+//   live_delivery [least seconds per measurement, default 3; a window lasts until the process has
+//                  spent half a second of CPU, at most 30 s] [WxH: only this size]
 #include <windows.h>
 #include <dshow.h>
 #include <qedit.h>
@@ -98,23 +98,38 @@ struct Figures {
   long dropped = 0;
   long delivered = 0;
   double cpuMsPerFrame = 0;
+  double cpuStepMsPerFrame = 0;  // one step of the CPU clock, per frame: the figure's resolution
+  double serverMsPerFrame = -1;  // the wineserver's CPU per frame, -1 when not known
   double latencyMedianMs = -1;
   double latencyP99Ms = -1;
   double stageMs[DeliveryStageClock::kStageCount] = {};  // per sample
   bool ok = false;
 };
 
-// Milliseconds per copy of `bytes` from sources[i % sources] into destinations[i % destinations].
-double CopyMs(size_t bytes, int sources, int destinations) {
+// Milliseconds per copy of `bytes` from sources[i % sources] into destinations[i % destinations]:
+// the median of five rounds of back-to-back copies, or, with a pause, of copies that each follow a
+// pause of that many milliseconds, as a camera's copies follow one another at its frame rate.
+double CopyMs(size_t bytes, int sources, int destinations, DWORD pauseMs = 0) {
   std::vector<std::vector<char>> from, to;
   for (int i = 0; i < sources; ++i) from.emplace_back(bytes, static_cast<char>(i + 1));
   for (int i = 0; i < destinations; ++i) to.emplace_back(bytes, 0);
-  constexpr int kCopies = 24;
+  const int copies = pauseMs == 0 ? 24 : 6;
+  constexpr int kRounds = 5;
   for (int i = 0; i < sources * destinations; ++i)
     std::memcpy(to[i % destinations].data(), from[i % sources].data(), bytes);
-  const LONGLONG start = Now();
-  for (int i = 0; i < kCopies; ++i) std::memcpy(to[i % destinations].data(), from[i % sources].data(), bytes);
-  return CounterSeconds(Now() - start) * 1000.0 / kCopies;
+  std::vector<double> rounds;
+  for (int round = 0; round < kRounds; ++round) {
+    LONGLONG ticks = 0;
+    for (int i = 0; i < copies; ++i) {
+      if (pauseMs != 0) Sleep(pauseMs);
+      const LONGLONG start = Now();
+      std::memcpy(to[i % destinations].data(), from[i % sources].data(), bytes);
+      ticks += Now() - start;
+    }
+    rounds.push_back(CounterSeconds(ticks) * 1000.0 / copies);
+  }
+  std::sort(rounds.begin(), rounds.end());
+  return rounds[kRounds / 2];
 }
 
 std::string Scenario(Size size) {
@@ -153,13 +168,39 @@ struct Counts {
   long dropped;
 };
 
-constexpr long kLeastFrames = 40;
+// The process's CPU time advances in steps (10 ms under Wine): a window lasts until the process
+// has spent this much, so that one step is 2 % of the figure, or until the longest window.
+constexpr double kLeastCpuSeconds = 0.5;
 constexpr double kLongestWindowSeconds = 30;
+constexpr double kWineClockStepSeconds = 0.01;
+
+// Wine opens files through its server, so its /proc/self is the wineserver's: the CPU the server
+// spends on the process's waits and events, which the process's own times leave out. -1 where
+// there is no such file (on Windows).
+double ServerCpuSeconds() {
+  HANDLE file = CreateFileA("Z:\\proc\\self\\stat", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  char text[1024] = "";
+  DWORD read = 0;
+  const BOOL ok = ReadFile(file, text, sizeof(text) - 1, &read, nullptr);
+  CloseHandle(file);
+  if (!ok) return -1;
+  text[read] = '\0';
+  // Fields 14 and 15, user and system time in clock ticks, come after the name in parentheses.
+  const char* field = std::strrchr(text, ')');
+  for (int i = 2; field != nullptr && i < 14; ++i) field = std::strchr(field + 1, ' ');
+  if (field == nullptr) return -1;
+  char* end = nullptr;
+  const double user = std::strtod(field + 1, &end);
+  const double system = std::strtod(end, nullptr);
+  return (user + system) * kWineClockStepSeconds;
+}
 
 class Measurement {
  public:
-  // The source is the driver's filter (with a factory) or the no-copy source.
-  Measurement(IBaseFilter* source, bool withGrabber) : m_source(source), m_withGrabber(withGrabber) {}
+  // The source is the driver's filter or the no-copy source.
+  explicit Measurement(IBaseFilter* source) : m_source(source) {}
 
   Figures Run(double seconds) {
     Figures figures;
@@ -182,11 +223,14 @@ class Measurement {
     m_recorder.SetRecording(true);
     // The process's CPU time comes in 10 ms steps under Wine: the window lasts until enough frames
     // went through for that step to stay small against the figure.
+    const double server0 = ServerCpuSeconds();
     for (;;) {
       Sleep(100);
-      if (CounterSeconds(Now() - start) >= seconds && Read(counts).delivered - counts0.delivered >= kLeastFrames) break;
-      if (CounterSeconds(Now() - start) >= kLongestWindowSeconds) break;
+      const double elapsedNow = CounterSeconds(Now() - start);
+      if (elapsedNow >= seconds && ProcessCpuSeconds() - cpu0 >= kLeastCpuSeconds) break;
+      if (elapsedNow >= kLongestWindowSeconds) break;
     }
+    const double server1 = ServerCpuSeconds();
     m_recorder.SetRecording(false);
     const Counts counts1 = Read(counts);
     const long long frames1 = simctl_GetFrameCount(1);
@@ -202,6 +246,9 @@ class Measurement {
     figures.deliveredFps = delivered / elapsed;
     figures.dropped = counts1.dropped - counts0.dropped;
     figures.cpuMsPerFrame = delivered > 0 ? (cpu1 - cpu0) * 1000.0 / delivered : -1;
+    figures.cpuStepMsPerFrame = delivered > 0 ? kWineClockStepSeconds * 1000.0 / delivered : -1;
+    figures.serverMsPerFrame =
+        delivered > 0 && server0 >= 0 && server1 >= 0 ? (server1 - server0) * 1000.0 / delivered : -1;
     const LONGLONG samples = stages1.samples - stages0.samples;
     if (samples > 0 && stages1.ticksPerSecond > 0) {
       const LONGLONG ticks[] = {stages1.waitTicks - stages0.waitTicks, stages1.lockTicks - stages0.lockTicks,
@@ -237,7 +284,7 @@ class Measurement {
       hr = CoCreateInstance(kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_renderer));
     if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_source, L"Capture");
     if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_renderer, L"Null");
-    if (SUCCEEDED(hr) && m_withGrabber) {
+    if (SUCCEEDED(hr)) {
       ISampleGrabber* sampleGrabber = nullptr;
       hr = CoCreateInstance(kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_grabber));
       if (SUCCEEDED(hr)) hr = m_grabber->QueryInterface(IID_PPV_ARGS(&sampleGrabber));
@@ -246,8 +293,6 @@ class Measurement {
       if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_grabber, L"Grabber");
       if (SUCCEEDED(hr)) hr = Connect(m_graph, m_source, m_grabber, nullptr);
       if (SUCCEEDED(hr)) hr = Connect(m_graph, m_grabber, m_renderer, nullptr);
-    } else if (SUCCEEDED(hr)) {
-      hr = Connect(m_graph, m_source, m_renderer, nullptr);
     }
     if (SUCCEEDED(hr)) hr = m_graph->QueryInterface(IID_PPV_ARGS(&m_media));
     if (SUCCEEDED(hr)) {
@@ -271,7 +316,6 @@ class Measurement {
   }
 
   IBaseFilter* m_source;
-  bool m_withGrabber;
   IGraphBuilder* m_graph = nullptr;
   IBaseFilter* m_grabber = nullptr;
   IBaseFilter* m_renderer = nullptr;
@@ -279,7 +323,7 @@ class Measurement {
   LatencyRecorder m_recorder;
 };
 
-Figures MeasureDriver(IClassFactory* factory, Size size, bool withGrabber, double seconds) {
+Figures MeasureDriver(IClassFactory* factory, Size size, double seconds) {
   if (simctl_LoadScenario(Scenario(size).c_str()) != 0) {
     std::fprintf(stderr, "scenario refused: %s\n", simctl_GetLastError());
     return Figures();
@@ -288,7 +332,7 @@ Figures MeasureDriver(IClassFactory* factory, Size size, bool withGrabber, doubl
   if (FAILED(factory->CreateInstance(nullptr, IID_PPV_ARGS(&source)))) return Figures();
   Figures figures;
   {
-    Measurement measurement(source, withGrabber);
+    Measurement measurement(source);
     figures = measurement.Run(seconds);
   }
   source->Release();
@@ -300,7 +344,7 @@ Figures MeasureFloor(Size size, double framesPerSecond, double seconds) {
   if (source == nullptr) return Figures();
   Figures figures;
   {
-    Measurement measurement(source, true);
+    Measurement measurement(source);
     figures = measurement.Run(seconds);
   }
   source->Release();
@@ -317,46 +361,50 @@ int main(int argc, char** argv) {
   IClassFactory* factory = bench::SlotFactory(1);
   if (factory == nullptr) return 1;
 
-  std::printf("%-10s %-8s %7s %7s %5s %9s %9s %8s %6s %5s %8s %8s %8s\n", "size", "graph", "cam fps", "dlv fps",
-              "drops", "cpu ms/f", "ring copy", "hot copy", "ratio", "goal", "floor ms", "lat med", "lat p99");
+  std::printf("%-10s %7s %7s %5s %8s %6s %8s %9s %8s %9s %6s %5s %7s %8s %8s %8s\n", "size", "cam fps", "dlv fps",
+              "drops", "cpu ms/f", "+-", "srv ms/f", "ring copy", "hot copy", "at rate", "ratio", "goal", "rate r",
+              "floor", "lat med", "lat p99");
   std::vector<std::string> stageLines;
+  const char* only = argc > 2 ? argv[2] : nullptr;
   for (const Size& size : kSizes) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "%dx%d", size.width, size.height);
+    if (only != nullptr && std::strcmp(only, name) != 0) continue;
     const size_t bytes = static_cast<size_t>(size.width) * size.height * 4;
     const double ringMs = CopyMs(bytes, 3, 2);
     const double hotMs = CopyMs(bytes, 1, 1);
-    char name[32];
-    std::snprintf(name, sizeof(name), "%dx%d", size.width, size.height);
-    for (bool withGrabber : {false, true}) {
-      Figures f = MeasureDriver(factory, size, withGrabber, seconds);
-      if (!f.ok) continue;
-      const Figures floor = withGrabber ? MeasureFloor(size, f.deliveredFps, seconds) : Figures();
-      const double ratio = f.cpuMsPerFrame / ringMs;
-      const double goal = GoalFor(size);
-      std::printf("%-10s %-8s %7.1f %7.1f %5ld %9.3f %9.3f %8.3f %6.2f %5s %8.3f %8.2f %8.2f\n", name,
-                  withGrabber ? "grabber" : "null", f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, ringMs,
-                  hotMs, ratio, ratio <= goal ? "met" : "MISS", floor.ok ? floor.cpuMsPerFrame : -1.0,
-                  f.latencyMedianMs, f.latencyP99Ms);
-      char line[256];
-      std::snprintf(line, sizeof(line),
-                    "%-10s %-8s wait %7.3f  lock %6.3f  copy %6.3f  stamp %6.3f  deliver %6.3f  (ms per frame)", name,
-                    withGrabber ? "grabber" : "null", f.stageMs[DeliveryStageClock::kWait],
-                    f.stageMs[DeliveryStageClock::kLock], f.stageMs[DeliveryStageClock::kCopy],
-                    f.stageMs[DeliveryStageClock::kStamp], f.stageMs[DeliveryStageClock::kDeliver]);
-      stageLines.push_back(line);
-      if (withGrabber)
-        std::printf(
-            "bench-row %s camera_fps=%.1f delivered_fps=%.1f drops=%ld cpu_ms=%.3f memcpy_ms=%.3f "
-            "latency_median_ms=%.2f latency_p99_ms=%.2f\n",
-            name, f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, ringMs, f.latencyMedianMs, f.latencyP99Ms);
-    }
+    const Figures f = MeasureDriver(factory, size, seconds);
+    if (!f.ok) continue;
+    const Figures floor = MeasureFloor(size, f.deliveredFps, seconds);
+    const double ratio = f.cpuMsPerFrame / ringMs;
+    const double ringAtRateMs =
+        f.deliveredFps > 0 ? CopyMs(bytes, 3, 2, static_cast<DWORD>(1000.0 / f.deliveredFps)) : -1.0;
+    std::printf("%-10s %7.1f %7.1f %5ld %8.3f %6.3f %8.3f %9.3f %8.3f %9.3f %6.2f %5s %7.2f %8.3f %8.2f %8.2f\n", name,
+                f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, f.cpuStepMsPerFrame, f.serverMsPerFrame,
+                ringMs, hotMs, ringAtRateMs, ratio, ratio <= GoalFor(size) ? "met" : "MISS",
+                f.cpuMsPerFrame / ringAtRateMs, floor.ok ? floor.cpuMsPerFrame : -1.0, f.latencyMedianMs,
+                f.latencyP99Ms);
+    char line[256];
+    std::snprintf(line, sizeof(line), "%-10s wait %8.3f  lock %6.3f  copy %6.3f  stamp %6.3f  deliver %6.3f", name,
+                  f.stageMs[DeliveryStageClock::kWait], f.stageMs[DeliveryStageClock::kLock],
+                  f.stageMs[DeliveryStageClock::kCopy], f.stageMs[DeliveryStageClock::kStamp],
+                  f.stageMs[DeliveryStageClock::kDeliver]);
+    stageLines.push_back(line);
+    std::printf(
+        "bench-row %s camera_fps=%.1f delivered_fps=%.1f drops=%ld cpu_ms=%.3f memcpy_ms=%.3f latency_median_ms=%.2f "
+        "latency_p99_ms=%.2f\n",
+        name, f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, ringMs, f.latencyMedianMs, f.latencyP99Ms);
   }
-  std::printf("\nwhere the streaming thread's time goes:\n");
+  std::printf("\nwhere the streaming thread's time goes, ms per delivered frame (wall clock):\n");
   for (const std::string& line : stageLines) std::printf("%s\n", line.c_str());
   std::printf(
-      "\ncpu ms/f: the whole process per delivered frame; ring copy: one frame from three sources into two\n"
-      "destinations in turn; ratio = cpu / ring copy against the goal; floor: the same graph fed by a source\n"
-      "that delivers without writing its samples; latencies from the simulator's completion of a frame to\n"
-      "the grabber's callback (-1: no grabber)\n");
+      "\ncpu ms/f: the whole process per delivered frame, +- one step of its CPU clock per frame; srv ms/f: the\n"
+      "wineserver's CPU per frame, which the process's own time leaves out (-1: not known); ring copy: one\n"
+      "frame from three sources into two destinations in turn, median of five rounds; at rate: the same\n"
+      "copies one frame period apart, as the camera's come; ratio = cpu / ring copy against the goal;\n"
+      "rate r = cpu / ring copy at rate; floor: CPU per frame of the same graph fed by a source that\n"
+      "delivers without writing its samples; latencies from the simulator's completion of a frame to the\n"
+      "grabber's callback\n");
   factory->Release();
   CoUninitialize();
   return 0;

@@ -5,6 +5,7 @@
 
 #include "sim/acquisition.h"
 #include "sim/copy_gate.h"
+#include "sim/frame_copy.h"
 #include "sim/model_table.h"
 
 namespace sim {
@@ -149,13 +150,13 @@ SIM_MODEL(tn_CopyImageMem, (HCAM hCam, char* pcSource, INT nMemId, char* pcDest)
       lockedSource = memory->data;
       bytes = memory->Bytes();
     } else {
-      std::memcpy(pcDest, memory->data, memory->Bytes());
+      CopyFrame(pcDest, memory->data, memory->Bytes());
     }
     return kSuccess;
   });
   if (lockedSource != nullptr) {
     PassCopyGate();
-    std::memcpy(pcDest, lockedSource, bytes);
+    CopyFrame(pcDest, lockedSource, bytes);
   }
   return status;
 }
