@@ -3,14 +3,8 @@
 namespace acquisition_test {
 
 void LiveTest::SetUp() {
-  SimTest::SetUp();
-  camera = std::make_unique<CTarn>();
-  ASSERT_EQ(camera->InitCamera(1, nullptr), 0);
-}
-
-void LiveTest::TearDown() {
-  camera.reset();
-  SimTest::TearDown();
+  CameraTest::SetUp();
+  Open();
 }
 
 void LiveTest::Configure(int colorMode, int w, int h, double fps, int triggerMode) {
