@@ -1,8 +1,11 @@
 // A capture application hears of the camera's removal and return through the graph's events.
-#include "tests/capture_filter/capture_module.h"
+#include "tests/support/capture_module.h"
 
 namespace capture_test {
 namespace {
+
+using testing_support::CaptureFilterTest;
+using testing_support::CreateSlot;
 
 constexpr long kWaitMs = 2000;
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "filter/registry_keys.h"
-#include "tests/capture_filter/capture_module.h"
+#include "tests/capture_filter/free_library_recorder.h"
+#include "tests/support/capture_module.h"
 #include "tests/support/registry_guard.h"
 
 namespace capture_test {
@@ -12,7 +13,12 @@ namespace {
 
 using testing_support::CallLog;
 using testing_support::CallsOf;
+using testing_support::CaptureFilterTest;
+using testing_support::CaptureModule;
+using testing_support::CreateSlot;
 using testing_support::FindCall;
+using testing_support::ProcessHandleCount;
+using testing_support::ProcessThreadCount;
 
 HMODULE Simulator() { return GetModuleHandleW(L"Tarn_api_64.dll"); }
 

@@ -15,7 +15,7 @@ TEST_F(LiveGraphTest, SamplesCarryTheNewestFramesAtTheCameraRate) {
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   const DWORD began = GetTickCount();
-  ASSERT_TRUE(recorder.WaitFor(25, 5000));
+  ASSERT_TRUE(recorder.WaitFor(25));
   const DWORD elapsed = GetTickCount() - began;
   ASSERT_EQ(media->Stop(), S_OK);
 
@@ -47,7 +47,7 @@ TEST_F(LiveGraphTest, SamplesCarryTheCameraImageByteForByte) {
   CreateFilter();
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  ASSERT_TRUE(recorder.WaitFor(6, 3000));
+  ASSERT_TRUE(recorder.WaitFor(6));
   ASSERT_EQ(media->Stop(), S_OK);
   std::vector<Delivered> samples = recorder.Samples();
   for (const Delivered& s : samples) {
@@ -64,7 +64,7 @@ TEST_F(LiveGraphTest, EachRunStartsItsTimesAtZeroAgain) {
   for (int run = 0; run < 2; ++run) {
     const size_t before = recorder.Count();
     ASSERT_TRUE(SUCCEEDED(media->Run()));
-    ASSERT_TRUE(recorder.WaitFor(before + 3, 3000));
+    ASSERT_TRUE(recorder.WaitFor(before + 3));
     ASSERT_EQ(media->Stop(), S_OK);
     EXPECT_EQ(recorder.Samples()[before].start, 0) << "run " << run;
   }

@@ -11,65 +11,18 @@ const char kSmallCameraScenario[] =
     "image_formats = 14:320x240:0x13\n"
     "frame_rate = 25\n";
 
-STDMETHODIMP DeliveryRecorder::QueryInterface(REFIID riid, void** ppv) {
-  if (ppv == nullptr) return E_POINTER;
-  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, __uuidof(ISampleGrabberCB))) {
-    *ppv = static_cast<ISampleGrabberCB*>(this);
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-
-STDMETHODIMP DeliveryRecorder::SampleCB(double, IMediaSample* sample) {
-  if (WaitForSingleObject(m_released, 0) != WAIT_OBJECT_0) {
-    InterlockedIncrement(&m_stalledCalls);
-    WaitForSingleObject(m_released, 10000);
-  }
-  Delivered seen = {};
-  seen.timeResult = sample->GetTime(&seen.start, &seen.stop);
-  seen.syncPoint = sample->IsSyncPoint() == S_OK;
-  seen.length = sample->GetActualDataLength();
-  seen.simFramesAtArrival = static_cast<unsigned long long>(simctl_GetFrameCount(1));
-  BYTE* data = nullptr;
+void FrameContent::Read(const BYTE* data, long length) {
+  simFramesAtArrival = static_cast<unsigned long long>(simctl_GetFrameCount(1));
   sim::FrameStamp stamp;
-  if (SUCCEEDED(sample->GetPointer(&data)) && sim::ReadFrameStamp(data, static_cast<size_t>(seen.length), &stamp)) {
-    seen.stamped = true;
-    seen.frameNumber = stamp.frameNumber;
-    unsigned int hash = 2166136261u;
-    for (long i = sim::kFrameStampSize; i < seen.length; ++i) hash = (hash ^ data[i]) * 16777619u;
-    seen.contentHash = hash;
-    for (int i = 0; i < 4; ++i) seen.pixelAfterStamp[i] = data[sim::kFrameStampSize + i];
-  }
-  std::lock_guard<std::mutex> guard(m_lock);
-  m_samples.push_back(seen);
-  return S_OK;
+  if (data == nullptr || !sim::ReadFrameStamp(data, static_cast<size_t>(length), &stamp)) return;
+  stamped = true;
+  frameNumber = stamp.frameNumber;
+  unsigned int hash = 2166136261u;
+  for (long i = sim::kFrameStampSize; i < length; ++i) hash = (hash ^ data[i]) * 16777619u;
+  contentHash = hash;
+  if (length < static_cast<long>(sim::kFrameStampSize) + 4) return;
+  for (int i = 0; i < 4; ++i) pixelAfterStamp[i] = data[sim::kFrameStampSize + i];
 }
-
-std::vector<Delivered> DeliveryRecorder::Samples() {
-  std::lock_guard<std::mutex> guard(m_lock);
-  return m_samples;
-}
-
-size_t DeliveryRecorder::Count() {
-  std::lock_guard<std::mutex> guard(m_lock);
-  return m_samples.size();
-}
-
-bool DeliveryRecorder::WaitFor(size_t count, DWORD timeoutMs) {
-  for (DWORD waited = 0; waited < timeoutMs && Count() < count; waited += 10) Sleep(10);
-  return Count() >= count;
-}
-
-void DeliveryRecorder::SetStalled(bool stalled) {
-  if (stalled) {
-    ResetEvent(m_released);
-  } else {
-    SetEvent(m_released);
-  }
-}
-
-int DeliveryRecorder::StalledCalls() { return static_cast<int>(m_stalledCalls); }
 
 void LiveGraphTest::SetUp() {
   CaptureFilterTest::SetUp();
@@ -78,7 +31,7 @@ void LiveGraphTest::SetUp() {
 }
 
 void LiveGraphTest::CreateFilter() {
-  ASSERT_EQ(capture_test::CreateSlot(1, source), S_OK);
+  ASSERT_EQ(testing_support::CreateSlot(1, source), S_OK);
   ASSERT_EQ(graph->AddFilter(source.Get(), L"Capture"), S_OK);
 }
 

@@ -15,7 +15,7 @@ TEST_F(LiveGraphTest, AStalledConsumerLosesFramesFromTheFourthOnAndGetsTheNewest
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(1, 2000));
+  ASSERT_TRUE(recorder.WaitFor(1));
   recorder.SetStalled(true);
   TriggerFrame();
   for (int i = 0; i < 200 && recorder.StalledCalls() == 0; ++i) Sleep(5);
@@ -28,7 +28,7 @@ TEST_F(LiveGraphTest, AStalledConsumerLosesFramesFromTheFourthOnAndGetsTheNewest
   }
   const long long newest = simctl_GetFrameCount(1);
   recorder.SetStalled(false);
-  ASSERT_TRUE(recorder.WaitFor(3, 2000));
+  ASSERT_TRUE(recorder.WaitFor(3));
   EXPECT_EQ(recorder.Samples()[2].frameNumber, static_cast<unsigned long long>(newest));
   ASSERT_EQ(media->Stop(), S_OK);
 }
@@ -41,7 +41,7 @@ TEST_F(LiveGraphTest, AQualityMessageRescalesTheRateAndShiftsTheTimesByItsLatene
   ASSERT_EQ(SourcePin().As(&quality), S_OK);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(1, 2000));
+  ASSERT_TRUE(recorder.WaitFor(1));
 
   struct Case {
     long proportion;
@@ -58,7 +58,7 @@ TEST_F(LiveGraphTest, AQualityMessageRescalesTheRateAndShiftsTheTimesByItsLatene
   ASSERT_EQ(quality->Notify(renderer.Get(), Quality{Famine, 1000, period * 5 / 2, 0}), S_OK);
   EXPECT_EQ(DroppedFrames(), 2);
   TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(2, 2000));
+  ASSERT_TRUE(recorder.WaitFor(2));
   ASSERT_EQ(media->Stop(), S_OK);
   std::vector<Delivered> samples = recorder.Samples();
   EXPECT_EQ(samples[0].stop, kPeriod25);
@@ -71,13 +71,13 @@ TEST_F(LiveGraphTest, StoppingWhileFillBufferWaitsEndsTheStream) {
   UseSmallCamera(0, kTriggered);
   CreateFilter();
   ConnectGrabberChain();
-  const int threads = capture_test::ProcessThreadCount();
+  const int threads = testing_support::ProcessThreadCount();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   Sleep(200);
   EXPECT_EQ(media->Stop(), S_OK);
   EXPECT_EQ(recorder.Count(), 0u);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0) << "live video stopped";
-  EXPECT_EQ(capture_test::ProcessThreadCount(), threads) << "streaming and frame-event threads ended";
+  EXPECT_EQ(testing_support::ProcessThreadCount(), threads) << "streaming and frame-event threads ended";
 }
 
 TEST_F(LiveGraphTest, StoppingAfterAFailedLiveStartEndsTheStream) {
@@ -86,12 +86,12 @@ TEST_F(LiveGraphTest, StoppingAfterAFailedLiveStartEndsTheStream) {
   ConnectGrabberChain();
   // The first call asks whether the camera is live, the second starts it.
   ASSERT_EQ(simctl_InjectStatusAfter("tn_CaptureVideo", 1, 1, 125), 0);
-  const int threads = capture_test::ProcessThreadCount();
+  const int threads = testing_support::ProcessThreadCount();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   Sleep(200);
   EXPECT_EQ(media->Stop(), S_OK);
   EXPECT_EQ(recorder.Count(), 0u);
-  EXPECT_EQ(capture_test::ProcessThreadCount(), threads);
+  EXPECT_EQ(testing_support::ProcessThreadCount(), threads);
 }
 
 TEST_F(LiveGraphTest, UnpluggingTheCameraMidStreamNeitherHangsNorCrashes) {
@@ -99,7 +99,7 @@ TEST_F(LiveGraphTest, UnpluggingTheCameraMidStreamNeitherHangsNorCrashes) {
   CreateFilter();
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  ASSERT_TRUE(recorder.WaitFor(3, 2000));
+  ASSERT_TRUE(recorder.WaitFor(3));
   ASSERT_EQ(simctl_UnplugCamera(1), 0);
   Sleep(300);
   const size_t afterUnplug = recorder.Count();

@@ -1,4 +1,4 @@
-#include "tests/registration/registration_fixture.h"
+#include "tests/support/registration_fixture.h"
 
 #include <dshow.h>
 #include <wrl/client.h>
@@ -8,7 +8,7 @@
 
 using Microsoft::WRL::ComPtr;
 
-namespace registration_test {
+namespace testing_support {
 
 TarnModule& TarnModule::Get() {
   static TarnModule module;
@@ -217,4 +217,4 @@ std::string Scenario(std::initializer_list<SimulatedCamera> cameras) {
   return text;
 }
 
-}  // namespace registration_test
+}  // namespace testing_support
