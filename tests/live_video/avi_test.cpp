@@ -6,8 +6,8 @@
 #include <string>
 
 #include "tests/live_video/live_graph.h"
+#include "tests/support/avi_capture.h"
 #include "tests/support/gui_session.h"
-#include "tools/graphkit/avi_writer.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace live_test {
@@ -15,10 +15,6 @@ namespace {
 
 class LiveAviTest : public LiveGraphTest {
  protected:
-  void AddWriter(const std::wstring& path) {
-    ASSERT_EQ(graphkit::AddAviWriter(graph.Get(), path.c_str(), mux.GetAddressOf(), sink.GetAddressOf()), S_OK);
-  }
-
   // Runs about a second, stops, and writes the delivered count beside the file.
   void CaptureAndRecordCount(const std::wstring& path) {
     ASSERT_TRUE(SUCCEEDED(media->Run()));
@@ -32,27 +28,19 @@ class LiveAviTest : public LiveGraphTest {
     EXPECT_GE(delivered, 15);
     EXPECT_EQ(dropped, 0) << "the mux keeps pace";
     std::ofstream(std::string(path.begin(), path.end()) + ".frames") << delivered << "\n";
-    mux.Reset();
-    sink.Reset();
+    writer.Reset();
     ReleaseGraph();
   }
 
-  ComPtr<IBaseFilter> mux, sink;
+  testing_support::AviWriter writer;
 };
 
 TEST_F(LiveAviTest, CaptureGraphBuilderFindsTheCapturePinAndWritesRgb32) {
   UseSmallCamera(0);
   CreateFilter();
   const std::wstring path = testing_support::ArtefactPath(L"live_rgb32.avi");
-  AddWriter(path);
-  ComPtr<ICaptureGraphBuilder2> builder;
-  ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
-  ASSERT_EQ(builder->SetFiltergraph(graph.Get()), S_OK);
-  ComPtr<IKsPropertySet> category;
-  EXPECT_EQ(builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), IID_IKsPropertySet,
-                                   reinterpret_cast<void**>(category.GetAddressOf())),
-            S_OK);
-  ASSERT_EQ(builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), nullptr, mux.Get()), S_OK);
+  ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
+  ASSERT_NO_FATAL_FAILURE(testing_support::RenderCapturePin(graph.Get(), source.Get(), writer.mux.Get()));
   CaptureAndRecordCount(path);
 }
 
@@ -69,12 +57,12 @@ TEST_P(LiveAviDirectTest, WritesTheCameraColourMode) {
   UseSmallCamera(GetParam().colorMode);
   CreateFilter();
   const std::wstring path = testing_support::ArtefactPath(GetParam().file);
-  AddWriter(path);
+  ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
   std::vector<CMediaType> types = OfferedTypes();
   const int index = OfferedIndexOf(*GetParam().subtype);
   ASSERT_GE(index, 0) << "the pin offers the subtype";
   ComPtr<IPin> muxIn;
-  graphkit::FindPin(mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
+  graphkit::FindPin(writer.mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
   ASSERT_EQ(graph->ConnectDirect(SourcePin().Get(), muxIn.Get(), &types[index]), S_OK);
   CaptureAndRecordCount(path);
 }
