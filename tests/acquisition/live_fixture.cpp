@@ -55,13 +55,8 @@ sim::FrameStamp LiveTest::StampOf(const Memory& memory) {
   return stamp;
 }
 
-bool LiveTest::WaitForFrames(long long frames, DWORD timeoutMs) {
-  DWORD start = GetTickCount();
-  while (simctl_GetFrameCount(1) < frames) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    Sleep(1);
-  }
-  return true;
+bool LiveTest::WaitForFrames(long long frames) {
+  return simctl_WaitForFrames(1, frames, testing_support::kHangTimeoutMs) == 0;
 }
 
 }  // namespace acquisition_test

@@ -10,6 +10,7 @@
 #include "camera/tarn.h"
 #include "sim/frame_stamp.h"
 #include "tests/support/camera_fixture.h"
+#include "tests/support/wait.h"
 
 namespace acquisition_test {
 
@@ -50,8 +51,8 @@ class LiveTest : public testing_support::CameraTest {
   std::vector<char> CopyOf(const Memory& memory);
   // The stamp of a memory; fails the test when it has none.
   sim::FrameStamp StampOf(const Memory& memory);
-  // Waits until the camera completed at least `frames` frames in all; false after `timeoutMs`.
-  bool WaitForFrames(long long frames, DWORD timeoutMs);
+  // Waits until the camera completed at least `frames` frames in all; false only when it hangs.
+  bool WaitForFrames(long long frames);
 
   Event frame;
   int width = 64;

@@ -1,6 +1,5 @@
 // The capture module as a capture application reaches it: TarnCapture.ax loaded beside the test,
-// its class factories, counters of what the process holds, and a fixture that checks the module
-// lets go of everything.
+// its class factories, and a fixture that checks the module lets go of everything.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +8,7 @@
 
 #include "filter/slot_ids.h"
 #include "tests/support/com_module.h"
+#include "tests/support/process_counts.h"
 #include "tests/support/sim_fixture.h"
 
 using Microsoft::WRL::ComPtr;
@@ -23,9 +23,6 @@ HRESULT CreateSlot(int slot, ComPtr<Interface>& filter) {
   return CaptureModule().CreateInstance(kSlotClassIds[slot - 1], __uuidof(Interface),
                                         reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()));
 }
-
-DWORD ProcessHandleCount();
-int ProcessThreadCount();
 
 // A fresh simulator and a COM apartment per test; at its end the module holds no object.
 class CaptureFilterTest : public SimTest {

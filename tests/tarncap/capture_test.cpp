@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/frame_stamp.h"
+#include "tests/support/wait.h"
 #include "tests/tarncap/tarncap_fixture.h"
 #include "tools/tarncap/exit_codes.h"
 #include "tools/tarncap/run.h"
@@ -143,8 +144,7 @@ TEST_F(TarncapTest, CameraLostDuringCaptureStopsAndKeepsTheFile) {
   const char* argv[] = {"tarncap", "capture", "-d", "Tarn Capture Device 1", "-n", "1000", "-o", pathText.c_str()};
   int code = -1;
   std::thread capture([&] { code = tarncap::Run(8, argv); });
-  for (int i = 0; i < 500 && simctl_GetFrameCount(1) < 10; ++i) Sleep(10);
-  EXPECT_GE(simctl_GetFrameCount(1), 10);
+  EXPECT_EQ(simctl_WaitForFrames(1, 10, testing_support::kHangTimeoutMs), 0) << simctl_GetLastError();
   EXPECT_EQ(simctl_UnplugCamera(1), 0);
   capture.join();
   EXPECT_EQ(code, tarncap::kExitDeviceLost);
