@@ -8,25 +8,40 @@
 #include "tests/live_video/live_graph.h"
 #include "tests/support/avi_capture.h"
 #include "tests/support/gui_session.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace live_test {
 namespace {
 
+constexpr int kTriggered = 1;
+
 class LiveAviTest : public LiveGraphTest {
  protected:
-  // Runs about a second, stops, and writes the delivered count beside the file.
+  // Triggers 25 frames, each taken for delivery before the next comes, so that every frame of the
+  // camera reaches the mux; stops, and writes the delivered count beside the file.
   void CaptureAndRecordCount(const std::wstring& path) {
-    ASSERT_TRUE(SUCCEEDED(media->Run()));
-    Sleep(1000);
-    ASSERT_EQ(media->Stop(), S_OK);
+    constexpr long kFrames = 25;
     ComPtr<IAMDroppedFrames> counts;
     ASSERT_EQ(source.As(&counts), S_OK);
     long delivered = -1, dropped = -1;
+    ASSERT_TRUE(SUCCEEDED(media->Run()));
+    for (long frame = 1; frame <= kFrames; ++frame) {
+      ASSERT_NO_FATAL_FAILURE(TriggerFrame());
+      ASSERT_TRUE(testing_support::WaitUntil([&] {
+        return counts->GetNumNotDropped(&delivered) == S_OK && delivered >= frame;
+      })) << "frame "
+          << frame;
+    }
+    // The graph pauses the mux before the source, and Wine's AVI Mux crashes on a sample that
+    // reaches it paused: the source is stopped first, which ends its last delivery into the running
+    // mux. Its counts are read before the graph's stop, whose pause starts a new activation.
+    ASSERT_EQ(source->Stop(), S_OK);
     ASSERT_EQ(counts->GetNumNotDropped(&delivered), S_OK);
     ASSERT_EQ(counts->GetNumDropped(&dropped), S_OK);
-    EXPECT_GE(delivered, 15);
-    EXPECT_EQ(dropped, 0) << "the mux keeps pace";
+    EXPECT_EQ(delivered, kFrames);
+    EXPECT_EQ(dropped, 0);
+    ASSERT_EQ(media->Stop(), S_OK);
     std::ofstream(std::string(path.begin(), path.end()) + ".frames") << delivered << "\n";
     writer.Reset();
     ReleaseGraph();
@@ -36,7 +51,7 @@ class LiveAviTest : public LiveGraphTest {
 };
 
 TEST_F(LiveAviTest, CaptureGraphBuilderFindsTheCapturePinAndWritesRgb32) {
-  UseSmallCamera(0);
+  UseSmallCamera(0, kTriggered);
   CreateFilter();
   const std::wstring path = testing_support::ArtefactPath(L"live_rgb32.avi");
   ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
@@ -54,7 +69,7 @@ struct DirectCase {
 class LiveAviDirectTest : public LiveAviTest, public ::testing::WithParamInterface<DirectCase> {};
 
 TEST_P(LiveAviDirectTest, WritesTheCameraColourMode) {
-  UseSmallCamera(GetParam().colorMode);
+  UseSmallCamera(GetParam().colorMode, kTriggered);
   CreateFilter();
   const std::wstring path = testing_support::ArtefactPath(GetParam().file);
   ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));

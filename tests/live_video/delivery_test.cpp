@@ -1,5 +1,5 @@
-// Live video from slot 1's filter through Sample Grabber and Null Renderer: the camera's rate,
-// the newest frame in every sample, time stamps one frame period apart from 0, sync points.
+// Live video from slot 1's filter through Sample Grabber and Null Renderer: the camera's frames,
+// the newest in every sample, time stamps one frame period apart from 0, sync points.
 #include <cstring>
 
 #include "tests/live_video/live_graph.h"
@@ -9,19 +9,17 @@ namespace {
 
 constexpr REFERENCE_TIME kPeriod25 = 400000;  // 100 ns units at 25 fps
 
-TEST_F(LiveGraphTest, SamplesCarryTheNewestFramesAtTheCameraRate) {
+// The samples follow the camera's frames, not a clock of the pin's own: each carries the newest
+// frame, and 25 of them carry more than 20 different frames. How soon they come is for
+// bench/live_delivery to measure.
+TEST_F(LiveGraphTest, SamplesCarryTheNewestFramesOneFramePeriodApart) {
   UseSmallCamera(0);
   CreateFilter();
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  const DWORD began = GetTickCount();
   ASSERT_TRUE(recorder.WaitFor(25));
-  const DWORD elapsed = GetTickCount() - began;
   ASSERT_EQ(media->Stop(), S_OK);
 
-  // 25 frames at 25 fps take about a second (the first comes at once).
-  EXPECT_GT(elapsed, 700u);
-  EXPECT_LT(elapsed, 2500u);
   std::vector<Delivered> samples = recorder.Samples();
   unsigned long long previous = 0;
   for (size_t i = 0; i < samples.size(); ++i) {

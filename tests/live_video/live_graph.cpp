@@ -1,6 +1,7 @@
 #include "tests/live_video/live_graph.h"
 
 #include "sim/frame_stamp.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace live_test {
@@ -40,13 +41,20 @@ void LiveGraphTest::UseSmallCamera(int colorMode, int triggerMode) {
   ASSERT_EQ(simctl_ConfigureLive(1, colorMode, 320, 240, 25.0, triggerMode), 0) << simctl_GetLastError();
 }
 
+void LiveGraphTest::WaitForLiveVideo() {
+  ASSERT_TRUE(testing_support::WaitUntil([] { return simctl_GetLiveCameraCount() == 1; })) << "live video started";
+}
+
 void LiveGraphTest::TriggerFrame() {
-  // Live video starts on the streaming thread, after Run has returned.
-  for (int i = 0; i < 200 && simctl_GetLiveCameraCount() == 0; ++i) Sleep(5);
+  ASSERT_NO_FATAL_FAILURE(WaitForLiveVideo());
+  const int noted = testing_support::ReturnedCallCount("tn_GetActSeqBuf");
   const long long before = simctl_GetFrameCount(1);
   ASSERT_EQ(simctl_HardwareTrigger(1, 1), 0) << simctl_GetLastError();
-  for (int i = 0; i < 200 && simctl_GetFrameCount(1) == before; ++i) Sleep(1);
-  Sleep(30);
+  ASSERT_EQ(simctl_WaitForFrames(1, before + 1, testing_support::kHangTimeoutMs), 0) << simctl_GetLastError();
+  // The frame-event thread asks the camera once per frame event which memory holds the newest
+  // frame; once it has the answer, the frame is the pin's.
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return testing_support::ReturnedCallCount("tn_GetActSeqBuf") > noted; }))
+      << "the pin took note of the frame";
 }
 
 ComPtr<IPin> LiveGraphTest::SourcePin() {

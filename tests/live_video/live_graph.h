@@ -47,7 +47,9 @@ class LiveGraphTest : public testing_support::CaptureFilterTest {
   void CreateFilter();
   // The small camera, producing in the given colour mode (one frame per trigger with a trigger mode).
   void UseSmallCamera(int colorMode, int triggerMode = 0);
-  // One triggered frame, handled by the frame-event thread before the next one comes.
+  // Waits until the streaming thread has started live video, which it does after Run returned.
+  void WaitForLiveVideo();
+  // One triggered frame, taken note of by the pin's frame-event thread before it returns.
   void TriggerFrame();
   // source -> Sample Grabber -> Null Renderer, with the source's type at `position` of its list.
   void ConnectGrabberChain(int position = 0);
