@@ -14,6 +14,7 @@
 #include "diag/trace_file_sink.h"
 #include "oslib/event.h"
 #include "tests/support/gate.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ class DebuggerOutput {
       self->m_lines.emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
     }
     SetEvent(self->m_arrived.Handle());
-    self->m_release.Wait(60000);
+    self->m_release.Wait(testing_support::kHangTimeoutMs);
     return EXCEPTION_CONTINUE_EXECUTION;
   }
 
@@ -333,7 +334,7 @@ TEST(QueuedTraceSink, CountsLinesDroppedWhenTheQueueIsFull) {
     ASSERT_TRUE(sink.Start());
     debugger.Hold();
     sink.Write(kTraceStreaming, "frame line\n");
-    EXPECT_TRUE(debugger.WaitForLine(60000)) << "the writer took the first line";
+    EXPECT_TRUE(debugger.WaitForLine(testing_support::kHangTimeoutMs)) << "the writer took the first line";
     for (int i = 1; i < kLines; ++i) sink.Write(kTraceStreaming, "frame line\n");
     debugger.Release();
     sink.Flush();

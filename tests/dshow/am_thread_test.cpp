@@ -20,7 +20,7 @@ class EchoThread : public CAMThread {
       DWORD pending = 0;
       while (!CheckRequest(&pending)) {
         ++polls;
-        Sleep(1);
+        SwitchToThread();
       }
       DWORD command = GetRequest();
       EXPECT_EQ(command, pending);

@@ -125,11 +125,12 @@ TEST_F(GrabberGraph, StopWhileFillBufferWaits) {
   Connect(0);
   ASSERT_EQ(control->SetBlocking(TRUE), S_OK);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  for (int i = 0; i < 500 && Counters().waitingInFill == 0; ++i) Sleep(10);
+  ASSERT_TRUE(testing_support::WaitUntil([this] { return Counters().waitingInFill != 0; }));
   ASSERT_EQ(Counters().waitingInFill, 1);
+  // Stop must come back; the deadline only turns a hang into a failure.
   const ULONGLONG before = GetTickCount64();
   EXPECT_EQ(media->Stop(), S_OK);
-  EXPECT_LT(GetTickCount64() - before, 5000u);
+  EXPECT_LT(GetTickCount64() - before, testing_support::kHangTimeoutMs);
   PatternCounters counters = Counters();
   EXPECT_EQ(counters.waitingInFill, 0);
   EXPECT_EQ(counters.threadsCreated, 1);
