@@ -11,21 +11,12 @@
 #include "filter/slot_ids.h"
 #include "module/device_category.h"
 #include "module/slot_names.h"
-#include "tests/support/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace registration_test {
 namespace {
-
-using testing_support::CategoryEntry;
-using testing_support::kMachineKey;
-using testing_support::RegistrationTest;
-using testing_support::SetMachineDword;
-using testing_support::SlotEntries;
-using testing_support::SlotNameMap;
-using testing_support::SlotNames;
-using testing_support::TarnModule;
 
 class CategoryView : public RegistrationTest {};
 

@@ -14,26 +14,11 @@
 
 #include "module/device_manager.h"
 #include "module/resource_ids.h"
-#include "tests/support/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 #include "tests/support/gui_session.h"
 
 namespace registration_test {
 namespace {
-
-using testing_support::kMachineKey;
-using testing_support::kWowKey;
-using testing_support::MachineDword;
-using testing_support::MachineKeyExists;
-using testing_support::MachineString;
-using testing_support::RegistrationTest;
-using testing_support::RunRegsvr32;
-using testing_support::Scenario;
-using testing_support::SetMachineDword;
-using testing_support::SlotEntries;
-using testing_support::SlotKey;
-using testing_support::SlotNameMap;
-using testing_support::SlotNames;
-using testing_support::TarnModule;
 
 constexpr char kDialogTitle[] = "Tarn DirectShow Capture Device Manager";
 constexpr char kAmbiguityWarning[] =

@@ -5,22 +5,10 @@
 
 #include "filter/slot_ids.h"
 #include "module/slot_names.h"
-#include "tests/support/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 
 namespace registration_test {
 namespace {
-
-using testing_support::CategoryEntry;
-using testing_support::kMachineKey;
-using testing_support::kWowKey;
-using testing_support::MachineDword;
-using testing_support::MachineKeyExists;
-using testing_support::MachineString;
-using testing_support::RegistrationTest;
-using testing_support::SetMachineDword;
-using testing_support::SlotEntries;
-using testing_support::SlotKey;
-using testing_support::TarnModule;
 
 struct InstallCase {
   const char* name;

@@ -6,17 +6,13 @@
 #include <wrl/client.h>
 
 #include "filter/slot_ids.h"
-#include "tests/support/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 #include "tests/support/sim_fixture.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace registration_test {
 namespace {
-
-using testing_support::RegistrationTest;
-using testing_support::Scenario;
-using testing_support::TarnModule;
 
 class MonikerBinding : public RegistrationTest {};
 

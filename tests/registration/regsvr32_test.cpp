@@ -1,20 +1,10 @@
 // TarnCapture.ax registered as users register it: with regsvr32, in a process of its own.
 #include <gtest/gtest.h>
 
-#include "tests/support/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 
 namespace registration_test {
 namespace {
-
-using testing_support::kMachineKey;
-using testing_support::MachineDword;
-using testing_support::RegistrationTest;
-using testing_support::RunRegsvr32;
-using testing_support::SetMachineDword;
-using testing_support::SlotEntries;
-using testing_support::SlotKey;
-using testing_support::SlotNameMap;
-using testing_support::SlotNames;
 
 class Regsvr32 : public RegistrationTest {};
 
