@@ -18,10 +18,12 @@ class GrabberGraph : public dshow_test::PatternGraphTest {
  protected:
   void SetUp() override {
     PatternGraphTest::SetUp();
-    ASSERT_EQ(CoCreateInstance(dshow_test::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
-              S_OK);
-    ASSERT_EQ(CoCreateInstance(dshow_test::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(testing_support::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
+        S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(testing_support::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
+        S_OK);
     ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
     ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
     ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);

@@ -11,17 +11,12 @@
 
 #include "tests/dshow/testfilter/pattern_control.h"
 #include "tests/support/com_module.h"
+#include "tests/support/filter_class_ids.h"
 #include "tests/support/sample_recorder.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace dshow_test {
-
-// Not in MinGW's headers.
-// {C1F400A0-3F08-11d3-9F0B-006008039E37}
-const CLSID kClsidSampleGrabber = {0xc1f400a0, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
-// {C1F400A4-3F08-11d3-9F0B-006008039E37}
-const CLSID kClsidNullRenderer = {0xc1f400a4, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
 
 constexpr wchar_t kPatternModuleName[] = L"tarn_dshow_testfilter.dll";
 

@@ -1,6 +1,7 @@
 #include "tests/live_video/live_graph.h"
 
 #include "sim/frame_stamp.h"
+#include "tests/support/filter_class_ids.h"
 #include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
@@ -83,8 +84,12 @@ int LiveGraphTest::OfferedIndexOf(const GUID& subtype) {
 }
 
 void LiveGraphTest::ConnectGrabberChain(int position) {
-  ASSERT_EQ(CoCreateInstance(kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)), S_OK);
-  ASSERT_EQ(CoCreateInstance(kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)), S_OK);
+  ASSERT_EQ(
+      CoCreateInstance(testing_support::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
+      S_OK);
+  ASSERT_EQ(
+      CoCreateInstance(testing_support::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
+      S_OK);
   ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
   ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
   ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);

@@ -15,10 +15,6 @@
 
 namespace live_test {
 
-// {C1F400A0-3F08-11d3-9F0B-006008039E37}, {C1F400A4-3F08-11d3-9F0B-006008039E37}: not in MinGW's headers.
-const CLSID kClsidSampleGrabber = {0xc1f400a0, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
-const CLSID kClsidNullRenderer = {0xc1f400a4, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
-
 // A small camera: one image format of 320 x 240, free-running and software-triggered, at 25 fps.
 extern const char kSmallCameraScenario[];
 
