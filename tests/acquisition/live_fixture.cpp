@@ -3,7 +3,7 @@
 namespace acquisition_test {
 
 void LiveTest::SetUp() {
-  CameraTest::SetUp();
+  ASSERT_NO_FATAL_FAILURE(CameraTest::SetUp());
   Open();
 }
 

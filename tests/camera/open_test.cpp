@@ -23,7 +23,7 @@ const char kThreeCameras[] =
 class CameraObjectTest : public testing_support::CameraTest {
  protected:
   void SetUp() override {
-    CameraTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(CameraTest::SetUp());
     LoadScenario(kThreeCameras);
     simctl_ClearCallLog();
   }
