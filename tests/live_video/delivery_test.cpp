@@ -1,5 +1,5 @@
-// Live video from slot 1's filter through Sample Grabber and Null Renderer: the camera's frames,
-// the newest in every sample, time stamps one frame period apart from 0, sync points.
+// Live video from slot 1's filter through Sample Grabber and Null Renderer: the camera's frames
+// in the samples, time stamps one frame period apart from 0, sync points.
 #include <cstring>
 
 #include "tests/live_video/live_graph.h"
@@ -9,10 +9,11 @@ namespace {
 
 constexpr REFERENCE_TIME kPeriod25 = 400000;  // 100 ns units at 25 fps
 
-// The samples follow the camera's frames, not a clock of the pin's own: each carries the newest
-// frame, and 25 of them carry more than 20 different frames. How soon they come is for
-// bench/live_delivery to measure.
-TEST_F(LiveGraphTest, SamplesCarryTheNewestFramesOneFramePeriodApart) {
+// The samples follow the camera's frames, not a clock of the pin's own: each carries a frame the
+// camera had completed, none older than the one before, and 25 of them span more than 20 of the
+// camera's frames. That each is the newest the pin knew of is shown with triggered frames (a
+// stalled consumer gets the newest next); how soon the samples come is for bench/live_delivery.
+TEST_F(LiveGraphTest, SamplesCarryTheCamerasFramesOneFramePeriodApart) {
   UseSmallCamera(0);
   CreateFilter();
   ConnectGrabberChain();
@@ -26,8 +27,7 @@ TEST_F(LiveGraphTest, SamplesCarryTheNewestFramesOneFramePeriodApart) {
     const Delivered& s = samples[i];
     ASSERT_TRUE(s.stamped) << "sample " << i;
     EXPECT_GE(s.frameNumber, previous) << "sample " << i << " is older than the one before";
-    // The newest frame: at most one frame behind what the camera had completed on arrival.
-    EXPECT_GE(s.frameNumber + 1, s.simFramesAtArrival) << "sample " << i;
+    EXPECT_LE(s.frameNumber, s.simFramesAtArrival) << "sample " << i;
     previous = s.frameNumber;
     EXPECT_EQ(s.timeResult, S_OK);
     EXPECT_EQ(s.start, static_cast<REFERENCE_TIME>(i) * kPeriod25) << "sample " << i;
