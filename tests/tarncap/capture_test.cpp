@@ -150,13 +150,19 @@ TEST_F(TarncapTest, CameraLostDuringCaptureStopsAndKeepsTheFile) {
   const std::string pathText = Narrow(path);
   const char* argv[] = {"tarncap", "capture", "-d", "Tarn Capture Device 1", "-n", "1000", "-o", pathText.c_str()};
   int code = -1;
+  constexpr ULONGLONG kFiveFrames = 5ull * 1280 * 1024 * 4;
   std::thread capture([&] { code = tarncap::Run(8, argv); });
-  EXPECT_EQ(simctl_WaitForFrames(1, 10, testing_support::kHangTimeoutMs), 0) << simctl_GetLastError();
+  // The mux writes each frame as it takes it: the camera goes once five frames are in the file.
+  EXPECT_TRUE(testing_support::WaitUntil([&] {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    return GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) &&
+           ((static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow) > kFiveFrames;
+  })) << "five frames written";
   EXPECT_EQ(simctl_UnplugCamera(1), 0);
   capture.join();
   EXPECT_EQ(code, tarncap::kExitDeviceLost);
-  // What was written stays: a file with more than the ten first frames' data.
-  EXPECT_GT(ReadFileBytes(path).size(), 5u * 1280 * 1024 * 4);
+  // What was written stays.
+  EXPECT_GT(ReadFileBytes(path).size(), kFiveFrames);
 }
 
 }  // namespace
