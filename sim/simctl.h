@@ -78,6 +78,10 @@ SIMCTL_API int simctl_SetFramesPaused(DWORD cameraId, int paused);
 SIMCTL_API int simctl_HardwareTrigger(DWORD cameraId, int count);
 // 1: every frame rewrites every byte of its memory (a moving pattern); 0: only the frame stamp.
 SIMCTL_API int simctl_SetFullWrite(DWORD cameraId, int fullWrite);
+// Blocks until the camera has completed at least `frames` frames since it was opened (the count of
+// simctl_GetFrameCount), woken by each completed frame. Returns 0, or -1 after `timeoutMs` or for an
+// unknown camera. Not for frame hooks or other callers that hold the library's lock.
+SIMCTL_API int simctl_WaitForFrames(DWORD cameraId, long long frames, DWORD timeoutMs);
 
 // ---- Automatic features ----
 // Runs the per-frame step of the automatics `frames` times on the camera with this camera id, as

@@ -3,14 +3,8 @@
 namespace acquisition_test {
 
 void LiveTest::SetUp() {
-  SimTest::SetUp();
-  camera = std::make_unique<CTarn>();
-  ASSERT_EQ(camera->InitCamera(1, nullptr), 0);
-}
-
-void LiveTest::TearDown() {
-  camera.reset();
-  SimTest::TearDown();
+  ASSERT_NO_FATAL_FAILURE(CameraTest::SetUp());
+  Open();
 }
 
 void LiveTest::Configure(int colorMode, int w, int h, double fps, int triggerMode) {
@@ -61,13 +55,8 @@ sim::FrameStamp LiveTest::StampOf(const Memory& memory) {
   return stamp;
 }
 
-bool LiveTest::WaitForFrames(long long frames, DWORD timeoutMs) {
-  DWORD start = GetTickCount();
-  while (simctl_GetFrameCount(1) < frames) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    Sleep(1);
-  }
-  return true;
+bool LiveTest::WaitForFrames(long long frames) {
+  return simctl_WaitForFrames(1, frames, testing_support::kHangTimeoutMs) == 0;
 }
 
 }  // namespace acquisition_test

@@ -9,7 +9,8 @@
 
 #include "camera/tarn.h"
 #include "sim/frame_stamp.h"
-#include "tests/support/sim_fixture.h"
+#include "tests/support/camera_fixture.h"
+#include "tests/support/wait.h"
 
 namespace acquisition_test {
 
@@ -32,10 +33,10 @@ class Event {
   HANDLE m_handle;
 };
 
-class LiveTest : public testing_support::SimTest {
+// The shared camera fixture with camera 1 of the default scenario opened.
+class LiveTest : public testing_support::CameraTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Sets camera 1's colour mode, size, frame rate and trigger mode.
   void Configure(int colorMode, int width, int height, double fps, int triggerMode = 0);
@@ -50,10 +51,9 @@ class LiveTest : public testing_support::SimTest {
   std::vector<char> CopyOf(const Memory& memory);
   // The stamp of a memory; fails the test when it has none.
   sim::FrameStamp StampOf(const Memory& memory);
-  // Waits until the camera completed at least `frames` frames in all; false after `timeoutMs`.
-  bool WaitForFrames(long long frames, DWORD timeoutMs);
+  // Waits until the camera completed at least `frames` frames in all; false only when it hangs.
+  bool WaitForFrames(long long frames);
 
-  std::unique_ptr<CTarn> camera;
   Event frame;
   int width = 64;
   int height = 48;

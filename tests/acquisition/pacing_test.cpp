@@ -46,7 +46,7 @@ TEST_F(PacingTest, DeadlinesLieExactlyOnePeriodApartAndNoFrameComesEarly) {
   const double fps = 50.0;
   const LONGLONG period = PeriodTicks(fps);
   StartFreeRunning(fps);
-  ASSERT_TRUE(WaitForFrames(30, 5000));
+  ASSERT_TRUE(WaitForFrames(30));
   ASSERT_EQ(camera->StopLiveVideo(0x4000), 0);
   std::vector<FrameTimes> times = Times(simctl_GetFrameCount(1));
 
@@ -64,13 +64,13 @@ TEST_F(PacingTest, ANewRateCountsFromTheLastFrame) {
   const double slow = 10.0, fast = 50.0;
   const LONGLONG slowPeriod = PeriodTicks(slow), fastPeriod = PeriodTicks(fast);
   StartFreeRunning(slow);
-  ASSERT_TRUE(WaitForFrames(3, 5000));
+  ASSERT_TRUE(WaitForFrames(3));
   // Right after a frame, so that the change falls well inside a slow period.
   ASSERT_TRUE(frame.Wait(5000));
   const long long lastSlow = simctl_GetFrameCount(1);
   ASSERT_EQ(simctl_ConfigureLive(1, 0, width, height, fast, 0), 0);
   ASSERT_EQ(simctl_GetFrameCount(1), lastSlow) << "a frame came during the change";
-  ASSERT_TRUE(WaitForFrames(lastSlow + 10, 5000));
+  ASSERT_TRUE(WaitForFrames(lastSlow + 10));
   ASSERT_EQ(camera->StopLiveVideo(0x4000), 0);
   std::vector<FrameTimes> times = Times(simctl_GetFrameCount(1));
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/automatics/automatics_fixture.h"
+#include "tests/support/wait.h"
 
 namespace automatics_tests {
 namespace {
@@ -126,8 +127,8 @@ TEST_F(CameraTest, LiveFramesMoveTheGainWhileAutoGainIsOn) {
   }
   ASSERT_EQ(camera->SetAutoGainEnabled(true), 0);
   ASSERT_EQ(camera->CaptureVideo(0), 0);
-  const DWORD start = GetTickCount();
-  while (Live(0) < 40.0 && GetTickCount() - start < 5000) Sleep(5);
+  // Each live frame moves the gain a step toward the target; it gets there after a few frames.
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return Live(0) >= 40.0; }));
   EXPECT_EQ(camera->StopLiveVideo(0x4000), 0);
   for (Memory& memory : ring) EXPECT_EQ(camera->FreeImageMem(memory.address, memory.id), 0);
   EXPECT_EQ(Live(0), 40.0);

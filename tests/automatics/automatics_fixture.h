@@ -1,35 +1,25 @@
-// Test support of the automatics area: one camera object opened on camera 1 of a scenario.
+// Test support of the automatics area: camera 1 of a scenario opened at a library version, and
+// helpers for tables of operations.
 #pragma once
 
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "camera/tarn.h"
-#include "tests/support/sim_fixture.h"
+#include "tests/support/camera_fixture.h"
 
 namespace automatics_tests {
 
-class CameraTest : public testing_support::SimTest {
+// The shared camera fixture with the area's way of opening: camera 1 with these scenario keys at
+// this library version.
+class CameraTest : public testing_support::CameraTest {
  protected:
-  void TearDown() override {
-    camera.reset();
-    SimTest::TearDown();
-  }
-  // Loads one camera with these extra scenario keys at this library version, opens it and clears
-  // the call log.
   void Open(const std::string& keys, DWORD version = 0x04000000) {
-    LoadScenario("[camera]\ncamera_id = 1\n" + keys + "\n");
-    simctl_SetVersion(version);
-    camera = std::make_unique<CTarn>();
-    ASSERT_EQ(camera->InitCamera(1, nullptr), 0);
-    simctl_ClearCallLog();
+    testing_support::CameraTest::Open(OneCamera(keys, Version(version)));
   }
   int CallsSinceOpen(const char* entryPoint) const {
     return static_cast<int>(testing_support::CallsOf(entryPoint).size());
   }
-
-  std::unique_ptr<CTarn> camera;
 };
 
 // Adapts a CTarn member of any integral or bool result to int, for tables of operations.

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "camera/tarn.h"
-#include "tests/support/sim_fixture.h"
+#include "tests/support/camera_fixture.h"
 
 namespace {
 
@@ -20,20 +20,13 @@ const char kThreeCameras[] =
     "max_width = 2448\nmax_height = 2048\n"
     "[camera]\ncamera_id = 5\ndevice_id = 9\nserial = SN-FIVE\ngains = master,green\n";
 
-class CameraObjectTest : public testing_support::SimTest {
+class CameraObjectTest : public testing_support::CameraTest {
  protected:
   void SetUp() override {
-    SimTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(CameraTest::SetUp());
     LoadScenario(kThreeCameras);
-    camera = std::make_unique<CTarn>();
-    ASSERT_TRUE(camera->IsLoaded());
     simctl_ClearCallLog();
   }
-  void TearDown() override {
-    camera.reset();
-    SimTest::TearDown();
-  }
-  std::unique_ptr<CTarn> camera;
 };
 
 TEST_F(CameraObjectTest, ReportsTheLibraryVersionAsAnUnsignedNumber) {

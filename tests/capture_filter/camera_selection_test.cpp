@@ -3,13 +3,15 @@
 
 #include "camera/tarn.h"
 #include "filter/registry_keys.h"
-#include "tests/capture_filter/capture_module.h"
+#include "tests/support/capture_module.h"
 #include "tests/support/registry_guard.h"
 
 namespace capture_test {
 namespace {
 
 using testing_support::CallsOf;
+using testing_support::CaptureFilterTest;
+using testing_support::CreateSlot;
 using testing_support::ScopedRegistryValue;
 
 // Device 1234 is camera id 5; camera id 3 is another camera.

@@ -1,10 +1,14 @@
 // A capture application hears of the camera's removal and return through the graph's events.
-#include "tests/capture_filter/capture_module.h"
+#include "tests/support/capture_module.h"
+#include "tests/support/wait.h"
 
 namespace capture_test {
 namespace {
 
-constexpr long kWaitMs = 2000;
+using testing_support::CaptureFilterTest;
+using testing_support::CreateSlot;
+
+using testing_support::kHangTimeoutMs;
 
 class DeviceLostTest : public CaptureFilterTest {
  protected:
@@ -40,17 +44,18 @@ class DeviceLostTest : public CaptureFilterTest {
   void ExpectDeviceLost(LONG_PTR state) {
     long code = 0;
     LONG_PTR first = 0, second = 0;
-    ASSERT_EQ(NextEvent(kWaitMs, &code, &first, &second), S_OK) << "no event for state " << state;
+    ASSERT_EQ(NextEvent(kHangTimeoutMs, &code, &first, &second), S_OK) << "no event for state " << state;
     EXPECT_EQ(code, EC_DEVICE_LOST);
     EXPECT_EQ(first, reinterpret_cast<LONG_PTR>(filter.Get())) << "the event names the filter";
     EXPECT_EQ(second, state);
     events->FreeEventParams(code, first, second);
   }
 
-  void ExpectNoEvent() {
+  // Nothing is queued behind the events taken so far.
+  void ExpectNoFurtherEvent() {
     long code = 0;
     LONG_PTR first = 0, second = 0;
-    EXPECT_EQ(NextEvent(300, &code, &first, &second), E_ABORT) << "unexpected event " << code;
+    EXPECT_EQ(events->GetEvent(&code, &first, &second, 0), E_ABORT) << "unexpected event " << code;
   }
 
   ComPtr<IFilterGraph> graph;
@@ -58,6 +63,7 @@ class DeviceLostTest : public CaptureFilterTest {
   ComPtr<IBaseFilter> filter;
 };
 
+// One event per change, in order: an extra one would come before the next change's.
 TEST_F(DeviceLostTest, UnplugAndReplugPostRemovedAvailableRemoved) {
   ASSERT_EQ(simctl_UnplugCamera(1), 0);
   ExpectDeviceLost(0);
@@ -65,31 +71,43 @@ TEST_F(DeviceLostTest, UnplugAndReplugPostRemovedAvailableRemoved) {
   ExpectDeviceLost(1);
   ASSERT_EQ(simctl_UnplugCamera(1), 0);
   ExpectDeviceLost(0);
-  ExpectNoEvent();
   simctl_ReplugCamera(1);
   ExpectDeviceLost(1);
+  ExpectNoFurtherEvent();
 }
 
 // Reports that find the filter in no graph are dropped; the filter still waits for the removal
-// after the reconnection it could not report.
+// after the reconnection it could not report. The device thread's events stay signalled until it
+// takes them, so the removal needs no wait before the return; but the filter's return to the graph
+// must come after the thread has handled the camera's return, and nothing the filter offers shows
+// that moment: the pause before it is the only one of its kind in the tests.
 TEST_F(DeviceLostTest, OutsideAGraphReportsAreDroppedAndTheAlternationGoesOn) {
   ASSERT_EQ(graph->RemoveFilter(filter.Get()), S_OK);
   ASSERT_EQ(simctl_UnplugCamera(1), 0);
-  Sleep(200);
   ASSERT_EQ(simctl_ReplugCamera(1), 0);
   Sleep(200);
   ASSERT_EQ(graph->AddFilter(filter.Get(), L"Tarn"), S_OK);
-  ExpectNoEvent();
+  // A report kept for later would come before the next one.
   ASSERT_EQ(simctl_UnplugCamera(1), 0);
   ExpectDeviceLost(0);
   ASSERT_EQ(simctl_ReplugCamera(1), 0);
   ExpectDeviceLost(1);
+  ExpectNoFurtherEvent();
 }
 
+// The filter watches its own camera's events. Another camera's removal and return come first;
+// then the filter's own camera changes four times, which only a filter watching that camera
+// reports four times (one watching the other camera would have reported two and then no more).
 TEST_F(DeviceLostTest, AnotherCamerasRemovalIsNotReported) {
   ASSERT_EQ(simctl_UnplugCamera(2), 0);
-  ExpectNoEvent();
-  simctl_ReplugCamera(2);
+  ASSERT_EQ(simctl_ReplugCamera(2), 0);
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    ASSERT_EQ(simctl_UnplugCamera(1), 0);
+    ExpectDeviceLost(0);
+    ASSERT_EQ(simctl_ReplugCamera(1), 0);
+    ExpectDeviceLost(1);
+  }
+  ExpectNoFurtherEvent();
 }
 
 }  // namespace

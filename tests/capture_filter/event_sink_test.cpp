@@ -4,12 +4,15 @@
 // sink blocks in Notify, reaches the paths that Wine's graph (which only queues) does not.
 #include <atomic>
 
-#include "tests/capture_filter/capture_module.h"
+#include "tests/support/capture_module.h"
+#include "tests/support/wait.h"
 
 namespace capture_test {
 namespace {
 
-constexpr DWORD kHangGuardMs = 10000;
+using testing_support::CaptureFilterTest;
+using testing_support::CreateSlot;
+using testing_support::kHangTimeoutMs;
 
 // An IFilterGraph that is nothing but an IMediaEventSink whose Notify can be held: it sets
 // `entered` and waits for `release`. Counts calls and remembers whether the filter was already
@@ -92,19 +95,19 @@ TEST_F(EventSinkTest, DetachingWaitsForANotificationInProgressAndTheFilterThenGo
   ASSERT_EQ(filter->JoinFilterGraph(&graph, L"Tarn"), S_OK);
 
   ASSERT_EQ(simctl_UnplugCamera(1), 0);
-  ASSERT_EQ(WaitForSingleObject(graph.entered, kHangGuardMs), WAIT_OBJECT_0) << "the device thread notifies";
+  ASSERT_EQ(WaitForSingleObject(graph.entered, kHangTimeoutMs), WAIT_OBJECT_0) << "the device thread notifies";
   EXPECT_EQ(graph.lastCode.load(), EC_DEVICE_LOST);
 
   Detach detach = {filter.Get(), &graph, CreateEventW(nullptr, FALSE, FALSE, nullptr)};
   HANDLE detacher = CreateThread(nullptr, 0, &DetachFilter, &detach, 0, nullptr);
   ASSERT_NE(detacher, nullptr);
-  ASSERT_EQ(WaitForSingleObject(detach.started, kHangGuardMs), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForSingleObject(detach.started, kHangTimeoutMs), WAIT_OBJECT_0);
   // The detach cannot end while the sink is still in use: with the notification held, it keeps
   // waiting however long it is given.
   EXPECT_EQ(WaitForSingleObject(detacher, 200), static_cast<DWORD>(WAIT_TIMEOUT));
 
   SetEvent(graph.release);
-  ASSERT_EQ(WaitForSingleObject(detacher, kHangGuardMs), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForSingleObject(detacher, kHangTimeoutMs), WAIT_OBJECT_0);
   CloseHandle(detacher);
   CloseHandle(detach.started);
   EXPECT_FALSE(graph.detachedWhileNotifying) << "the graph was let go while its sink was in use";

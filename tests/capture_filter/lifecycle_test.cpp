@@ -1,18 +1,26 @@
 // The order in which a filter sets itself up and tears itself down, and what it leaves behind.
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "filter/registry_keys.h"
-#include "tests/capture_filter/capture_module.h"
+#include "tests/capture_filter/free_library_recorder.h"
+#include "tests/support/capture_module.h"
 #include "tests/support/registry_guard.h"
+#include "tests/support/wait.h"
+#include "tools/graphkit/graph_helpers.h"
 
 namespace capture_test {
 namespace {
 
 using testing_support::CallLog;
 using testing_support::CallsOf;
+using testing_support::CaptureFilterTest;
+using testing_support::CaptureModule;
+using testing_support::CreateSlot;
 using testing_support::FindCall;
+using testing_support::kHangTimeoutMs;
+using testing_support::ProcessHandleCount;
+using testing_support::ProcessThreadCount;
 
 HMODULE Simulator() { return GetModuleHandleW(L"Tarn_api_64.dll"); }
 
@@ -89,16 +97,24 @@ TEST_F(CaptureFilterTest, DestructionUnregistersTheEventsThenClosesTheCameraThen
   EXPECT_EQ(ProcessThreadCount(), threads) << "the device thread has ended";
 }
 
-TEST_F(CaptureFilterTest, DestroyingAFilterWhoseDeviceThreadWaitsReturnsPromptly) {
+// The device thread waits for the camera's events in slices that only the events and the stop end:
+// a stop that did not wake the wait would leave the thread running after the filter is gone. The
+// graph's EC_DEVICE_LOST of the camera's return shows the thread back in its waits.
+TEST_F(CaptureFilterTest, DestroyingAFilterWhoseDeviceThreadWaitsEndsTheThread) {
+  ComPtr<IGraphBuilder> graph;
+  ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+  const int threads = ProcessThreadCount();
   ComPtr<IBaseFilter> filter;
   ASSERT_EQ(CreateSlot(1, filter), S_OK);
-  Sleep(150);  // the device thread is inside a wait slice now
-  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(graph->AddFilter(filter.Get(), L"Tarn"), S_OK);
+  ASSERT_EQ(simctl_UnplugCamera(1), 0);
+  ASSERT_EQ(graphkit::WaitForGraphEvent(graph.Get(), EC_DEVICE_LOST, kHangTimeoutMs), S_OK) << "removed";
+  ASSERT_EQ(simctl_ReplugCamera(1), 0);
+  ASSERT_EQ(graphkit::WaitForGraphEvent(graph.Get(), EC_DEVICE_LOST, kHangTimeoutMs), S_OK) << "available";
+  EXPECT_EQ(ProcessThreadCount(), threads + 1) << "the device thread waits for the next removal";
+  ASSERT_EQ(graph->RemoveFilter(filter.Get()), S_OK);
   filter.Reset();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  // The stop wakes the wait at once; a thread that sat out its slice or the 300 ms bound of the
-  // stop would show here.
-  EXPECT_LT(elapsed.count(), 100) << "destruction took " << elapsed.count() << " ms";
+  EXPECT_EQ(ProcessThreadCount(), threads) << "the device thread ended with the filter";
 }
 
 TEST_F(CaptureFilterTest, TwoHundredCyclesLeaveNoThreadHandleOrObject) {

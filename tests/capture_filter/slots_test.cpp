@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "filter/slot_ids.h"
-#include "tests/capture_filter/capture_module.h"
+#include "tests/support/capture_module.h"
 
 namespace capture_test {
 namespace {
 
 using testing_support::CallsOf;
+using testing_support::CaptureFilterTest;
+using testing_support::CaptureModule;
+using testing_support::CreateSlot;
 
 constexpr char kCamera3[] = "[camera]\ncamera_id = 3\n";
 

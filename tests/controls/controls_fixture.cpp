@@ -2,24 +2,6 @@
 
 namespace controls_test {
 
-void ControlsTest::TearDown() {
-  camera.reset();
-  SimTest::TearDown();
-}
-
-void ControlsTest::Open(const std::string& keys, const std::string& library) {
-  LoadScenario(library + "\n[camera]\ncamera_id = 1\n" + keys + "\n");
-  camera = std::make_unique<CTarn>();
-  ASSERT_EQ(camera->InitCamera(1, nullptr), 0);
-  simctl_ClearCallLog();
-}
-
-void ControlsTest::MakeClosed() {
-  camera = std::make_unique<CTarn>();
-  ASSERT_TRUE(camera->IsLoaded());
-  simctl_ClearCallLog();
-}
-
 std::string ControlsTest::Call(const std::string& entryPoint, const std::string& args, int result) const {
   return entryPoint + "(" + std::to_string(camera->Handle()) + (args.empty() ? "" : ", ") + args + ") -> " +
          std::to_string(result);
@@ -47,8 +29,8 @@ TEST_P(ShapeTest, GivesTheCamerasAnswer) {
 
 TEST_P(ShapeTest, GivesItsNoCameraValueWithoutAnOpenCamera) {
   const ShapeCase& row = GetParam();
-  LoadScenario(std::string(row.library) + "\n[camera]\ncamera_id = 1\n" + row.keys + "\n");
-  MakeClosed();
+  LoadScenario(OneCamera(row.keys, row.library));
+  simctl_ClearCallLog();
   EXPECT_EQ(row.call(*camera), row.noCamera);
   if (row.openTest && row.entry != nullptr) {
     EXPECT_EQ(simctl_GetCallCount(row.entry), 0);

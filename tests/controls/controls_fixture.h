@@ -4,27 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "camera/tarn.h"
-#include "tests/support/sim_fixture.h"
+#include "tests/support/camera_fixture.h"
 
 namespace controls_test {
 
-class ControlsTest : public testing_support::SimTest {
+// The shared camera fixture with the area's way of opening: camera 1 with these camera keys after
+// these library keys.
+class ControlsTest : public testing_support::CameraTest {
  protected:
-  void TearDown() override;
-  // Loads one camera (camera id 1) with these camera keys after these library keys, makes the
-  // camera object and opens the camera; the call log starts empty.
-  void Open(const std::string& keys = "", const std::string& library = "");
-  // The camera object without an open camera.
-  void MakeClosed();
+  void Open(const std::string& keys = "", const std::string& library = "") {
+    CameraTest::Open(OneCamera(keys, library));
+  }
   // "tn_Name(handle, args) -> result" of the open camera, as the simulator logs it.
   std::string Call(const std::string& entryPoint, const std::string& args, int result) const;
-  std::unique_ptr<CTarn> camera;
 };
 
 // One operation of a shape table: its result with a camera, without one, and when the entry

@@ -12,6 +12,9 @@
 #include "diag/media_type_dump.h"
 #include "diag/trace.h"
 #include "diag/trace_file_sink.h"
+#include "oslib/event.h"
+#include "tests/support/gate.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -243,32 +246,104 @@ TEST(QueuedTraceSink, WritesMatchingLinesToTheFile) {
   DeleteFileA(path.c_str());
 }
 
-// A caller that outruns the writer is never blocked: lines that find the queue full are counted and
-// the count is written once the writer catches up.
-TEST(QueuedTraceSink, CountsLinesDroppedWhenTheQueueIsFull) {
-  std::string path = TempFile("tarn_trace_full_");
-  DeleteFileA(path.c_str());
-  {
-    diag::QueuedTraceSink file(path, 4);
-    ASSERT_TRUE(file.Start());
-    for (int i = 0; i < 20000; ++i) file.Write(kTraceStreaming, "frame line that is long enough to take a moment\n");
-    file.Flush();
+// Takes the lines that reach the debugger output (OutputDebugString raises DBG_PRINTEXCEPTION_C,
+// which a vectored handler sees first) and can hold the thread that sent them, as a debugger that
+// is slow to take them would.
+class DebuggerOutput {
+ public:
+  DebuggerOutput() {
+    s_current = this;
+    m_handler = AddVectoredExceptionHandler(1, &DebuggerOutput::Take);
   }
-  std::string text = ReadFile(path);
-  size_t written = 0;
-  for (size_t at = text.find("frame line"); at != std::string::npos; at = text.find("frame line", at + 1)) ++written;
-  size_t note = text.find("trace lines dropped");
-  ASSERT_NE(note, std::string::npos) << "20000 lines into a queue of 4 must drop some";
-  unsigned long long dropped = 0;
-  size_t dots = text.rfind("... ", note);
-  ASSERT_NE(dots, std::string::npos);
-  dropped = std::stoull(text.substr(dots + 4));
-  unsigned long long total = 0;
-  for (size_t at = text.find("... "); at != std::string::npos; at = text.find("... ", at + 1))
-    total += std::stoull(text.substr(at + 4));
-  EXPECT_GT(dropped, 0u);
-  EXPECT_EQ(written + total, 20000u);
-  DeleteFileA(path.c_str());
+  ~DebuggerOutput() {
+    m_release.Open();
+    if (m_handler != nullptr) RemoveVectoredExceptionHandler(m_handler);
+    s_current = nullptr;
+  }
+  DebuggerOutput(const DebuggerOutput&) = delete;
+  DebuggerOutput& operator=(const DebuggerOutput&) = delete;
+
+  bool Installed() const { return m_handler != nullptr; }
+  // Until Release, the thread that sends a line waits in the debugger output.
+  void Hold() { m_release.Close(); }
+  void Release() { m_release.Open(); }
+  // Waits until a line was sent; false after the time-out, which only ends a test that hangs.
+  bool WaitForLine(DWORD timeoutMs) { return WaitForSingleObject(m_arrived.Handle(), timeoutMs) == WAIT_OBJECT_0; }
+  std::vector<std::string> Lines() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_lines;
+  }
+
+ private:
+  static LONG CALLBACK Take(EXCEPTION_POINTERS* exception) {
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    DebuggerOutput* self = s_current;
+    if (record.ExceptionCode != DBG_PRINTEXCEPTION_C || self == nullptr || record.NumberParameters < 2)
+      return EXCEPTION_CONTINUE_SEARCH;
+    {
+      std::lock_guard<std::mutex> guard(self->m_lock);
+      self->m_lines.emplace_back(reinterpret_cast<const char*>(record.ExceptionInformation[1]));
+    }
+    SetEvent(self->m_arrived.Handle());
+    self->m_release.Wait(testing_support::kHangTimeoutMs);
+    return EXCEPTION_CONTINUE_EXECUTION;
+  }
+
+  static DebuggerOutput* s_current;
+  PVOID m_handler = nullptr;
+  testing_support::Gate m_release;
+  oslib::Event m_arrived;
+  std::mutex m_lock;
+  std::vector<std::string> m_lines;
+};
+
+DebuggerOutput* DebuggerOutput::s_current = nullptr;
+
+int CountContaining(const std::vector<std::string>& lines, const std::string& text) {
+  int count = 0;
+  for (const std::string& line : lines)
+    if (line.find(text) != std::string::npos) ++count;
+  return count;
+}
+
+TEST(QueuedTraceSink, WithoutAFileTheLinesGoToTheDebuggerOutput) {
+  DebuggerOutput debugger;
+  ASSERT_TRUE(debugger.Installed());
+  {
+    diag::QueuedTraceSink sink("", 8);
+    ASSERT_TRUE(sink.Start());
+    sink.Write(kTraceInfo, "first\n");
+    sink.Write(kTraceInfo, "second");
+    sink.Flush();
+  }
+  const std::vector<std::string> lines = debugger.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("] first\n"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("] second\n"), std::string::npos) << lines[1];
+}
+
+// A caller that outruns the writer is never blocked: with the writer held in the debugger output
+// by the first line, the queue takes four more and every later line is counted as dropped; the
+// count is written once the writer catches up.
+TEST(QueuedTraceSink, CountsLinesDroppedWhenTheQueueIsFull) {
+  constexpr int kLines = 20000;
+  DebuggerOutput debugger;
+  ASSERT_TRUE(debugger.Installed());
+  {
+    diag::QueuedTraceSink sink("", 4);
+    ASSERT_TRUE(sink.Start());
+    debugger.Hold();
+    sink.Write(kTraceStreaming, "frame line\n");
+    EXPECT_TRUE(debugger.WaitForLine(testing_support::kHangTimeoutMs)) << "the writer took the first line";
+    for (int i = 1; i < kLines; ++i) sink.Write(kTraceStreaming, "frame line\n");
+    debugger.Release();
+    sink.Flush();
+  }
+  const std::vector<std::string> lines = debugger.Lines();
+  EXPECT_EQ(CountContaining(lines, "frame line"), 5);
+  ASSERT_EQ(CountContaining(lines, "trace lines dropped"), 1);
+  const std::string& note = lines.back();
+  EXPECT_NE(note.find("... " + std::to_string(kLines - 5) + " trace lines dropped\n"), std::string::npos) << note;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "dshow/am_thread.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class EchoThread : public CAMThread {
       DWORD pending = 0;
       while (!CheckRequest(&pending)) {
         ++polls;
-        Sleep(1);
+        SwitchToThread();
       }
       DWORD command = GetRequest();
       EXPECT_EQ(command, pending);
@@ -36,7 +37,8 @@ TEST(AMThread, CallWorkerGetsTheReply) {
   ASSERT_TRUE(thread.Create());
   EXPECT_FALSE(thread.Create());
   EXPECT_TRUE(thread.ThreadExists());
-  for (int i = 0; i < 500 && thread.polls.load() == 0; ++i) Sleep(1);
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return thread.polls.load() > 0; }))
+      << "the worker works between commands";
   EXPECT_EQ(thread.CallWorker(7), 107u);
   EXPECT_EQ(thread.CallWorker(8), 108u);
   EXPECT_GT(thread.polls.load(), 0);

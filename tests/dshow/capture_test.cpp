@@ -8,8 +8,9 @@
 #include "dshow/media_type.h"
 #include "tests/dshow/pattern_module.h"
 #include "tests/dshow/testfilter/pattern_stream.h"
+#include "tests/support/avi_capture.h"
 #include "tests/support/gui_session.h"
-#include "tools/graphkit/avi_writer.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace {
@@ -18,28 +19,16 @@ using dshow_test::PatternModule;
 
 class AviCapture : public dshow_test::PatternGraphTest {
  protected:
-  void ReleaseParts() override {
-    mux.Reset();
-    sink.Reset();
-  }
+  void ReleaseParts() override { writer.Reset(); }
 
-  void AddWriter(const std::wstring& path) {
-    ASSERT_EQ(graphkit::AddAviWriter(graph.Get(), path.c_str(), mux.GetAddressOf(), sink.GetAddressOf()), S_OK);
-  }
-
-  // Runs until the source has ended its stream of `frames` frames, then stops the graph (the
-  // mux writes its index in Stop).
+  // Runs until the mux has taken the end of the source's stream of `frames` frames, then stops
+  // the graph (the mux writes its index in Stop). Neither the mux nor the sink tells the graph of
+  // the end of the stream, so the source counts it.
   void CaptureFrames(LONG frames) {
     ASSERT_EQ(control->SetFrameLimit(frames), S_OK);
     ASSERT_TRUE(SUCCEEDED(media->Run()));
-    PatternCounters counters = {};
-    for (int i = 0; i < 1000; ++i) {
-      counters = Counters();
-      if (counters.fillCalls > frames) break;
-      Sleep(10);
-    }
-    EXPECT_EQ(counters.framesFilled, frames);
-    Sleep(200);
+    EXPECT_TRUE(testing_support::WaitUntil([this] { return Counters().endsOfStream == 1; }));
+    EXPECT_EQ(Counters().framesFilled, frames);
     EXPECT_EQ(media->Stop(), S_OK);
   }
 
@@ -49,21 +38,13 @@ class AviCapture : public dshow_test::PatternGraphTest {
     return (static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
   }
 
-  ComPtr<IBaseFilter> mux, sink;
+  testing_support::AviWriter writer;
 };
 
 TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
   const std::wstring path = testing_support::ArtefactPath(L"capture_builder_rgb32.avi");
-  AddWriter(path);
-  ComPtr<ICaptureGraphBuilder2> builder;
-  ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
-  ASSERT_EQ(builder->SetFiltergraph(graph.Get()), S_OK);
-
-  ComPtr<IKsPropertySet> pinProperties;
-  EXPECT_EQ(builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), IID_IKsPropertySet,
-                                   reinterpret_cast<void**>(pinProperties.GetAddressOf())),
-            S_OK);
-  ASSERT_EQ(builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), nullptr, mux.Get()), S_OK);
+  ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
+  ASSERT_NO_FATAL_FAILURE(testing_support::RenderCapturePin(graph.Get(), source.Get(), writer.mux.Get()));
   // Our preferred type wins: RGB32 320 x 240.
   ComPtr<IPin> out;
   graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
@@ -79,12 +60,12 @@ TEST_F(AviCapture, CaptureGraphBuilderRendersTheCapturePin) {
 
 TEST_F(AviCapture, MuxDirectlyBehindTheSource) {
   const std::wstring path = testing_support::ArtefactPath(L"direct_mux_rgb24_176x144.avi");
-  AddWriter(path);
+  ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
   AM_MEDIA_TYPE* type = nullptr;
   ASSERT_TRUE(dshow_test::PatternTypeAt(source.Get(), 5, &type));
   ComPtr<IPin> out, muxIn;
   graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
-  graphkit::FindPin(mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
+  graphkit::FindPin(writer.mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
   HRESULT hr = graph->ConnectDirect(out.Get(), muxIn.Get(), type);
   DeleteMediaType(type);
   ASSERT_EQ(hr, S_OK);

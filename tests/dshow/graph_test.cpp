@@ -6,6 +6,7 @@
 #include "dshow/media_type.h"
 #include "tests/dshow/pattern_module.h"
 #include "tests/dshow/testfilter/pattern_stream.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace {
@@ -17,10 +18,12 @@ class GrabberGraph : public dshow_test::PatternGraphTest {
  protected:
   void SetUp() override {
     PatternGraphTest::SetUp();
-    ASSERT_EQ(CoCreateInstance(dshow_test::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
-              S_OK);
-    ASSERT_EQ(CoCreateInstance(dshow_test::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(testing_support::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
+        S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(testing_support::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
+        S_OK);
     ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
     ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
     ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);
@@ -82,12 +85,12 @@ TEST_P(FormatCycles, RunPauseRunStopRepeated) {
   for (int cycle = 0; cycle < 2; ++cycle) {
     recorder.Clear();
     ASSERT_TRUE(SUCCEEDED(media->Run())) << cycle;
-    ASSERT_TRUE(recorder.WaitFor(5, 5000)) << cycle;
+    ASSERT_TRUE(recorder.WaitFor(5)) << cycle;
     // A source pushes while paused too; pausing and running again keeps the stream going.
     EXPECT_TRUE(SUCCEEDED(media->Pause())) << cycle;
     EXPECT_TRUE(SUCCEEDED(media->Run())) << cycle;
     size_t seen = recorder.Count();
-    ASSERT_TRUE(recorder.WaitFor(seen + 5, 5000)) << cycle;
+    ASSERT_TRUE(recorder.WaitFor(seen + 5)) << cycle;
     ASSERT_EQ(media->Stop(), S_OK) << cycle;
     // Every run starts again at time 0 with frame 0.
     ExpectSamplesAbutFromZero();
@@ -124,11 +127,12 @@ TEST_F(GrabberGraph, StopWhileFillBufferWaits) {
   Connect(0);
   ASSERT_EQ(control->SetBlocking(TRUE), S_OK);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  for (int i = 0; i < 500 && Counters().waitingInFill == 0; ++i) Sleep(10);
+  ASSERT_TRUE(testing_support::WaitUntil([this] { return Counters().waitingInFill != 0; }));
   ASSERT_EQ(Counters().waitingInFill, 1);
+  // Stop must come back; the deadline only turns a hang into a failure.
   const ULONGLONG before = GetTickCount64();
   EXPECT_EQ(media->Stop(), S_OK);
-  EXPECT_LT(GetTickCount64() - before, 5000u);
+  EXPECT_LT(GetTickCount64() - before, testing_support::kHangTimeoutMs);
   PatternCounters counters = Counters();
   EXPECT_EQ(counters.waitingInFill, 0);
   EXPECT_EQ(counters.threadsCreated, 1);
@@ -163,14 +167,19 @@ TEST_F(GrabberGraph, FailedThreadStartRefusesTheRunAndLeavesNoThread) {
   graphkit::StopAllFilters(graph.Get());
   ASSERT_EQ(control->SetThreadCreateResult(S_OK), S_OK);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  EXPECT_TRUE(recorder.WaitFor(3, 5000));
+  EXPECT_TRUE(recorder.WaitFor(3));
   EXPECT_EQ(media->Stop(), S_OK);
 }
 
 TEST_F(GrabberGraph, ChangesNeedAStoppedFilter) {
   Connect(0);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  ASSERT_TRUE(recorder.WaitFor(1, 5000));
+  ASSERT_TRUE(recorder.WaitFor(1));
+  // The source pushes while paused too: its first sample can come before the graph's transition
+  // to running has reached it.
+  OAFilterState graphState = State_Stopped;
+  ASSERT_EQ(media->GetState(testing_support::kHangTimeoutMs, &graphState), S_OK);
+  ASSERT_EQ(graphState, State_Running);
   ComPtr<IPin> out;
   graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
   EXPECT_EQ(out->Disconnect(), VFW_E_NOT_STOPPED);

@@ -9,6 +9,7 @@
 
 #include "tests/dshow/pattern_module.h"
 #include "tests/support/gui_session.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace {
@@ -47,11 +48,10 @@ TEST_F(DshowGui, RenderBuildsAVideoRendererBehindThePin) {
   HRESULT run = media->Run();
   EXPECT_TRUE(SUCCEEDED(run));
   PatternCounters counters = {};
-  for (int i = 0; i < 300 && SUCCEEDED(run); ++i) {
+  EXPECT_TRUE(testing_support::WaitUntil([&] {
     control->GetCounters(&counters);
-    if (counters.framesFilled >= 20 && counters.qualityMessages > 0) break;
-    Sleep(10);
-  }
+    return counters.framesFilled >= 20 && counters.qualityMessages > 0;
+  }));
   EXPECT_TRUE(testing_support::TakeScreenshot("dshow_render"));
   EXPECT_GE(counters.framesFilled, 20);
   // The video renderer reports its timing upstream, to the pin's IQualityControl.
@@ -110,12 +110,10 @@ BOOL CALLBACK FindFrame(HWND window, LPARAM param) {
 // screenshot, and presses OK (which applies the dirty page). Closes the frame whatever happens.
 void DriveFrame(DWORD frameThread, bool* typed, bool* shot) {
   HWND frame = nullptr;
-  for (int i = 0; i < 500 && frame == nullptr; ++i) {
-    HWND candidate = nullptr;
-    EnumThreadWindows(frameThread, FindFrame, reinterpret_cast<LPARAM>(&candidate));
-    frame = candidate;
-    if (frame == nullptr) Sleep(20);
-  }
+  testing_support::WaitUntil([&] {
+    EnumThreadWindows(frameThread, FindFrame, reinterpret_cast<LPARAM>(&frame));
+    return frame != nullptr;
+  });
   if (frame == nullptr) return;
   WindowSearch edit = {IDC_FRAME_LIMIT, nullptr};
   EnumChildWindows(frame, FindControl, reinterpret_cast<LPARAM>(&edit));
@@ -125,7 +123,7 @@ void DriveFrame(DWORD frameThread, bool* typed, bool* shot) {
     for (wchar_t key : std::wstring(L"25")) SendMessageW(edit.found, WM_CHAR, key, 1);
     *typed = true;
   }
-  Sleep(300);
+  testing_support::PaintNow(frame);
   *shot = testing_support::TakeScreenshot("dshow_property_page");
   WindowSearch ok = {IDOK, nullptr};
   EnumChildWindows(frame, FindControl, reinterpret_cast<LPARAM>(&ok));

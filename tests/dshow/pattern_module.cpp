@@ -60,49 +60,9 @@ PatternCounters PatternGraphTest::Counters() {
   return counters;
 }
 
-STDMETHODIMP SampleRecorder::QueryInterface(REFIID riid, void** ppv) {
-  if (ppv == nullptr) return E_POINTER;
-  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, __uuidof(ISampleGrabberCB))) {
-    *ppv = static_cast<ISampleGrabberCB*>(this);
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-
-STDMETHODIMP SampleRecorder::SampleCB(double, IMediaSample* sample) {
-  GrabbedSample seen = {};
-  seen.timeResult = sample->GetTime(&seen.start, &seen.stop);
-  seen.length = sample->GetActualDataLength();
-  BYTE* data = nullptr;
-  if (SUCCEEDED(sample->GetPointer(&data)) && data != nullptr && seen.length >= 3)
-    for (int i = 0; i < 3; ++i) seen.firstPixel[i] = data[i];
-  std::lock_guard<std::mutex> guard(m_lock);
-  m_samples.push_back(seen);
-  return S_OK;
-}
-
-std::vector<GrabbedSample> SampleRecorder::Samples() {
-  std::lock_guard<std::mutex> guard(m_lock);
-  return m_samples;
-}
-
-size_t SampleRecorder::Count() {
-  std::lock_guard<std::mutex> guard(m_lock);
-  return m_samples.size();
-}
-
-void SampleRecorder::Clear() {
-  std::lock_guard<std::mutex> guard(m_lock);
-  m_samples.clear();
-}
-
-bool SampleRecorder::WaitFor(size_t count, DWORD timeoutMs) {
-  for (DWORD waited = 0; waited < timeoutMs; waited += 10) {
-    if (Count() >= count) return true;
-    Sleep(10);
-  }
-  return Count() >= count;
+void FirstPixel::Read(const BYTE* data, long length) {
+  if (data == nullptr || length < 3) return;
+  for (int i = 0; i < 3; ++i) firstPixel[i] = data[i];
 }
 
 bool PatternTypeAt(IBaseFilter* source, int position, AM_MEDIA_TYPE** type) {

@@ -1,5 +1,5 @@
 // Access to the test module (tarn_dshow_testfilter.dll) and the graph parts the tests build with
-// it: Wine's Sample Grabber and Null Renderer, and a sample-counting grabber callback.
+// it: Wine's Sample Grabber and Null Renderer, and what the grabber's recorder reads of a sample.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,21 +9,14 @@
 #include <qedit.h>
 #include <wrl/client.h>
 
-#include <mutex>
-#include <vector>
-
 #include "tests/dshow/testfilter/pattern_control.h"
 #include "tests/support/com_module.h"
+#include "tests/support/filter_class_ids.h"
+#include "tests/support/sample_recorder.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace dshow_test {
-
-// Not in MinGW's headers.
-// {C1F400A0-3F08-11d3-9F0B-006008039E37}
-const CLSID kClsidSampleGrabber = {0xc1f400a0, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
-// {C1F400A4-3F08-11d3-9F0B-006008039E37}
-const CLSID kClsidNullRenderer = {0xc1f400a4, 0x3f08, 0x11d3, {0x9f, 0x0b, 0x00, 0x60, 0x08, 0x03, 0x9e, 0x37}};
 
 constexpr wchar_t kPatternModuleName[] = L"tarn_dshow_testfilter.dll";
 
@@ -69,33 +62,13 @@ class PatternGraphTest : public ComTest {
   ComPtr<IPatternControl> control;
 };
 
-struct GrabbedSample {
-  REFERENCE_TIME start;
-  REFERENCE_TIME stop;
-  HRESULT timeResult;
-  long length;
-  BYTE firstPixel[3];
+// The first pixel of a sample, which the pattern source derives from the frame number.
+struct FirstPixel {
+  BYTE firstPixel[3] = {};
+  void Read(const BYTE* data, long length);
 };
-
-// ISampleGrabberCB that records every sample it sees.
-class SampleRecorder : public ISampleGrabberCB {
- public:
-  STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
-  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-  STDMETHODIMP_(ULONG) Release() override { return 1; }
-  STDMETHODIMP SampleCB(double time, IMediaSample* sample) override;
-  STDMETHODIMP BufferCB(double, BYTE*, long) override { return E_NOTIMPL; }
-
-  std::vector<GrabbedSample> Samples();
-  size_t Count();
-  void Clear();
-  // Waits until at least count samples were seen; false after the time-out.
-  bool WaitFor(size_t count, DWORD timeoutMs);
-
- private:
-  std::mutex m_lock;
-  std::vector<GrabbedSample> m_samples;
-};
+using SampleRecorder = testing_support::SampleRecorder<FirstPixel>;
+using GrabbedSample = SampleRecorder::Sample;
 
 // The pin's n-th preferred media type, as its enumerator hands it out.
 bool PatternTypeAt(IBaseFilter* source, int position, AM_MEDIA_TYPE** type);

@@ -130,8 +130,9 @@ TEST_F(PinTest, QueryAcceptFollowsCheckMediaType) {
 
 TEST_F(PinTest, ConnectingWithARefusedTypeFailsAndLeavesThePinFree) {
   ComPtr<IBaseFilter> grabber;
-  ASSERT_EQ(CoCreateInstance(dshow_test::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
-            S_OK);
+  ASSERT_EQ(
+      CoCreateInstance(testing_support::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
+      S_OK);
   ComPtr<IGraphBuilder> graph;
   ASSERT_EQ(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
   ASSERT_EQ(graph->AddFilter(source.Get(), L"Pattern"), S_OK);

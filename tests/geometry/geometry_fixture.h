@@ -1,15 +1,14 @@
-// Test support of the geometry area: a camera object on a fresh simulator, results rendered as
-// short texts so that one table row can state what an operation gives.
+// Test support of the geometry area: the shared camera fixture, and results rendered as short
+// texts so that one table row can state what an operation gives.
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "camera/tarn.h"
-#include "tests/support/sim_fixture.h"
+#include "tests/support/camera_fixture.h"
 
 namespace geometry_test {
 
@@ -38,35 +37,7 @@ inline std::string CommandsOf(const std::string& entryPoint) {
   return commands;
 }
 
-class CameraTest : public testing_support::SimTest {
- protected:
-  void SetUp() override {
-    SimTest::SetUp();
-    camera = std::make_unique<CTarn>();
-    ASSERT_TRUE(camera->IsLoaded());
-  }
-  void TearDown() override {
-    camera.reset();
-    SimTest::TearDown();
-  }
-  // Opens camera 1 of the given scenario (the default one when empty) and clears the call log.
-  void Open(const std::string& scenario = std::string()) {
-    if (!scenario.empty()) LoadScenario(scenario);
-    ASSERT_EQ(camera->InitCamera(1, nullptr), 0) << simctl_GetLastError();
-    simctl_ClearCallLog();
-  }
-  // A scenario of one camera (camera id 1) with these keys, at this library version.
-  static std::string OneCamera(const std::string& keys, const std::string& version = "4.0.0") {
-    return "version = " + version + "\n[camera]\ncamera_id = 1\n" + keys;
-  }
-  static std::string Hex(DWORD version) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%#010lx", static_cast<unsigned long>(version));
-    return text;
-  }
-
-  std::unique_ptr<CTarn> camera;
-};
+using testing_support::CameraTest;
 
 // Names a parameterised case after its row's `name`.
 struct CaseName {

@@ -133,7 +133,7 @@ class VersionGates : public CameraTest, public ::testing::WithParamInterface<Gat
 
 TEST_P(VersionGates, ChooseTheLibraryCallsByVersion) {
   const GateCase& c = GetParam();
-  Open(OneCamera("min_size = 40x6\n", Hex(c.version)));
+  Open(OneCamera("min_size = 40x6\n", Version(c.version)));
   ASSERT_EQ(camera->SetImageAOI(16, 8, 640, 480), 0);
   simctl_ClearCallLog();
   EXPECT_EQ(c.op(*camera), c.result);
@@ -218,7 +218,7 @@ class RestrictedSensorAoi : public CameraTest, public ::testing::WithParamInterf
 
 TEST_P(RestrictedSensorAoi, IsRefusedOnlyBefore210) {
   const RestrictedCase& c = GetParam();
-  Open(OneCamera(std::string("sensor_id = ") + c.sensorId + "\n", Hex(c.version)));
+  Open(OneCamera(std::string("sensor_id = ") + c.sensorId + "\n", Version(c.version)));
   RECT rect = {};
   int x = 0, y = 0;
   EXPECT_EQ(camera->GetAoiRect(CTarn::kAoiGetImage, &rect), c.expected);
@@ -281,7 +281,7 @@ TEST_F(CameraTest, AutoFeatureAoiGoesOutUnchangedWhenTheImageAoiCannotBeRead) {
 
 // With older libraries a measurement area read as a RECT can be written back unchanged.
 TEST_F(CameraTest, MeasurementAreaRoundTripsThroughTheOldRectForms) {
-  Open(OneCamera("", "3.70.0"));
+  Open(OneCamera("", "version = 3.70.0"));
   ASSERT_EQ(camera->SetImageAOI(0, 0, 640, 480), 0);
   for (UINT get : {CTarn::kAoiGetAutoBrightness, CTarn::kAoiGetAutoWb}) {
     UINT set = get - 1;
@@ -298,7 +298,7 @@ TEST_F(CameraTest, MeasurementAreaRoundTripsThroughTheOldRectForms) {
 }
 
 TEST_F(CameraTest, OldMeasurementAreaReadFailureIsReportedNotAZeroArea) {
-  Open(OneCamera("", "3.70.0"));
+  Open(OneCamera("", "version = 3.70.0"));
   for (UINT command : {CTarn::kAoiGetAutoBrightness, CTarn::kAoiGetAutoWb}) {
     ASSERT_EQ(simctl_InjectStatus("tn_AOI", 1, 125), 0);
     RECT rect = {1, 1, 1, 1};
@@ -308,7 +308,7 @@ TEST_F(CameraTest, OldMeasurementAreaReadFailureIsReportedNotAZeroArea) {
 }
 
 TEST_F(CameraTest, OldImageRectWithAnUnreadablePartIsZeroAndMinusOne) {
-  Open(OneCamera("", "3.70.0"));
+  Open(OneCamera("", "version = 3.70.0"));
   ASSERT_EQ(simctl_InjectStatusAfter("tn_AOI", 1, 1, 125), 0);  // the y position
   RECT rect = {1, 1, 1, 1};
   EXPECT_EQ(camera->GetAoiRect(CTarn::kAoiGetImage, &rect), -1);

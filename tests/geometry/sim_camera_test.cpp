@@ -162,7 +162,7 @@ TEST_F(CameraTest, SimFormatsOnlySensorChangesSizeOnlyThroughFormats) {
 }
 
 TEST_F(CameraTest, SimOldLibraryDoesNotKnowTheRangeCommands) {
-  Open(OneCamera("", "2.1.255"));
+  Open(OneCamera("", "version = 2.1.255"));
   TN_POINT pair = {};
   EXPECT_EQ(camera->AOI(CTarn::kAoiGetSizeMin, &pair, sizeof(pair)), 155);
   EXPECT_EQ(camera->AOI(CTarn::kAoiGetSizeMax, &pair, sizeof(pair)), 0);

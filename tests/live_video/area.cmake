@@ -1,7 +1,5 @@
-# Live video through real graphs: the capture module loaded beside the test (its loader is shared
-# with the capture filter tests), Wine's Sample Grabber, Null Renderer, capture graph builder and
-# AVI Mux. Headless: no test here needs a display.
-target_sources(live_video_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/capture_filter/capture_module.cpp)
+# Live video through real graphs: the capture module loaded beside the test, Wine's Sample Grabber,
+# Null Renderer, capture graph builder and AVI Mux. Headless: no test here needs a display.
 add_dependencies(live_video_tests TarnCapture)
 target_link_libraries(live_video_tests PRIVATE tarn_graphkit ole32 oleaut32 strmiids uuid advapi32)
 set_tests_properties(live_video_tests PROPERTIES TIMEOUT 90 RESOURCE_LOCK tarn_machine_registry LABELS headless

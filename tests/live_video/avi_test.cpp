@@ -6,53 +6,56 @@
 #include <string>
 
 #include "tests/live_video/live_graph.h"
+#include "tests/support/avi_capture.h"
 #include "tests/support/gui_session.h"
-#include "tools/graphkit/avi_writer.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace live_test {
 namespace {
 
+constexpr int kTriggered = 1;
+
 class LiveAviTest : public LiveGraphTest {
  protected:
-  void AddWriter(const std::wstring& path) {
-    ASSERT_EQ(graphkit::AddAviWriter(graph.Get(), path.c_str(), mux.GetAddressOf(), sink.GetAddressOf()), S_OK);
-  }
-
-  // Runs about a second, stops, and writes the delivered count beside the file.
+  // Triggers 25 frames, each taken for delivery before the next comes, so that every frame of the
+  // camera reaches the mux; stops, and writes the delivered count beside the file.
   void CaptureAndRecordCount(const std::wstring& path) {
-    ASSERT_TRUE(SUCCEEDED(media->Run()));
-    Sleep(1000);
-    ASSERT_EQ(media->Stop(), S_OK);
+    constexpr long kFrames = 25;
     ComPtr<IAMDroppedFrames> counts;
     ASSERT_EQ(source.As(&counts), S_OK);
     long delivered = -1, dropped = -1;
+    ASSERT_TRUE(SUCCEEDED(media->Run()));
+    for (long frame = 1; frame <= kFrames; ++frame) {
+      ASSERT_NO_FATAL_FAILURE(TriggerFrame());
+      ASSERT_TRUE(testing_support::WaitUntil([&] {
+        return counts->GetNumNotDropped(&delivered) == S_OK && delivered >= frame;
+      })) << "frame "
+          << frame;
+    }
+    // The graph pauses the mux before the source, and Wine's AVI Mux crashes on a sample that
+    // reaches it paused: the source is stopped first, which ends its last delivery into the running
+    // mux. Its counts are read before the graph's stop, whose pause starts a new activation.
+    ASSERT_EQ(source->Stop(), S_OK);
     ASSERT_EQ(counts->GetNumNotDropped(&delivered), S_OK);
     ASSERT_EQ(counts->GetNumDropped(&dropped), S_OK);
-    EXPECT_GE(delivered, 15);
-    EXPECT_EQ(dropped, 0) << "the mux keeps pace";
+    EXPECT_EQ(delivered, kFrames);
+    EXPECT_EQ(dropped, 0);
+    ASSERT_EQ(media->Stop(), S_OK);
     std::ofstream(std::string(path.begin(), path.end()) + ".frames") << delivered << "\n";
-    mux.Reset();
-    sink.Reset();
+    writer.Reset();
     ReleaseGraph();
   }
 
-  ComPtr<IBaseFilter> mux, sink;
+  testing_support::AviWriter writer;
 };
 
 TEST_F(LiveAviTest, CaptureGraphBuilderFindsTheCapturePinAndWritesRgb32) {
-  UseSmallCamera(0);
+  UseSmallCamera(0, kTriggered);
   CreateFilter();
   const std::wstring path = testing_support::ArtefactPath(L"live_rgb32.avi");
-  AddWriter(path);
-  ComPtr<ICaptureGraphBuilder2> builder;
-  ASSERT_EQ(CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder)), S_OK);
-  ASSERT_EQ(builder->SetFiltergraph(graph.Get()), S_OK);
-  ComPtr<IKsPropertySet> category;
-  EXPECT_EQ(builder->FindInterface(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), IID_IKsPropertySet,
-                                   reinterpret_cast<void**>(category.GetAddressOf())),
-            S_OK);
-  ASSERT_EQ(builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, source.Get(), nullptr, mux.Get()), S_OK);
+  ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
+  ASSERT_NO_FATAL_FAILURE(testing_support::RenderCapturePin(graph.Get(), source.Get(), writer.mux.Get()));
   CaptureAndRecordCount(path);
 }
 
@@ -66,15 +69,15 @@ struct DirectCase {
 class LiveAviDirectTest : public LiveAviTest, public ::testing::WithParamInterface<DirectCase> {};
 
 TEST_P(LiveAviDirectTest, WritesTheCameraColourMode) {
-  UseSmallCamera(GetParam().colorMode);
+  UseSmallCamera(GetParam().colorMode, kTriggered);
   CreateFilter();
   const std::wstring path = testing_support::ArtefactPath(GetParam().file);
-  AddWriter(path);
+  ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
   std::vector<CMediaType> types = OfferedTypes();
   const int index = OfferedIndexOf(*GetParam().subtype);
   ASSERT_GE(index, 0) << "the pin offers the subtype";
   ComPtr<IPin> muxIn;
-  graphkit::FindPin(mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
+  graphkit::FindPin(writer.mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
   ASSERT_EQ(graph->ConnectDirect(SourcePin().Get(), muxIn.Get(), &types[index]), S_OK);
   CaptureAndRecordCount(path);
 }

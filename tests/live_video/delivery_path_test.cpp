@@ -2,13 +2,14 @@
 // holds no lock that the frame-event thread needs, and the frame period costs no library call per
 // sample.
 #include "tests/live_video/live_graph.h"
+#include "tests/support/wait.h"
 
 namespace live_test {
 namespace {
 
 using testing_support::CallsOf;
-
-constexpr DWORD kHangGuardMs = 10000;
+using testing_support::kHangTimeoutMs;
+using testing_support::WaitUntil;
 
 class Gate {
  public:
@@ -34,13 +35,11 @@ TEST_F(LiveGraphTest, TheFrameEventThreadCountsFramesWhileASampleIsBeingCopied) 
   ConnectGrabberChain();
   Gate gate;
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  ASSERT_EQ(WaitForSingleObject(gate.entered, kHangGuardMs), WAIT_OBJECT_0) << "the first copy began";
-  const ULONGLONG guard = GetTickCount64() + kHangGuardMs;
-  while (DroppedFrames() < 3 && GetTickCount64() < guard) Sleep(5);
-  EXPECT_GE(DroppedFrames(), 3) << "frames completed during the copy were not taken";
+  ASSERT_EQ(WaitForSingleObject(gate.entered, kHangTimeoutMs), WAIT_OBJECT_0) << "the first copy began";
+  EXPECT_TRUE(WaitUntil([&] { return DroppedFrames() >= 3; })) << "frames completed during the copy were not taken";
   EXPECT_EQ(recorder.Count(), 0u) << "the held copy has not delivered yet";
   SetEvent(gate.release);
-  ASSERT_TRUE(recorder.WaitFor(3, kHangGuardMs));
+  ASSERT_TRUE(recorder.WaitFor(3, kHangTimeoutMs));
   ASSERT_EQ(media->Stop(), S_OK);
   std::vector<Delivered> samples = recorder.Samples();
   EXPECT_TRUE(samples[0].stamped);
@@ -53,10 +52,10 @@ TEST_F(LiveGraphTest, TheFramePeriodIsReadOncePerRunNotPerSample) {
   CreateFilter();
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  ASSERT_TRUE(recorder.WaitFor(2, kHangGuardMs));
+  ASSERT_TRUE(recorder.WaitFor(2, kHangTimeoutMs));
   simctl_ClearCallLog();
   const size_t before = recorder.Count();
-  ASSERT_TRUE(recorder.WaitFor(before + 10, kHangGuardMs));
+  ASSERT_TRUE(recorder.WaitFor(before + 10, kHangTimeoutMs));
   EXPECT_TRUE(CallsOf("tn_SetFrameRate").empty()) << "no rate query while ten samples went out";
   ASSERT_EQ(media->Stop(), S_OK);
   std::vector<Delivered> samples = recorder.Samples();

@@ -31,7 +31,7 @@ TEST_F(LiveGraphTest, PaddedCameraLinesAreCopiedUnalignedIntoTheSample) {
   CreateFilter();
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  ASSERT_TRUE(recorder.WaitFor(5, 3000));
+  ASSERT_TRUE(recorder.WaitFor(5));
   ASSERT_EQ(media->Stop(), S_OK);
   for (const Delivered& s : recorder.Samples()) {
     EXPECT_TRUE(s.stamped);
@@ -46,7 +46,7 @@ TEST_F(LiveGraphTest, AnUnreadableFrameRateKeepsThePeriodOfTheConnectedFormat) {
   ConnectGrabberChain();
   ASSERT_EQ(simctl_InjectStatus("tn_SetFrameRate", 1000, 125), 0);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  ASSERT_TRUE(recorder.WaitFor(4, 3000));
+  ASSERT_TRUE(recorder.WaitFor(4));
   ASSERT_EQ(media->Stop(), S_OK);
   std::vector<Delivered> samples = recorder.Samples();
   for (size_t i = 0; i < samples.size(); ++i) {

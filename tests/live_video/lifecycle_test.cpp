@@ -18,17 +18,17 @@ TEST_F(LiveGraphTest, RunStopCyclesLeakNothing) {
     const size_t before = recorder.Count();
     ASSERT_TRUE(SUCCEEDED(media->Run())) << "cycle " << cycle;
     if (cycle % 2 == 0) {
-      ASSERT_TRUE(recorder.WaitFor(before + 1, 2000)) << "cycle " << cycle;
+      ASSERT_TRUE(recorder.WaitFor(before + 1)) << "cycle " << cycle;
     }
     ASSERT_EQ(media->Stop(), S_OK) << "cycle " << cycle;
     ASSERT_EQ(simctl_GetImageMemCount(1), 3) << "cycle " << cycle;
     if (cycle == 1) {
-      threads = capture_test::ProcessThreadCount();
-      handles = capture_test::ProcessHandleCount();
+      threads = testing_support::ProcessThreadCount();
+      handles = testing_support::ProcessHandleCount();
     }
   }
-  EXPECT_EQ(capture_test::ProcessThreadCount(), threads);
-  EXPECT_LE(capture_test::ProcessHandleCount(), handles + 2);
+  EXPECT_EQ(testing_support::ProcessThreadCount(), threads);
+  EXPECT_LE(testing_support::ProcessHandleCount(), handles + 2);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0);
 }
 
@@ -45,12 +45,12 @@ TEST_F(LiveGraphTest, ConnectDisconnectCyclesKeepOneRing) {
     ASSERT_EQ(graph->Disconnect(in.Get()), S_OK);
     ASSERT_EQ(graph->ConnectDirect(out.Get(), in.Get(), &types[0]), S_OK) << "cycle " << cycle;
     ASSERT_EQ(simctl_GetImageMemCount(1), 3) << "the ring is freed before it is allocated again";
-    if (cycle == 1) handles = capture_test::ProcessHandleCount();
+    if (cycle == 1) handles = testing_support::ProcessHandleCount();
   }
-  EXPECT_LE(capture_test::ProcessHandleCount(), handles + 2);
+  EXPECT_LE(testing_support::ProcessHandleCount(), handles + 2);
   const size_t before = recorder.Count();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  EXPECT_TRUE(recorder.WaitFor(before + 2, 2000)) << "the last connection streams";
+  EXPECT_TRUE(recorder.WaitFor(before + 2)) << "the last connection streams";
   ASSERT_EQ(media->Stop(), S_OK);
 }
 
@@ -70,10 +70,10 @@ TEST_F(LiveGraphTest, ActivationWithoutAnOpenCameraFailsAndLeavesNoThread) {
   // Closed, then reopened with a camera id nobody has: a camera object without an open camera.
   filter->CloseCamera();
   ASSERT_EQ(filter->OpenCamera(99), 3);
-  const int threads = capture_test::ProcessThreadCount();
+  const int threads = testing_support::ProcessThreadCount();
   EXPECT_EQ(source->Pause(), VFW_E_NO_CAPTURE_HARDWARE);
   // Threads of earlier graphs may still be ending: the count must not grow.
-  EXPECT_LE(capture_test::ProcessThreadCount(), threads);
+  EXPECT_LE(testing_support::ProcessThreadCount(), threads);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0);
   graphkit::StopAllFilters(graph.Get());
 }

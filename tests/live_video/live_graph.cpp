@@ -1,6 +1,8 @@
 #include "tests/live_video/live_graph.h"
 
 #include "sim/frame_stamp.h"
+#include "tests/support/filter_class_ids.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace live_test {
@@ -11,65 +13,18 @@ const char kSmallCameraScenario[] =
     "image_formats = 14:320x240:0x13\n"
     "frame_rate = 25\n";
 
-STDMETHODIMP DeliveryRecorder::QueryInterface(REFIID riid, void** ppv) {
-  if (ppv == nullptr) return E_POINTER;
-  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, __uuidof(ISampleGrabberCB))) {
-    *ppv = static_cast<ISampleGrabberCB*>(this);
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-
-STDMETHODIMP DeliveryRecorder::SampleCB(double, IMediaSample* sample) {
-  if (WaitForSingleObject(m_released, 0) != WAIT_OBJECT_0) {
-    InterlockedIncrement(&m_stalledCalls);
-    WaitForSingleObject(m_released, 10000);
-  }
-  Delivered seen = {};
-  seen.timeResult = sample->GetTime(&seen.start, &seen.stop);
-  seen.syncPoint = sample->IsSyncPoint() == S_OK;
-  seen.length = sample->GetActualDataLength();
-  seen.simFramesAtArrival = static_cast<unsigned long long>(simctl_GetFrameCount(1));
-  BYTE* data = nullptr;
+void FrameContent::Read(const BYTE* data, long length) {
+  simFramesAtArrival = static_cast<unsigned long long>(simctl_GetFrameCount(1));
   sim::FrameStamp stamp;
-  if (SUCCEEDED(sample->GetPointer(&data)) && sim::ReadFrameStamp(data, static_cast<size_t>(seen.length), &stamp)) {
-    seen.stamped = true;
-    seen.frameNumber = stamp.frameNumber;
-    unsigned int hash = 2166136261u;
-    for (long i = sim::kFrameStampSize; i < seen.length; ++i) hash = (hash ^ data[i]) * 16777619u;
-    seen.contentHash = hash;
-    for (int i = 0; i < 4; ++i) seen.pixelAfterStamp[i] = data[sim::kFrameStampSize + i];
-  }
-  std::lock_guard<std::mutex> guard(m_lock);
-  m_samples.push_back(seen);
-  return S_OK;
+  if (data == nullptr || !sim::ReadFrameStamp(data, static_cast<size_t>(length), &stamp)) return;
+  stamped = true;
+  frameNumber = stamp.frameNumber;
+  unsigned int hash = 2166136261u;
+  for (long i = sim::kFrameStampSize; i < length; ++i) hash = (hash ^ data[i]) * 16777619u;
+  contentHash = hash;
+  if (length < static_cast<long>(sim::kFrameStampSize) + 4) return;
+  for (int i = 0; i < 4; ++i) pixelAfterStamp[i] = data[sim::kFrameStampSize + i];
 }
-
-std::vector<Delivered> DeliveryRecorder::Samples() {
-  std::lock_guard<std::mutex> guard(m_lock);
-  return m_samples;
-}
-
-size_t DeliveryRecorder::Count() {
-  std::lock_guard<std::mutex> guard(m_lock);
-  return m_samples.size();
-}
-
-bool DeliveryRecorder::WaitFor(size_t count, DWORD timeoutMs) {
-  for (DWORD waited = 0; waited < timeoutMs && Count() < count; waited += 10) Sleep(10);
-  return Count() >= count;
-}
-
-void DeliveryRecorder::SetStalled(bool stalled) {
-  if (stalled) {
-    ResetEvent(m_released);
-  } else {
-    SetEvent(m_released);
-  }
-}
-
-int DeliveryRecorder::StalledCalls() { return static_cast<int>(m_stalledCalls); }
 
 void LiveGraphTest::SetUp() {
   CaptureFilterTest::SetUp();
@@ -78,7 +33,7 @@ void LiveGraphTest::SetUp() {
 }
 
 void LiveGraphTest::CreateFilter() {
-  ASSERT_EQ(capture_test::CreateSlot(1, source), S_OK);
+  ASSERT_EQ(testing_support::CreateSlot(1, source), S_OK);
   ASSERT_EQ(graph->AddFilter(source.Get(), L"Capture"), S_OK);
 }
 
@@ -87,13 +42,20 @@ void LiveGraphTest::UseSmallCamera(int colorMode, int triggerMode) {
   ASSERT_EQ(simctl_ConfigureLive(1, colorMode, 320, 240, 25.0, triggerMode), 0) << simctl_GetLastError();
 }
 
+void LiveGraphTest::WaitForLiveVideo() {
+  ASSERT_TRUE(testing_support::WaitUntil([] { return simctl_GetLiveCameraCount() == 1; })) << "live video started";
+}
+
 void LiveGraphTest::TriggerFrame() {
-  // Live video starts on the streaming thread, after Run has returned.
-  for (int i = 0; i < 200 && simctl_GetLiveCameraCount() == 0; ++i) Sleep(5);
+  ASSERT_NO_FATAL_FAILURE(WaitForLiveVideo());
+  const int noted = testing_support::ReturnedCallCount("tn_GetActSeqBuf");
   const long long before = simctl_GetFrameCount(1);
   ASSERT_EQ(simctl_HardwareTrigger(1, 1), 0) << simctl_GetLastError();
-  for (int i = 0; i < 200 && simctl_GetFrameCount(1) == before; ++i) Sleep(1);
-  Sleep(30);
+  ASSERT_EQ(simctl_WaitForFrames(1, before + 1, testing_support::kHangTimeoutMs), 0) << simctl_GetLastError();
+  // The frame-event thread asks the camera once per frame event which memory holds the newest
+  // frame; once it has the answer, the frame is the pin's.
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return testing_support::ReturnedCallCount("tn_GetActSeqBuf") > noted; }))
+      << "the pin took note of the frame";
 }
 
 ComPtr<IPin> LiveGraphTest::SourcePin() {
@@ -122,8 +84,12 @@ int LiveGraphTest::OfferedIndexOf(const GUID& subtype) {
 }
 
 void LiveGraphTest::ConnectGrabberChain(int position) {
-  ASSERT_EQ(CoCreateInstance(kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)), S_OK);
-  ASSERT_EQ(CoCreateInstance(kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)), S_OK);
+  ASSERT_EQ(
+      CoCreateInstance(testing_support::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
+      S_OK);
+  ASSERT_EQ(
+      CoCreateInstance(testing_support::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
+      S_OK);
   ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
   ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
   ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);

@@ -1,10 +1,16 @@
 // How the stream reacts to its consumer and to stops: a stalled consumer, quality messages, stops
 // while FillBuffer waits or after a failed live start, a camera unplugged mid-stream.
+#include <string>
+
 #include "tests/live_video/live_graph.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace live_test {
 namespace {
+
+using testing_support::kHangTimeoutMs;
+using testing_support::WaitUntil;
 
 constexpr int kTriggered = 1;
 constexpr REFERENCE_TIME kPeriod25 = 400000;
@@ -15,20 +21,23 @@ TEST_F(LiveGraphTest, AStalledConsumerLosesFramesFromTheFourthOnAndGetsTheNewest
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(1, 2000));
+  ASSERT_TRUE(recorder.WaitFor(1));
   recorder.SetStalled(true);
   TriggerFrame();
-  for (int i = 0; i < 200 && recorder.StalledCalls() == 0; ++i) Sleep(5);
+  ASSERT_TRUE(recorder.WaitForStalledCalls(1));
   ASSERT_EQ(recorder.StalledCalls(), 1) << "the second sample is stuck in delivery";
   // All three memories are free again: the next three frames fill them, every later one
-  // overwrites a frame nobody took.
+  // overwrites a frame nobody took. The frame-event thread counts a frame just after it learnt of
+  // it from the camera, and the count never goes back: it is waited for.
   for (int frame = 1; frame <= 6; ++frame) {
     TriggerFrame();
-    EXPECT_EQ(DroppedFrames(), frame <= 3 ? 0 : frame - 3) << "after frame " << frame << " of the stall";
+    const LONG expected = frame <= 3 ? 0 : frame - 3;
+    EXPECT_TRUE(WaitUntil([&] { return DroppedFrames() >= expected; })) << "after frame " << frame;
+    EXPECT_EQ(DroppedFrames(), expected) << "after frame " << frame << " of the stall";
   }
   const long long newest = simctl_GetFrameCount(1);
   recorder.SetStalled(false);
-  ASSERT_TRUE(recorder.WaitFor(3, 2000));
+  ASSERT_TRUE(recorder.WaitFor(3));
   EXPECT_EQ(recorder.Samples()[2].frameNumber, static_cast<unsigned long long>(newest));
   ASSERT_EQ(media->Stop(), S_OK);
 }
@@ -41,7 +50,7 @@ TEST_F(LiveGraphTest, AQualityMessageRescalesTheRateAndShiftsTheTimesByItsLatene
   ASSERT_EQ(SourcePin().As(&quality), S_OK);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(1, 2000));
+  ASSERT_TRUE(recorder.WaitFor(1));
 
   struct Case {
     long proportion;
@@ -58,7 +67,7 @@ TEST_F(LiveGraphTest, AQualityMessageRescalesTheRateAndShiftsTheTimesByItsLatene
   ASSERT_EQ(quality->Notify(renderer.Get(), Quality{Famine, 1000, period * 5 / 2, 0}), S_OK);
   EXPECT_EQ(DroppedFrames(), 2);
   TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(2, 2000));
+  ASSERT_TRUE(recorder.WaitFor(2));
   ASSERT_EQ(media->Stop(), S_OK);
   std::vector<Delivered> samples = recorder.Samples();
   EXPECT_EQ(samples[0].stop, kPeriod25);
@@ -71,13 +80,15 @@ TEST_F(LiveGraphTest, StoppingWhileFillBufferWaitsEndsTheStream) {
   UseSmallCamera(0, kTriggered);
   CreateFilter();
   ConnectGrabberChain();
-  const int threads = capture_test::ProcessThreadCount();
+  const int threads = testing_support::ProcessThreadCount();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  Sleep(200);
+  // Once live video runs, the streaming thread goes on into FillBuffer, where it waits for a
+  // trigger that never comes.
+  ASSERT_NO_FATAL_FAILURE(WaitForLiveVideo());
   EXPECT_EQ(media->Stop(), S_OK);
   EXPECT_EQ(recorder.Count(), 0u);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0) << "live video stopped";
-  EXPECT_EQ(capture_test::ProcessThreadCount(), threads) << "streaming and frame-event threads ended";
+  EXPECT_EQ(testing_support::ProcessThreadCount(), threads) << "streaming and frame-event threads ended";
 }
 
 TEST_F(LiveGraphTest, StoppingAfterAFailedLiveStartEndsTheStream) {
@@ -86,12 +97,16 @@ TEST_F(LiveGraphTest, StoppingAfterAFailedLiveStartEndsTheStream) {
   ConnectGrabberChain();
   // The first call asks whether the camera is live, the second starts it.
   ASSERT_EQ(simctl_InjectStatusAfter("tn_CaptureVideo", 1, 1, 125), 0);
-  const int threads = capture_test::ProcessThreadCount();
+  const int threads = testing_support::ProcessThreadCount();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  Sleep(200);
+  ASSERT_TRUE(WaitUntil([] {
+    for (const std::string& call : testing_support::CallsOf("tn_CaptureVideo"))
+      if (call.find("[injected] -> 125") != std::string::npos) return true;
+    return false;
+  })) << "the live start failed";
   EXPECT_EQ(media->Stop(), S_OK);
   EXPECT_EQ(recorder.Count(), 0u);
-  EXPECT_EQ(capture_test::ProcessThreadCount(), threads);
+  EXPECT_EQ(testing_support::ProcessThreadCount(), threads);
 }
 
 TEST_F(LiveGraphTest, UnpluggingTheCameraMidStreamNeitherHangsNorCrashes) {
@@ -99,13 +114,18 @@ TEST_F(LiveGraphTest, UnpluggingTheCameraMidStreamNeitherHangsNorCrashes) {
   CreateFilter();
   ConnectGrabberChain();
   ASSERT_TRUE(SUCCEEDED(media->Run()));
-  ASSERT_TRUE(recorder.WaitFor(3, 2000));
+  ASSERT_TRUE(recorder.WaitFor(3));
+  // Unplugging ends the camera's frame thread before it returns: no frame comes after these.
   ASSERT_EQ(simctl_UnplugCamera(1), 0);
-  Sleep(300);
-  const size_t afterUnplug = recorder.Count();
-  Sleep(200);
-  EXPECT_LE(recorder.Count(), afterUnplug + 1) << "no frames come from an unplugged camera";
+  const unsigned long long lastFrame = static_cast<unsigned long long>(simctl_GetFrameCount(1));
+  const size_t atUnplug = recorder.Count();
+  ASSERT_EQ(graphkit::WaitForGraphEvent(graph.Get(), EC_DEVICE_LOST, kHangTimeoutMs), S_OK)
+      << "the filter heard of the removal";
   EXPECT_EQ(media->Stop(), S_OK);
+  // Still to come at the removal: the sample in delivery and the one frame the pin had been told
+  // of; no sample carries a frame the camera did not complete.
+  EXPECT_LE(recorder.Count(), atUnplug + 2);
+  for (const Delivered& s : recorder.Samples()) EXPECT_LE(s.frameNumber, lastFrame);
   ASSERT_EQ(simctl_ReplugCamera(1), 0);
 }
 

@@ -231,13 +231,13 @@ TEST_F(ListBuilderTest, EntriesCarryThePositiveHeightAndTheDefaultFrameRate) {
   }
 }
 
+// The simulated sensor's shortest frame at its full 1280 x 1024: (1280 + 220) pixel clocks a line,
+// 1024 + 42 lines, at 40 MHz: 39.975 ms.
 TEST_F(ListBuilderTest, WithoutADefaultRateTheFastestRateIsUsed) {
   Open("arbitrary_aoi = no\nframe_rate = 0\n");
-  const double fastest = camera->GetDefaultFrameRate();
-  ASSERT_GT(fastest, 0.0);
   ASSERT_EQ(Build(&lists), S_OK);
   ASSERT_FALSE(lists.MediaTypes().empty());
-  EXPECT_EQ(InfoOf(*lists.MediaTypes()[0]).AvgTimePerFrame, static_cast<REFERENCE_TIME>(10000000.0 / fastest));
+  EXPECT_EQ(InfoOf(*lists.MediaTypes()[0]).AvgTimePerFrame, 399750);
 }
 
 TEST_F(ListBuilderTest, TypesWhoseRowsAreNotMultiplesOfFourBytesAreLeftOut) {

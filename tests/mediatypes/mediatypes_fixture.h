@@ -6,14 +6,13 @@
 #include <dshow.h>
 #include <amvideo.h>
 
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "camera/tarn.h"
 #include "diag/trace.h"
-#include "tests/support/sim_fixture.h"
+#include "tests/support/camera_fixture.h"
 
 namespace mediatypes_test {
 
@@ -36,28 +35,21 @@ class TraceCapture : public diag::TraceSink {
   std::vector<std::string> m_lines;
 };
 
-class MediaTypesTest : public testing_support::SimTest {
+// The shared camera fixture with every trace line captured, and the area's way of opening.
+class MediaTypesTest : public testing_support::CameraTest {
  protected:
   void SetUp() override {
-    SimTest::SetUp();
     diag::SetTraceSink(&trace, 0xFFFFFFFF);
-    camera = std::make_unique<CTarn>();
-    ASSERT_TRUE(camera->IsLoaded());
+    CameraTest::SetUp();
   }
   void TearDown() override {
-    camera.reset();
+    CameraTest::TearDown();
     diag::SetTraceSink(nullptr, 0);
-    SimTest::TearDown();
   }
   // Opens camera 1 of a one-camera scenario with these keys (the default scenario when empty).
-  void Open(const std::string& keys = std::string()) {
-    if (!keys.empty()) LoadScenario("[camera]\ncamera_id = 1\n" + keys);
-    ASSERT_EQ(camera->InitCamera(1, nullptr), 0) << simctl_GetLastError();
-    simctl_ClearCallLog();
-  }
+  void Open(const std::string& keys = std::string()) { CameraTest::Open(keys.empty() ? keys : OneCamera(keys)); }
 
   TraceCapture trace;
-  std::unique_ptr<CTarn> camera;
 };
 
 inline const VIDEOINFO& InfoOf(const AM_MEDIA_TYPE& type) { return *reinterpret_cast<const VIDEOINFO*>(type.pbFormat); }

@@ -22,7 +22,10 @@ struct TypeDeleter {
 };
 using OwnedType = std::unique_ptr<AM_MEDIA_TYPE, TypeDeleter>;
 
-void ExpectVideoType(const AM_MEDIA_TYPE& type, const GUID& subtype, LONG width, LONG height, WORD bits, double fps) {
+// A video type of these values; the frame time in 100 ns units and the sample size in bytes are
+// the figures worked out for the case.
+void ExpectVideoType(const AM_MEDIA_TYPE& type, const GUID& subtype, LONG width, LONG height, WORD bits,
+                     REFERENCE_TIME frameTime, ULONG sampleSize) {
   EXPECT_TRUE(IsEqualGUID(type.majortype, MEDIATYPE_Video));
   EXPECT_TRUE(IsEqualGUID(type.subtype, subtype));
   EXPECT_TRUE(IsEqualGUID(type.formattype, FORMAT_VideoInfo));
@@ -34,9 +37,9 @@ void ExpectVideoType(const AM_MEDIA_TYPE& type, const GUID& subtype, LONG width,
   EXPECT_EQ(info.bmiHeader.biWidth, width);
   EXPECT_EQ(info.bmiHeader.biHeight, height);
   EXPECT_EQ(info.bmiHeader.biBitCount, bits);
-  EXPECT_EQ(info.AvgTimePerFrame, static_cast<REFERENCE_TIME>(10000000.0 / fps));
-  EXPECT_EQ(type.lSampleSize, info.bmiHeader.biSizeImage);
-  EXPECT_EQ(type.lSampleSize, static_cast<ULONG>(width * height * ((bits + 7) / 8)));
+  EXPECT_EQ(info.AvgTimePerFrame, frameTime);
+  EXPECT_EQ(info.bmiHeader.biSizeImage, sampleSize);
+  EXPECT_EQ(type.lSampleSize, sampleSize);
 }
 
 struct UsedCase {
@@ -45,14 +48,20 @@ struct UsedCase {
   int colorMode;
   const GUID* subtype;
   WORD bits;
+  ULONG sampleSize;           // of a 640 x 480 image
   int rgb8Before, rgb8After;  // the pin's RGB8 colour mode
 };
 const UsedCase kUsedCases[] = {
-    {"Rgb32", true, 0, &MEDIASUBTYPE_RGB32, 32, 11, 6},   {"Rgb24", true, 1, &MEDIASUBTYPE_RGB24, 24, 12, 6},
-    {"Rgb565", true, 2, &MEDIASUBTYPE_RGB565, 16, 11, 6}, {"Rgb555", true, 3, &MEDIASUBTYPE_RGB555, 16, 11, 6},
-    {"Grey8", true, 6, &MEDIASUBTYPE_RGB8, 8, 11, 6},     {"Raw8", true, 11, &MEDIASUBTYPE_RGB8, 8, 6, 11},
-    {"Uyvy", true, 12, &MEDIASUBTYPE_UYVY, 16, 6, 12},    {"ModeWithoutSubtype", true, 7, &GUID_NULL, 0, 11, 6},
-    {"MonoGrey8", false, 6, &MEDIASUBTYPE_RGB8, 8, 6, 6}, {"MonoRaw8", false, 11, &MEDIASUBTYPE_RGB8, 8, 6, 6},
+    {"Rgb32", true, 0, &MEDIASUBTYPE_RGB32, 32, 1228800, 11, 6},
+    {"Rgb24", true, 1, &MEDIASUBTYPE_RGB24, 24, 921600, 12, 6},
+    {"Rgb565", true, 2, &MEDIASUBTYPE_RGB565, 16, 614400, 11, 6},
+    {"Rgb555", true, 3, &MEDIASUBTYPE_RGB555, 16, 614400, 11, 6},
+    {"Grey8", true, 6, &MEDIASUBTYPE_RGB8, 8, 307200, 11, 6},
+    {"Raw8", true, 11, &MEDIASUBTYPE_RGB8, 8, 307200, 6, 11},
+    {"Uyvy", true, 12, &MEDIASUBTYPE_UYVY, 16, 614400, 6, 12},
+    {"ModeWithoutSubtype", true, 7, &GUID_NULL, 0, 0, 11, 6},
+    {"MonoGrey8", false, 6, &MEDIASUBTYPE_RGB8, 8, 307200, 6, 6},
+    {"MonoRaw8", false, 11, &MEDIASUBTYPE_RGB8, 8, 307200, 6, 6},
 };
 
 class UsedFormat : public MediaTypesTest, public ::testing::WithParamInterface<UsedCase> {};
@@ -69,7 +78,7 @@ TEST_P(UsedFormat, DescribesTheCamerasColourModeSizeAndRate) {
   ASSERT_EQ(CUsedFormat::_GetUsedFormat(camera.get(), 5, &rgb8, &raw), S_OK);
   OwnedType type(raw);
   EXPECT_EQ(rgb8, c.rgb8After);
-  ExpectVideoType(*type, *c.subtype, 640, 480, c.bits, 10.0);
+  ExpectVideoType(*type, *c.subtype, 640, 480, c.bits, 1000000, c.sampleSize);  // 10 frames a second
   EXPECT_TRUE(trace.Contains("~~~ MediaType dump ~~~~~~~~~ GET USED FORMAT ~~~"));
   EXPECT_TRUE(trace.Contains("{5} CTarnCaptureStream::_GetUsedFormat <-- (subtype=="));
 }
@@ -84,7 +93,7 @@ TEST_F(MediaTypesTest, UsedFormatOfAMonochromeCameraCarriesTheGreyPalette) {
   AM_MEDIA_TYPE* raw = nullptr;
   ASSERT_EQ(CUsedFormat::_GetUsedFormat(camera.get(), 1, &rgb8, &raw), S_OK);
   OwnedType type(raw);
-  ExpectVideoType(*type, MEDIASUBTYPE_RGB8, 1280, 1024, 8, 25.0);
+  ExpectVideoType(*type, MEDIASUBTYPE_RGB8, 1280, 1024, 8, 400000, 1310720);  // 25 frames a second
   EXPECT_EQ(InfoOf(*type).bmiHeader.biClrUsed, 256u);
   EXPECT_TRUE(HasGreyPalette(InfoOf(*type)));
 }
@@ -98,7 +107,7 @@ struct RowCase {
 TEST_F(MediaTypesTest, UsedFormatRefusesRowsThatAreNotMultiplesOfFourBytes) {
   Open(kFineGrid);
   ASSERT_EQ(camera->SetImageSize(638, 480), 0);
-  const RowCase cases[] = {{2, S_OK, 638 * 480 * 2}, {1, E_FAIL, 0}, {6, E_FAIL, 0}, {0, S_OK, 638 * 480 * 4}};
+  const RowCase cases[] = {{2, S_OK, 612480}, {1, E_FAIL, 0}, {6, E_FAIL, 0}, {0, S_OK, 1224960}};
   for (const RowCase& c : cases) {
     ASSERT_EQ(camera->SetColorMode(c.colorMode), 0);
     int rgb8 = 6;
@@ -148,18 +157,19 @@ struct CreateCase {
   int rgb8ColorMode;
   HRESULT expected;
   WORD bits;
+  ULONG sampleSize;
 };
 const CreateCase kCreateCases[] = {
-    {"Rgb32", &MEDIASUBTYPE_RGB32, 1280, 1024, 6, S_OK, 32},
-    {"Rgb24", &MEDIASUBTYPE_RGB24, 640, 480, 6, S_OK, 24},
-    {"Rgb565Width638", &MEDIASUBTYPE_RGB565, 638, 480, 6, S_OK, 16},
-    {"Rgb555", &MEDIASUBTYPE_RGB555, 800, 600, 6, S_OK, 16},
-    {"Rgb8Grey", &MEDIASUBTYPE_RGB8, 640, 480, 6, S_OK, 8},
-    {"Rgb8Raw", &MEDIASUBTYPE_RGB8, 640, 480, 11, S_OK, 8},
-    {"Uyvy", &MEDIASUBTYPE_UYVY, 320, 240, 6, S_OK, 16},
-    {"Rgb24Width638", &MEDIASUBTYPE_RGB24, 638, 480, 6, E_FAIL, 24},
-    {"Rgb8Width638", &MEDIASUBTYPE_RGB8, 638, 480, 6, E_FAIL, 8},
-    {"ZeroWidth", &MEDIASUBTYPE_RGB24, 0, 480, 6, E_FAIL, 24},
+    {"Rgb32", &MEDIASUBTYPE_RGB32, 1280, 1024, 6, S_OK, 32, 5242880},
+    {"Rgb24", &MEDIASUBTYPE_RGB24, 640, 480, 6, S_OK, 24, 921600},
+    {"Rgb565Width638", &MEDIASUBTYPE_RGB565, 638, 480, 6, S_OK, 16, 612480},
+    {"Rgb555", &MEDIASUBTYPE_RGB555, 800, 600, 6, S_OK, 16, 960000},
+    {"Rgb8Grey", &MEDIASUBTYPE_RGB8, 640, 480, 6, S_OK, 8, 307200},
+    {"Rgb8Raw", &MEDIASUBTYPE_RGB8, 640, 480, 11, S_OK, 8, 307200},
+    {"Uyvy", &MEDIASUBTYPE_UYVY, 320, 240, 6, S_OK, 16, 153600},
+    {"Rgb24Width638", &MEDIASUBTYPE_RGB24, 638, 480, 6, E_FAIL, 24, 0},
+    {"Rgb8Width638", &MEDIASUBTYPE_RGB8, 638, 480, 6, E_FAIL, 8, 0},
+    {"ZeroWidth", &MEDIASUBTYPE_RGB24, 0, 480, 6, E_FAIL, 24, 0},
 };
 
 class CreateType : public MediaTypesTest, public ::testing::WithParamInterface<CreateCase> {};
@@ -175,7 +185,7 @@ TEST_P(CreateType, BuildsFromTheValuesGiven) {
     EXPECT_EQ(type, nullptr);
     return;
   }
-  ExpectVideoType(*type, *c.subtype, c.width, c.height, c.bits, 15.0);
+  ExpectVideoType(*type, *c.subtype, c.width, c.height, c.bits, 666666, c.sampleSize);  // 15 frames a second
   EXPECT_TRUE(simctl_GetCallCount("tn_SetColorMode") == 0 && simctl_GetCallCount("tn_AOI") == 0)
       << "explicit values need no camera query";
 }

@@ -11,7 +11,7 @@
 #include "filter/slot_ids.h"
 #include "module/device_category.h"
 #include "module/slot_names.h"
-#include "tests/registration/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 
 using Microsoft::WRL::ComPtr;
 

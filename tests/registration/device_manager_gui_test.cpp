@@ -14,7 +14,7 @@
 
 #include "module/device_manager.h"
 #include "module/resource_ids.h"
-#include "tests/registration/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 #include "tests/support/gui_session.h"
 
 namespace registration_test {
@@ -161,7 +161,7 @@ TEST_F(DeviceManagerGui, SlotsWithoutACameraShowNotAvailableAndOkRegisters) {
   const std::vector<Row> named = {
       {"TN-1_S1", "1", "TN-1", "S1"}, {"Tarn Capture Device 2", "2", "N/A", "N/A"}, {"TN-3_S3", "3", "TN-3", "S3"}};
   EXPECT_EQ(ListRows(dialog), named);
-  Sleep(200);
+  testing_support::PaintNow(dialog);
   EXPECT_TRUE(testing_support::TakeScreenshot("device_manager"));
   // As if the camera family's service ran: the option only changes, the rows stay.
   EnableWindow(GetDlgItem(dialog, IDC_AUTOMATIC_REGISTER), TRUE);
@@ -248,7 +248,7 @@ TEST_F(DeviceManagerGui, Regsvr32OpensTheDialogAndOkRegisters) {
   ModalThread regsvr32([&fileName] { return static_cast<HRESULT>(RunRegsvr32(L"/s", fileName)); });
   HWND dialog = regsvr32.WaitForWindow(kDialogTitle, false);
   ASSERT_NE(dialog, nullptr);
-  Sleep(200);
+  testing_support::PaintNow(dialog);
   EXPECT_TRUE(testing_support::TakeScreenshot("device_manager_regsvr32"));
   Click(dialog, IDC_USE_CAMERA_NAMES);
   Click(dialog, IDOK);

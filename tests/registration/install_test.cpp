@@ -5,7 +5,7 @@
 
 #include "filter/slot_ids.h"
 #include "module/slot_names.h"
-#include "tests/registration/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 
 namespace registration_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <wrl/client.h>
 
 #include "filter/slot_ids.h"
-#include "tests/registration/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 #include "tests/support/sim_fixture.h"
 
 using Microsoft::WRL::ComPtr;

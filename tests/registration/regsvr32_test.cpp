@@ -1,7 +1,7 @@
 // TarnCapture.ax registered as users register it: with regsvr32, in a process of its own.
 #include <gtest/gtest.h>
 
-#include "tests/registration/registration_fixture.h"
+#include "tests/registration/registration_names.h"
 
 namespace registration_test {
 namespace {

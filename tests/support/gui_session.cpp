@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "tests/support/wait.h"
+
 namespace testing_support {
 
 bool InGuiSession() {
@@ -38,6 +40,10 @@ std::wstring ArtefactPath(const wchar_t* name) {
   return dir + name;
 }
 
+void PaintNow(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
 bool TakeScreenshot(const std::string& name, unsigned timeoutMs) {
   const char* dir = std::getenv("TARN_SCREENSHOT_DIR");
   if (!InGuiSession() || dir == nullptr) return false;
@@ -48,11 +54,8 @@ bool TakeScreenshot(const std::string& name, unsigned timeoutMs) {
                                FILE_ATTRIBUTE_NORMAL, nullptr);
   if (request == INVALID_HANDLE_VALUE) return false;
   CloseHandle(request);
-  for (unsigned waited = 0; waited < timeoutMs; waited += 50) {
-    if (GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-    Sleep(50);
-  }
-  return false;
+  // The session answers on the Linux side, where no event of ours reaches.
+  return WaitUntil([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
 }
 
 }  // namespace testing_support

@@ -3,6 +3,8 @@
 // in the build tree, and screenshots of the X screen taken on the Linux side.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 namespace testing_support {
@@ -19,6 +21,11 @@ std::wstring ArtefactDir();
 // Where a test writes the artefact `name`: the artefact directory, or the temporary directory when
 // none is set.
 std::wstring ArtefactPath(const wchar_t* name);
+
+// Paints the window and its children now, on their own thread, before it returns: a screenshot
+// asked for afterwards shows them as they are. (Wine copies a thread's windows to the screen when
+// the thread next waits for messages, which happens long before the session takes the picture.)
+void PaintNow(HWND window);
 
 // Asks the session for a screenshot of the whole screen saved as <name>.png in the session's
 // screenshot directory and waits until it is written. False when there is no session or no

@@ -23,6 +23,13 @@ std::vector<std::string> CallsOf(const std::string& entryPoint) {
   return calls;
 }
 
+int ReturnedCallCount(const std::string& entryPoint) {
+  int returned = 0;
+  for (const std::string& line : CallsOf(entryPoint))
+    if (line.find(" -> ") != std::string::npos) ++returned;
+  return returned;
+}
+
 int FindCall(const std::vector<std::string>& log, const std::string& prefix, int from) {
   for (size_t i = static_cast<size_t>(from < 0 ? 0 : from); i < log.size(); ++i)
     if (log[i].compare(0, prefix.size(), prefix) == 0) return static_cast<int>(i);

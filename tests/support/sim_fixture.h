@@ -14,6 +14,8 @@ namespace testing_support {
 std::vector<std::string> CallLog();
 // Lines of the call log that begin with the given entry point name.
 std::vector<std::string> CallsOf(const std::string& entryPoint);
+// How many calls of the entry point have returned (their log line carries the result).
+int ReturnedCallCount(const std::string& entryPoint);
 // Index of the first line at or after `from` that starts with `prefix`, or -1.
 int FindCall(const std::vector<std::string>& log, const std::string& prefix, int from = 0);
 

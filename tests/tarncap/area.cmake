@@ -2,7 +2,6 @@
 # in-process, for the camera loss). Registration writes the machine registry and the category, so
 # the area takes turns with the other programs that do; the AVI file it writes is read back with
 # ffprobe on the Linux side.
-target_sources(tarncap_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/registration/registration_fixture.cpp)
 target_link_libraries(tarncap_tests PRIVATE tarncap_core)
 add_dependencies(tarncap_tests tarncap TarnCapture)
 set_tests_properties(tarncap_tests PROPERTIES TIMEOUT 120 RESOURCE_LOCK tarn_machine_registry

@@ -57,7 +57,7 @@ TEST(TarncapHelp, ListsTheCommandsAndEveryExitCode) {
     EXPECT_NE(run.output.find(text), std::string::npos) << text;
 }
 
-class TarncapWithoutDevices : public registration_test::RegistrationTest {};
+class TarncapWithoutDevices : public testing_support::RegistrationTest {};
 
 TEST_F(TarncapWithoutDevices, ListSaysThereIsNone) {
   ToolRun run = RunTarncap("list");

@@ -44,7 +44,7 @@ TEST_F(TarncapTest, ListShowsEachRegisteredCameraWithItsFormats) {
 TEST_F(TarncapTest, ListSaysWhenACameraCannotBeOpened) {
   // The slot of camera 2 stays registered, but its camera is gone for the tool's process.
   const std::wstring scenario = ArtefactPath(L"one_camera.txt");
-  const std::string text = registration_test::Scenario({{1, 1, "4102000001"}});
+  const std::string text = testing_support::Scenario({{1, 1, "4102000001"}});
   HANDLE file = CreateFileW(scenario.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   DWORD written = 0;

@@ -56,7 +56,7 @@ ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs) {
   }
   // The reader ends when the program's end (or its termination after the time-out) closes the pipe.
   std::thread reader([&] { run.output = ReadAll(readEnd); });
-  run.exitCode = registration_test::WaitForProgram(process, timeoutMs);
+  run.exitCode = testing_support::WaitForProgram(process, timeoutMs);
   reader.join();
   CloseHandle(readEnd);
   return run;
@@ -71,8 +71,8 @@ std::wstring ArtefactPath(const wchar_t* name) {
 void TarncapTest::SetUp() {
   RegistrationTest::SetUp();
   if (HasFatalFailure()) return;
-  ASSERT_EQ(registration_test::TarnModule::Get().RegisterServer(), S_OK);
-  ASSERT_EQ(registration_test::SlotNames().size(), 2u);
+  ASSERT_EQ(testing_support::TarnModule::Get().RegisterServer(), S_OK);
+  ASSERT_EQ(testing_support::SlotNames().size(), 2u);
 }
 
 }  // namespace tarncap_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/registration/registration_fixture.h"
+#include "tests/support/registration_fixture.h"
 
 namespace tarncap_test {
 
@@ -22,7 +22,7 @@ std::string Narrow(const std::wstring& text);
 
 // The default simulator cameras, registered automatically: "Tarn Capture Device 1" opens camera 1,
 // "Tarn Capture Device 2" camera 2. Everything is unregistered after the test.
-class TarncapTest : public registration_test::RegistrationTest {
+class TarncapTest : public testing_support::RegistrationTest {
  protected:
   void SetUp() override;
 };

@@ -22,6 +22,8 @@ struct PatternCounters {
   LONG qualityMessages;
   // Set while FillBuffer waits in blocking mode.
   LONG waitingInFill;
+  // Ends of stream the downstream pin has taken.
+  LONG endsOfStream;
 };
 
 MIDL_INTERFACE("6A1C3B52-8E0D-4F1B-9C57-3D2A71E4B603") IPatternControl : public IUnknown {

@@ -118,6 +118,13 @@ HRESULT CPatternStream::FillBuffer(IMediaSample* sample) {
   return S_OK;
 }
 
+// Counted once the downstream pin has taken the end of the stream.
+HRESULT CPatternStream::DeliverEndOfStream() {
+  HRESULT hr = CSourceStream::DeliverEndOfStream();
+  ++m_endsOfStream;
+  return hr;
+}
+
 void CPatternStream::ReadCounters(PatternCounters* counters) const {
   counters->threadsCreated = m_threadsCreated;
   counters->threadsDestroyed = m_threadsDestroyed;
@@ -125,6 +132,7 @@ void CPatternStream::ReadCounters(PatternCounters* counters) const {
   counters->framesFilled = m_framesFilled;
   counters->qualityMessages = m_qualityMessages;
   counters->waitingInFill = m_waitingInFill;
+  counters->endsOfStream = m_endsOfStream;
 }
 
 STDMETHODIMP CPatternStream::Set(REFGUID set, DWORD, LPVOID, DWORD, LPVOID, DWORD) {

@@ -20,6 +20,7 @@ class CPatternStream : public CSourceStream, public IKsPropertySet {
   HRESULT CheckMediaType(const CMediaType* type) override;
   HRESULT DecideBufferSize(IMemAllocator* allocator, ALLOCATOR_PROPERTIES* request) override;
   HRESULT Inactive() override;
+  HRESULT DeliverEndOfStream() override;
   STDMETHODIMP Notify(IBaseFilter* sender, Quality quality) override;
 
   STDMETHODIMP Set(REFGUID set, DWORD id, LPVOID instance, DWORD instanceSize, LPVOID data, DWORD dataSize) override;
@@ -51,4 +52,5 @@ class CPatternStream : public CSourceStream, public IKsPropertySet {
   std::atomic<LONG> m_framesFilled{0};
   std::atomic<LONG> m_qualityMessages{0};
   std::atomic<LONG> m_waitingInFill{0};
+  std::atomic<LONG> m_endsOfStream{0};
 };

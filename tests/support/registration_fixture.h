@@ -11,7 +11,7 @@
 
 #include "tests/support/sim_fixture.h"
 
-namespace registration_test {
+namespace testing_support {
 
 // TarnCapture.ax from beside the test program, loaded once per process and kept; its camera is
 // the simulator this program links.
@@ -72,7 +72,7 @@ void RemoveRegistration();
 // Each test starts from the default simulator scenario and no registration, with automatic
 // registering switched on (without it DllRegisterServer opens the dialog), and leaves nothing
 // registered behind.
-class RegistrationTest : public testing_support::SimTest {
+class RegistrationTest : public SimTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -88,4 +88,4 @@ struct SimulatedCamera {
 };
 std::string Scenario(std::initializer_list<SimulatedCamera> cameras);
 
-}  // namespace registration_test
+}  // namespace testing_support

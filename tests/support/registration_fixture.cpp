@@ -1,4 +1,4 @@
-#include "tests/registration/registration_fixture.h"
+#include "tests/support/registration_fixture.h"
 
 #include <dshow.h>
 #include <wrl/client.h>
@@ -8,7 +8,7 @@
 
 using Microsoft::WRL::ComPtr;
 
-namespace registration_test {
+namespace testing_support {
 
 TarnModule& TarnModule::Get() {
   static TarnModule module;
@@ -81,16 +81,20 @@ int RunRegsvr32(const std::wstring& arguments, const std::string& scenarioFile, 
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+  if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    ADD_FAILURE() << "regsvr32 did not start: error " << GetLastError();
     return -1;
+  }
   return WaitForProgram(process, timeoutMs);
 }
 
 int WaitForProgram(PROCESS_INFORMATION& process, DWORD timeoutMs) {
   DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
-    GetExitCodeProcess(process.hProcess, &code);
+  const DWORD waited = WaitForSingleObject(process.hProcess, timeoutMs);
+  if (waited == WAIT_OBJECT_0) {
+    if (!GetExitCodeProcess(process.hProcess, &code)) ADD_FAILURE() << "no exit code: error " << GetLastError();
   } else {
+    if (waited == WAIT_FAILED) ADD_FAILURE() << "the program cannot be waited for: error " << GetLastError();
     TerminateProcess(process.hProcess, static_cast<UINT>(-1));
     WaitForSingleObject(process.hProcess, 5000);
   }
@@ -217,4 +221,4 @@ std::string Scenario(std::initializer_list<SimulatedCamera> cameras) {
   return text;
 }
 
-}  // namespace registration_test
+}  // namespace testing_support

@@ -1,0 +1,23 @@
+#include "tests/support/capture_module.h"
+
+namespace testing_support {
+
+ComModule& CaptureModule() {
+  static ComModule module(L"TarnCapture.ax");
+  return module;
+}
+
+void CaptureFilterTest::SetUp() {
+  SimTest::SetUp();
+  ASSERT_NE(CaptureModule().Handle(), nullptr) << "TarnCapture.ax not found beside the test";
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
+}
+
+void CaptureFilterTest::TearDown() {
+  EXPECT_EQ(CaptureModule().CanUnloadNow(), S_OK) << "an object of the module outlived its test";
+  EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
+  CoUninitialize();
+  SimTest::TearDown();
+}
+
+}  // namespace testing_support
