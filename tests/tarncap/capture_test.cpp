@@ -104,7 +104,12 @@ TEST_F(TarncapTest, DiscardOnlyCountsTheFramesAndMeasuresTheCpuTime) {
   EXPECT_NE(run.output.find("captured 10 frames in "), std::string::npos) << run.output;
   const size_t cpu = run.output.find(", CPU ");
   ASSERT_NE(cpu, std::string::npos) << run.output;
-  EXPECT_GT(std::strtod(run.output.c_str() + cpu + 6, nullptr), 0.0) << run.output;
+  // Ten frames of a camera that costs little may take less than one step of the process's CPU
+  // clock (10 ms under Wine): the figure is a number, not necessarily above zero.
+  char* end = nullptr;
+  const double cpuMs = std::strtod(run.output.c_str() + cpu + 6, &end);
+  EXPECT_NE(end, run.output.c_str() + cpu + 6) << run.output;
+  EXPECT_GE(cpuMs, 0.0) << run.output;
   EXPECT_NE(run.output.find("ms per frame: frames discarded"), std::string::npos) << run.output;
 }
 
