@@ -176,10 +176,12 @@ TEST_F(GrabberGraph, ChangesNeedAStoppedFilter) {
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_TRUE(recorder.WaitFor(1));
   // The source pushes while paused too: its first sample can come before the graph's transition
-  // to running has reached it.
-  OAFilterState graphState = State_Stopped;
-  ASSERT_EQ(media->GetState(testing_support::kHangTimeoutMs, &graphState), S_OK);
-  ASSERT_EQ(graphState, State_Running);
+  // to running has reached it. The source's own state is waited for: Wine's IMediaControl::GetState
+  // with a time-out can stay inside the graph for good while a renderer takes samples.
+  ASSERT_TRUE(testing_support::WaitUntil([&] {
+    FILTER_STATE now = State_Stopped;
+    return source->GetState(0, &now) == S_OK && now == State_Running;
+  }));
   ComPtr<IPin> out;
   graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
   EXPECT_EQ(out->Disconnect(), VFW_E_NOT_STOPPED);
@@ -190,6 +192,10 @@ TEST_F(GrabberGraph, ChangesNeedAStoppedFilter) {
   ComPtr<IReferenceClock> clock;
   EXPECT_EQ(source->GetSyncSource(clock.GetAddressOf()), S_OK);
   EXPECT_TRUE(clock);
+  // Kept for the rest of the process: Wine's system clock can wait for good in its last release,
+  // for an advise thread that missed the wake-up (seen under load, with the renderer's advise
+  // requests just ended). Holding a reference keeps that release from ever running here.
+  clock.Detach();
   FILTER_INFO info;
   ASSERT_EQ(source->QueryFilterInfo(&info), S_OK);
   EXPECT_STREQ(info.achName, L"Pattern");
