@@ -32,15 +32,22 @@ HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
   }
   if (!CameraOpen() || m_stopping.load() != 0) return S_FALSE;
 
-  hr = _WaitForRunningFrame();
-  if (hr != S_OK) return hr;
-  since = m_stages.Add(DeliveryStageClock::kWait, since);
-  TakenFrame frame = {};
-  if (!_TakeNewestFrame(&frame)) return S_FALSE;
-  since = m_stages.Add(DeliveryStageClock::kLock, since);
-  hr = _CopyFrame(frame, data, sample->GetSize());
-  if (hr != S_OK) return hr;
-  since = m_stages.Add(DeliveryStageClock::kCopy, since);
+  // The graph pauses its filters downstream first: a frame taken while running may be copied only
+  // after the filters below have left the running state. Such a frame is passed over like one
+  // completed while paused, so no sample reaches a filter that no longer runs.
+  for (;;) {
+    hr = _WaitForRunningFrame();
+    if (hr != S_OK) return hr;
+    since = m_stages.Add(DeliveryStageClock::kWait, since);
+    TakenFrame frame = {};
+    if (!_TakeNewestFrame(&frame)) return S_FALSE;
+    since = m_stages.Add(DeliveryStageClock::kLock, since);
+    hr = _CopyFrame(frame, data, sample->GetSize());
+    if (hr != S_OK) return hr;
+    since = m_stages.Add(DeliveryStageClock::kCopy, since);
+    if (m_port->IsRunning()) break;
+    _UncountDelivery();
+  }
   hr = _StampSample(sample);
   m_deliverSince = m_stages.Add(DeliveryStageClock::kStamp, since);
   m_stages.CountSample();
@@ -69,6 +76,11 @@ HRESULT CTarnCaptureStream::_WaitForRunningFrame() {
     if (m_port->IsRunning()) return S_OK;
     _PassOverNewestFrame();
   }
+}
+
+void CTarnCaptureStream::_UncountDelivery() {
+  CAutoLock lock(&m_pinLock);
+  --m_frames.delivered;
 }
 
 void CTarnCaptureStream::_PassOverNewestFrame() {

@@ -129,6 +129,8 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet, public I
   // Delivery, on the streaming thread: S_OK, or S_FALSE to end the stream.
   HRESULT _WaitForRunningFrame();
   void _PassOverNewestFrame();
+  // A frame taken and copied while the graph left the running state goes uncounted.
+  void _UncountDelivery();
   bool _TakeNewestFrame(TakenFrame* frame);
   HRESULT _CopyFrame(const TakenFrame& frame, BYTE* data, long size);
   HRESULT _StampSample(IMediaSample* sample);

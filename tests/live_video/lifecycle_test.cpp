@@ -2,6 +2,7 @@
 // objects), and a filter without an open camera refuses to stream.
 #include "filter/tarn_capture.h"
 #include "tests/live_video/live_graph.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace live_test {
@@ -27,7 +28,10 @@ TEST_F(LiveGraphTest, RunStopCyclesLeakNothing) {
       handles = testing_support::ProcessHandleCount();
     }
   }
-  EXPECT_EQ(testing_support::ProcessThreadCount(), threads);
+  // A worker that was joined can still be listed for a moment while the system lets it go; a
+  // thread that leaked stays.
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return testing_support::ProcessThreadCount() <= threads; }))
+      << testing_support::ProcessThreadCount() << " threads, " << threads << " after the first cycles";
   EXPECT_LE(testing_support::ProcessHandleCount(), handles + 2);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0);
 }
