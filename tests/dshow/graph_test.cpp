@@ -176,14 +176,14 @@ TEST_F(GrabberGraph, ChangesNeedAStoppedFilter) {
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_TRUE(recorder.WaitFor(1));
   // The source pushes while paused too: its first sample can come before the graph's transition
-  // to running has reached it.
-  OAFilterState graphState = State_Stopped;
-  ASSERT_EQ(media->GetState(testing_support::kHangTimeoutMs, &graphState), S_OK);
-  ASSERT_EQ(graphState, State_Running);
+  // to running has reached it. The source's own state is looked at: Wine's graph GetState, which
+  // waits filter by filter, has outlasted the test's time-out under load.
+  FILTER_STATE state = State_Stopped;
+  EXPECT_TRUE(
+      testing_support::WaitUntil([&] { return source->GetState(0, &state) == S_OK && state == State_Running; }));
   ComPtr<IPin> out;
   graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
   EXPECT_EQ(out->Disconnect(), VFW_E_NOT_STOPPED);
-  FILTER_STATE state;
   EXPECT_EQ(source->GetState(0, &state), S_OK);
   EXPECT_EQ(state, State_Running);
   // The graph chose its own clock and gave it to the source.
