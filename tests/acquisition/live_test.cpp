@@ -307,8 +307,11 @@ TEST_F(LiveTest, FreezeEndsFreeRunningCaptureWithOneFrame) {
   EXPECT_EQ(ProcessThreadCount(), threads) << "the frame thread has ended";
   const long long frames = simctl_GetFrameCount(1);
   char* last = camera->GetLastSeqBuf();
-  for (const Memory& memory : ring)
-    if (memory.address == last) EXPECT_EQ(StampOf(memory).frameNumber, static_cast<uint64_t>(frames));
+  for (const Memory& memory : ring) {
+    if (memory.address == last) {
+      EXPECT_EQ(StampOf(memory).frameNumber, static_cast<uint64_t>(frames));
+    }
+  }
 }
 
 TEST_F(LiveTest, UnplugAndReplugSignalTheirEvents) {

@@ -176,16 +176,14 @@ TEST_F(GrabberGraph, ChangesNeedAStoppedFilter) {
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_TRUE(recorder.WaitFor(1));
   // The source pushes while paused too: its first sample can come before the graph's transition
-  // to running has reached it. The source's own state is waited for: Wine's IMediaControl::GetState
-  // with a time-out can stay inside the graph for good while a renderer takes samples.
-  ASSERT_TRUE(testing_support::WaitUntil([&] {
-    FILTER_STATE now = State_Stopped;
-    return source->GetState(0, &now) == S_OK && now == State_Running;
-  }));
+  // to running has reached it. The source's own state is looked at: Wine's graph GetState, which
+  // waits filter by filter, has outlasted the test's time-out under load.
+  FILTER_STATE state = State_Stopped;
+  EXPECT_TRUE(
+      testing_support::WaitUntil([&] { return source->GetState(0, &state) == S_OK && state == State_Running; }));
   ComPtr<IPin> out;
   graphkit::FindPin(source.Get(), PINDIR_OUTPUT, out.GetAddressOf());
   EXPECT_EQ(out->Disconnect(), VFW_E_NOT_STOPPED);
-  FILTER_STATE state;
   EXPECT_EQ(source->GetState(0, &state), S_OK);
   EXPECT_EQ(state, State_Running);
   // The graph chose its own clock and gave it to the source.

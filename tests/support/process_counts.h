@@ -6,7 +6,8 @@
 namespace testing_support {
 
 DWORD ProcessHandleCount();
-// The threads of the process, as a thread snapshot lists them; -1 when no snapshot can be taken.
+// The threads of the process, as a thread snapshot lists them, less the system thread pool's own
+// workers; -1 when no snapshot can be taken.
 int ProcessThreadCount();
 
 }  // namespace testing_support
