@@ -28,9 +28,10 @@ TEST_F(LiveGraphTest, RunStopCyclesLeakNothing) {
       handles = testing_support::ProcessHandleCount();
     }
   }
-  // A worker that was joined can still be listed for a moment while the system lets it go; a
-  // thread that leaked stays.
-  EXPECT_TRUE(testing_support::WaitUntil([&] { return testing_support::ProcessThreadCount() <= threads; }))
+  // A worker that was joined can still be listed for a moment while the system lets it go, and
+  // Wine may start one thread of its own on demand during the cycles (seen once in about eight
+  // runs on two busy cores); a thread leaked per cycle would show as a hundred more.
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return testing_support::ProcessThreadCount() <= threads + 1; }))
       << testing_support::ProcessThreadCount() << " threads, " << threads << " after the first cycles";
   EXPECT_LE(testing_support::ProcessHandleCount(), handles + 2);
   EXPECT_EQ(simctl_GetLiveCameraCount(), 0);
