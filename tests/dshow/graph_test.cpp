@@ -6,6 +6,7 @@
 #include "dshow/media_type.h"
 #include "tests/dshow/pattern_module.h"
 #include "tests/dshow/testfilter/pattern_stream.h"
+#include "tests/support/grabber_chain.h"
 #include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
@@ -17,17 +18,8 @@ using dshow_test::SampleRecorder;
 class GrabberGraph : public dshow_test::PatternGraphTest {
  protected:
   void SetUp() override {
-    PatternGraphTest::SetUp();
-    ASSERT_EQ(
-        CoCreateInstance(testing_support::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
-        S_OK);
-    ASSERT_EQ(
-        CoCreateInstance(testing_support::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
-        S_OK);
-    ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
-    ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
-    ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);
-    ASSERT_EQ(graph->AddFilter(renderer.Get(), L"Null"), S_OK);
+    ASSERT_NO_FATAL_FAILURE(PatternGraphTest::SetUp());
+    testing_support::AddGrabberAndRenderer(graph.Get(), &recorder, &grabber, &renderer, &sampleGrabber);
   }
 
   void ReleaseParts() override {

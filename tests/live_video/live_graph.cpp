@@ -1,7 +1,7 @@
 #include "tests/live_video/live_graph.h"
 
 #include "sim/frame_stamp.h"
-#include "tests/support/filter_class_ids.h"
+#include "tests/support/grabber_chain.h"
 #include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
@@ -84,16 +84,8 @@ int LiveGraphTest::OfferedIndexOf(const GUID& subtype) {
 }
 
 void LiveGraphTest::ConnectGrabberChain(int position) {
-  ASSERT_EQ(
-      CoCreateInstance(testing_support::kClsidSampleGrabber, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&grabber)),
-      S_OK);
-  ASSERT_EQ(
-      CoCreateInstance(testing_support::kClsidNullRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&renderer)),
-      S_OK);
-  ASSERT_EQ(grabber.As(&sampleGrabber), S_OK);
-  ASSERT_EQ(sampleGrabber->SetCallback(&recorder, 0), S_OK);
-  ASSERT_EQ(graph->AddFilter(grabber.Get(), L"Grabber"), S_OK);
-  ASSERT_EQ(graph->AddFilter(renderer.Get(), L"Null"), S_OK);
+  ASSERT_NO_FATAL_FAILURE(
+      testing_support::AddGrabberAndRenderer(graph.Get(), &recorder, &grabber, &renderer, &sampleGrabber));
   std::vector<CMediaType> types = OfferedTypes();
   ASSERT_LT(static_cast<size_t>(position), types.size());
   ComPtr<IPin> grabberIn, grabberOut, rendererIn;
