@@ -195,6 +195,9 @@ int CaptureGraph::Run(CaptureOutcome* outcome) {
   }
   const double endCpuMs = ProcessCpuMs();
   outcome->figures = Figures(start);
+  // The capture filter stops first, so that no frame is on its way downstream while the graph
+  // stops the filters below it (Wine's AVI Mux fails on a sample that reaches it once stopped).
+  m_source->Stop();
   control->Stop();
   if (firstCpuMs >= 0 && outcome->figures.frames > firstFrames)
     outcome->figures.cpuMsPerFrame = (endCpuMs - firstCpuMs) / (outcome->figures.frames - firstFrames);
