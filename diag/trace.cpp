@@ -17,6 +17,13 @@ namespace {
 std::atomic<TraceSink*> g_sink{nullptr};
 std::once_flag g_configured;
 
+TraceSink* Install(TraceSink* sink, DWORD mask) {
+  g_traceMask = 0;
+  TraceSink* previous = g_sink.exchange(sink);
+  g_traceMask = sink ? mask : 0;
+  return previous;
+}
+
 std::string Environment(const char* name) {
   char value[MAX_PATH];
   DWORD length = GetEnvironmentVariableA(name, value, MAX_PATH);
@@ -24,7 +31,8 @@ std::string Environment(const char* name) {
 }
 
 // The environment's sink lives until the process ends: capture programs unload the module while
-// other threads may still be tracing, so it is never torn down under them.
+// other threads may still be tracing, so it is never torn down under them. It runs under the
+// once flag, so it installs its sink directly: SetTraceSink would wait on that flag for good.
 void ConfigureOnce() {
   std::string maskText = Environment("TARNCAPTURE_TRACE");
   if (maskText.empty()) return;
@@ -40,17 +48,14 @@ void ConfigureOnce() {
   HMODULE self = nullptr;
   GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                      reinterpret_cast<LPCWSTR>(&ConfigureOnce), &self);
-  SetTraceSink(sink, mask);
+  Install(sink, mask);
 }
 
 }  // namespace
 
 TraceSink* SetTraceSink(TraceSink* sink, DWORD mask) {
   std::call_once(g_configured, [] {});  // an explicit sink wins over the environment
-  g_traceMask = 0;
-  TraceSink* previous = g_sink.exchange(sink);
-  g_traceMask = sink ? mask : 0;
-  return previous;
+  return Install(sink, mask);
 }
 
 // Every trace call asks, so the question after the first answer is one load. Reading the
