@@ -1,5 +1,6 @@
 #include "tools/tarncap/devices.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwctype>
 
@@ -26,9 +27,8 @@ std::wstring Lower(std::wstring text) {
   return text;
 }
 
-VideoDevice DescribeMoniker(IMoniker* moniker, int number) {
+VideoDevice DescribeMoniker(IMoniker* moniker) {
   VideoDevice device;
-  device.number = number;
   device.moniker = moniker;
   ComPtr<IPropertyBag> bag;
   if (SUCCEEDED(moniker->BindToStorage(nullptr, nullptr, IID_PPV_ARGS(&bag)))) {
@@ -45,6 +45,17 @@ VideoDevice DescribeMoniker(IMoniker* moniker, int number) {
   return device;
 }
 
+// Wine's enumerator hands the entries out in reverse order of registration: sorted by slot, device
+// n is the slot n users see in the device names. Other devices keep the enumerator's order.
+void PutInSlotOrder(std::vector<VideoDevice>* devices) {
+  std::stable_sort(devices->begin(), devices->end(), [](const VideoDevice& a, const VideoDevice& b) {
+    const int slotA = TarnSlot(a), slotB = TarnSlot(b);
+    if (slotA == 0 || slotB == 0) return slotB == 0 && slotA != 0;
+    return slotA < slotB;
+  });
+  for (size_t i = 0; i < devices->size(); ++i) (*devices)[i].number = static_cast<int>(i) + 1;
+}
+
 }  // namespace
 
 HRESULT ListVideoDevices(std::vector<VideoDevice>* devices) {
@@ -57,7 +68,8 @@ HRESULT ListVideoDevices(std::vector<VideoDevice>* devices) {
   if (hr != S_OK) return SUCCEEDED(hr) ? S_OK : hr;  // S_FALSE: the category is empty
   ComPtr<IMoniker> moniker;
   while (monikers->Next(1, moniker.ReleaseAndGetAddressOf(), nullptr) == S_OK)
-    devices->push_back(DescribeMoniker(moniker.Get(), static_cast<int>(devices->size()) + 1));
+    devices->push_back(DescribeMoniker(moniker.Get()));
+  PutInSlotOrder(devices);
   return S_OK;
 }
 

@@ -12,7 +12,7 @@
 namespace tarncap {
 
 struct VideoDevice {
-  int number = 0;  // 1-based, in the enumerator's order
+  int number = 0;  // 1-based: the Tarn devices by slot, then the others in the enumerator's order
   std::wstring friendlyName;
   std::wstring devicePath;  // empty when the entry has none
   std::wstring displayName;
@@ -20,7 +20,8 @@ struct VideoDevice {
   Microsoft::WRL::ComPtr<IMoniker> moniker;
 };
 
-// S_OK with the devices (possibly none); a failure of the enumerator itself is returned.
+// S_OK with the devices (possibly none), numbered and ordered as `number` says; a failure of the
+// enumerator itself is returned.
 HRESULT ListVideoDevices(std::vector<VideoDevice>* devices);
 
 // The slot of a Tarn device (1 to 24), 0 for other devices.
