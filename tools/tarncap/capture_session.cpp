@@ -12,6 +12,7 @@
 #include "tools/tarncap/exit_codes.h"
 #include "tools/tarncap/formats.h"
 #include "tools/tarncap/frame_tap.h"
+#include "tools/tarncap/open_failure.h"
 #include "tools/tarncap/text.h"
 
 using Microsoft::WRL::ComPtr;
@@ -114,7 +115,11 @@ int CaptureGraph::Connect(const AM_MEDIA_TYPE* wanted) {
 int CaptureGraph::Build(std::string* connectedFormat) {
   const VideoDevice& device = *m_request.device;
   HRESULT hr = CreateDeviceFilter(device, &m_source);
-  if (FAILED(hr)) return Fail(kExitNoDevice, "cannot open " + DeviceText(device) + ": " + DescribeHresult(hr));
+  if (FAILED(hr)) {
+    const std::string hint = OpenFailureTraceHint(device);
+    return Fail(kExitNoDevice, "cannot open " + DeviceText(device) + ": " + OpenFailureReason(device, hr) +
+                                   (hint.empty() ? std::string() : "\ntarncap: " + hint));
+  }
   hr = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_graph));
   if (SUCCEEDED(hr))
     hr = CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_builder));

@@ -7,6 +7,7 @@
 #include "tools/tarncap/devices.h"
 #include "tools/tarncap/exit_codes.h"
 #include "tools/tarncap/formats.h"
+#include "tools/tarncap/open_failure.h"
 #include "tools/tarncap/text.h"
 
 using Microsoft::WRL::ComPtr;
@@ -54,7 +55,8 @@ void PrintDevice(const VideoDevice& device) {
   ComPtr<IBaseFilter> filter;
   HRESULT hr = CreateDeviceFilter(device, &filter);
   if (FAILED(hr)) {
-    std::printf("    camera not opened: %s\n", DescribeHresult(hr).c_str());
+    std::printf("    camera not opened: %s\n", OpenFailureReason(device, hr).c_str());
+    std::printf("    %s\n", OpenFailureTraceHint(device).c_str());
     return;
   }
   PrintCamera(filter.Get());

@@ -23,17 +23,30 @@ std::wstring Wide(const std::string& text) {
   return out;
 }
 
-std::string DescribeHresult(HRESULT hr) {
-  char code[16];
-  std::snprintf(code, sizeof(code), "0x%08lx", static_cast<unsigned long>(hr));
-  wchar_t message[256] = L"";
-  DWORD length = AMGetErrorTextW(hr, message, 256);
+namespace {
+
+std::string Trimmed(const wchar_t* message, DWORD length) {
   std::string text = Utf8(std::wstring(message, length));
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
     text.pop_back();
-  // Texts that only repeat the code add nothing.
-  return text.empty() || text.find(code + 2) != std::string::npos ? std::string(code)
-                                                                  : std::string(code) + " (" + text + ")";
+  return text;
+}
+
+}  // namespace
+
+std::string DescribeHresult(HRESULT hr) {
+  char code[16];
+  std::snprintf(code, sizeof(code), "0x%08lx", static_cast<unsigned long>(hr));
+  // Texts that only repeat the code add nothing: Wine's DirectShow answers so for its own codes.
+  auto tells = [&code](const std::string& text) { return !text.empty() && text.find(code + 2) == std::string::npos; };
+  wchar_t message[256] = L"";
+  std::string text = Trimmed(message, AMGetErrorTextW(hr, message, 256));
+  if (!tells(text)) {
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                        static_cast<DWORD>(hr), 0, message, 256, nullptr);
+    text = Trimmed(message, length);
+  }
+  return tells(text) ? std::string(code) + " (" + text + ")" : std::string(code);
 }
 
 }  // namespace tarncap
