@@ -81,6 +81,8 @@ class CTarnCapture : public CSource,
   bool IsRunning() const override { return IsRunningUnlocked() != FALSE; }
   const MediaTypeList& MediaTypes() const override { return m_mediaTypeLists.MediaTypes(); }
   void SetLive(bool live) override { InterlockedExchange(&m_live, live ? 1 : 0); }
+  FormatOptions StreamFormatOptions() const override;
+  void FrameTimeRangeChanged() override;
 
   // Empties the slot's table entry when it still names this filter.
   static void _ClearSlot(int slot, const CTarnCapture* filter);
@@ -147,4 +149,10 @@ class CTarnCapture : public CSource,
   bool m_arbitraryAoi;
   bool m_sensorScaler;
   CMediaTypeLists m_mediaTypeLists;
+
+  // The measurement areas of white balance and the brightness automatics as (x, y, width,
+  // height), which every format change applies to the camera again; empty until the slot's
+  // settings give them. Changed under the state lock while the filter is stopped.
+  RECT m_autoWbArea = {};
+  RECT m_autoBrightnessArea = {};
 };
