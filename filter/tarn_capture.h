@@ -18,6 +18,9 @@
 //      uses it;
 //   5. the pin lock (CTarnCaptureStream): the ring's flags and the frame counts;
 //   6. the camera library's own locks, inside every camera call.
+// The filter graph's own lock comes before all of these: IAMStreamConfig::SetFormat configures the
+// camera under the state lock but lets go of it before it asks the graph to reconnect the pin,
+// since a graph that runs the filter holds its lock while it waits for the state lock.
 // Nobody waits for an event, joins a thread or copies a frame while holding the pin lock. The
 // camera object has no lock: the state lock serialises configuration; the streaming and
 // frame-event threads make only the calls the library allows during capture.
