@@ -124,10 +124,11 @@ CTarnCapture::~CTarnCapture() {
 }
 
 STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) {
-  // The three flags name the pin's and the filter's own control interfaces, which no id matches
-  // until those interfaces exist.
+  // The last two flags name the filter's own control interfaces, which no id matches until those
+  // interfaces exist.
   Trace(kTraceQueryInterface, "~%d~ CUnknown / %s --> (guid==%s, Tarn-Pin==%d, Tarn-Capture==%d, Tarn-CaptureEx==%d)\n",
-        m_traceNumber, "CTarnCapture::NonDelegatingQueryInterface", diag::GuidName(riid).c_str(), 0, 0, 0);
+        m_traceNumber, "CTarnCapture::NonDelegatingQueryInterface", diag::GuidName(riid).c_str(),
+        riid == IID_ITarnCapturePin, 0, 0);
   if (ppv == nullptr) return E_POINTER;
   if (m_pCam == nullptr) {
     *ppv = nullptr;
@@ -135,6 +136,9 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   }
   // The control interfaces of the filter and the pin answer here, ahead of the base's lookup.
   if (riid == IID_IAMDroppedFrames) return GetInterface(static_cast<IAMDroppedFrames*>(this), ppv);
+  if (riid == IID_IAMCameraControl && m_pPin != nullptr)
+    return GetInterface(static_cast<IAMCameraControl*>(m_pPin), ppv);
+  if (riid == IID_ITarnCapturePin && m_pPin != nullptr) return GetInterface(static_cast<ITarnCapturePin*>(m_pPin), ppv);
   return CSource::NonDelegatingQueryInterface(riid, ppv);
 }
 

@@ -18,6 +18,9 @@
 //      uses it;
 //   5. the pin lock (CTarnCaptureStream): the ring's flags and the frame counts;
 //   6. the camera library's own locks, inside every camera call.
+// The filter graph's own lock comes before all of these: IAMStreamConfig::SetFormat configures the
+// camera under the state lock but lets go of it before it asks the graph to reconnect the pin,
+// since a graph that runs the filter holds its lock while it waits for the state lock.
 // Nobody waits for an event, joins a thread or copies a frame while holding the pin lock. The
 // camera object has no lock: the state lock serialises configuration; the streaming and
 // frame-event threads make only the calls the library allows during capture.
@@ -81,6 +84,8 @@ class CTarnCapture : public CSource,
   bool IsRunning() const override { return IsRunningUnlocked() != FALSE; }
   const MediaTypeList& MediaTypes() const override { return m_mediaTypeLists.MediaTypes(); }
   void SetLive(bool live) override { InterlockedExchange(&m_live, live ? 1 : 0); }
+  FormatOptions StreamFormatOptions() const override;
+  void FrameTimeRangeChanged() override;
 
   // Empties the slot's table entry when it still names this filter.
   static void _ClearSlot(int slot, const CTarnCapture* filter);
@@ -147,4 +152,10 @@ class CTarnCapture : public CSource,
   bool m_arbitraryAoi;
   bool m_sensorScaler;
   CMediaTypeLists m_mediaTypeLists;
+
+  // The measurement areas of white balance and the brightness automatics as (x, y, width,
+  // height), which every format change applies to the camera again; empty until the slot's
+  // settings give them. Changed under the state lock while the filter is stopped.
+  RECT m_autoWbArea = {};
+  RECT m_autoBrightnessArea = {};
 };

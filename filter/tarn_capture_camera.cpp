@@ -6,6 +6,7 @@
 #include "filter/registry_access.h"
 #include "filter/registry_keys.h"
 #include "filter/tarn_capture.h"
+#include "pin/tarn_capture_stream.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ int CTarnCapture::OpenCamera(DWORD id) {
     }
     InterlockedExchange(&m_open, 1);
     _ApplyStartupConfiguration(parameterSetSetting);
+    if (m_pPin != nullptr && FAILED(m_pPin->RestoreFormatFromCamera()))
+      Trace(kTraceError, "~%d~ %s: ERROR: Cannot restore the previous set format!\n", m_traceNumber, kName);
     setup = CurrentSetup(*m_pCam);
   }
 
@@ -90,6 +93,16 @@ int CTarnCapture::_InitCamera(DWORD id) {
   Trace(kTraceEntryExit | kTraceLifecycle, "~%d~ %s left InitCamera\n", m_traceNumber, kName);
   if (status == kTnRetryOpen) status = m_pCam->InitCamera(id | kTnOpenRetryFlag, nullptr);
   return status;
+}
+
+ICaptureFilterPort::FormatOptions CTarnCapture::StreamFormatOptions() const {
+  return {m_arbitraryAoi, m_useAbsHeight != FALSE, m_useNegHeight != FALSE, m_autoWbArea, m_autoBrightnessArea};
+}
+
+void CTarnCapture::FrameTimeRangeChanged() {
+  if (m_pCam == nullptr) return;
+  double increment = 0.0;
+  m_pCam->GetFrameTimeRange(&m_minFrameTime, &m_maxFrameTime, &increment);
 }
 
 void CTarnCapture::_ReadFlipOption() {

@@ -27,6 +27,20 @@ class ICaptureFilterPort {
   // The slot number, the first argument of every trace line of filter and pin.
   virtual int TraceNumber() const = 0;
 
+  // What stream configuration needs of the filter. The options are read when the filter is
+  // created; the flag and the areas change only under the state lock while the filter is stopped.
+  struct FormatOptions {
+    bool arbitraryAoi;        // the camera takes any AOI: sizes are set as AOIs
+    bool useAbsHeight;        // "UseAbsHeight": heights are applied as positive numbers
+    bool useNegHeight;        // "UseNegHeight": heights are applied negated
+    RECT autoWbArea;          // (x, y, width, height) of white balance; empty: the camera's own
+    RECT autoBrightnessArea;  // the same for the brightness automatics
+  };
+  virtual FormatOptions StreamFormatOptions() const = 0;
+  // The camera's frame time range changed (pixel clock): the filter reads it again. Stopped
+  // filter, under the state lock.
+  virtual void FrameTimeRangeChanged() = 0;
+
  protected:
   ~ICaptureFilterPort() = default;
 };

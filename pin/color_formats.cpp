@@ -46,6 +46,6 @@ int CColorFormats::_SubtypeToColorMode(const GUID& subtype, int rgb8ColorMode) {
 }
 
 int CColorFormats::Rgb8ColorModeFor(bool colorCamera, int colorMode) {
-  if (colorCamera && (colorMode == kRaw8 || colorMode == kUyvy)) return colorMode;
+  if (colorCamera && colorMode == kRaw8) return colorMode;
   return kRgb8Grey;
 }

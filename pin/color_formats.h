@@ -26,7 +26,8 @@ class CColorFormats {
   static GUID _ColorModeToSubtype(int colorMode);
   // RGB8 stands for the pin's RGB8 colour mode; -1 for a subtype the pin does not know.
   static int _SubtypeToColorMode(const GUID& subtype, int rgb8ColorMode);
-  // The RGB8 colour mode a colour camera takes from a camera colour mode: 11 and 12 select
-  // themselves, everything else the grey mode. A monochrome camera always has the grey mode.
+  // The RGB8 colour mode a colour camera takes from a camera colour mode: raw Bayer selects
+  // itself, everything else the grey mode (UYVY is a subtype of its own, never 8-bit data). A
+  // monochrome camera always has the grey mode.
   static int Rgb8ColorModeFor(bool colorCamera, int colorMode);
 };

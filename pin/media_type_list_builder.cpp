@@ -7,6 +7,7 @@
 #include "camera/tarn.h"
 #include "diag/trace.h"
 #include "diag/guid_names.h"
+#include "pin/image_format_sizes.h"
 #include "pin/video_info.h"
 #include "pin/video_media_type.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr const char kBuild[] = "CTarnCapture::CTarnCapture";
 constexpr WORD kImageFormatSensorType = 0x20B;
 constexpr INT kSoftwareTriggerMode = 0x1008;
-constexpr UINT kFormatEntrySize = sizeof(TN_IMAGE_FORMAT_INFO);
-constexpr UINT kFormatListHeader = offsetof(TN_IMAGE_FORMAT_LIST, FormatInfo);
 // The fast read-out formats run at sizes the pin cannot describe apart from the normal ones.
 constexpr INT kFastFormatIds[] = {31, 32};
 constexpr UINT kFreeRunningModes = 0x1 | 0x2;
@@ -55,34 +54,6 @@ std::unique_ptr<CMediaType> BuildType(const VideoFormat& format, DWORD traceNumb
   return type;
 }
 
-HRESULT ReadImageFormats(const CTarn& camera, DWORD traceNumber, std::vector<TN_IMAGE_FORMAT_INFO>* entries) {
-  UINT count = 0;
-  int status = camera.GetImageFormatCount(&count);
-  if (status == 0 && count == 0) {
-    entries->clear();
-    return S_OK;
-  }
-  if (status == 0) {
-    if (count > (std::numeric_limits<UINT>::max() - kFormatListHeader) / kFormatEntrySize) {
-      Trace(kTraceError, "~%d~ %s: ERROR: No memory for image format list!\n", traceNumber, kBuild);
-      return E_OUTOFMEMORY;
-    }
-    const UINT size = kFormatListHeader + kFormatEntrySize * count;
-    std::vector<BYTE> buffer(size);
-    auto* list = reinterpret_cast<TN_IMAGE_FORMAT_LIST*>(buffer.data());
-    list->nSizeOfListEntry = kFormatEntrySize;
-    list->nNumListElements = count;
-    status = camera.GetImageFormatList(list, size);
-    if (status == 0) {
-      entries->assign(list->FormatInfo, list->FormatInfo + count);
-      return S_OK;
-    }
-  }
-  Trace(kTraceError, "~%d~ %s: ERROR: Querying number of image formats failed with code %#010x!\n", traceNumber, kBuild,
-        status);
-  return E_FAIL;
-}
-
 class ListBuilding {
  public:
   ListBuilding(CTarn& camera, DWORD traceNumber) : m_camera(camera), m_traceNumber(traceNumber) {
@@ -92,7 +63,7 @@ class ListBuilding {
   HRESULT FromImageFormats(const ColorFormatList& formats) {
     for (const ColorFormat* format : formats) {
       std::vector<TN_IMAGE_FORMAT_INFO> entries;
-      HRESULT hr = ReadImageFormats(m_camera, m_traceNumber, &entries);
+      HRESULT hr = ReadImageFormats(m_camera, m_traceNumber, kBuild, &entries);
       if (FAILED(hr)) return hr;
       for (const TN_IMAGE_FORMAT_INFO& entry : entries) {
         hr = AddImageFormat(*format, entry);

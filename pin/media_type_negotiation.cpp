@@ -72,17 +72,22 @@ void TraceEntry(const PinNegotiationState& pin, int position, const AM_MEDIA_TYP
         NameOf(entry.formattype).c_str());
 }
 
-// Accepts exactly one type: the set one or the one a reconnect runs with.
+bool IsPartial(const AM_MEDIA_TYPE& type) {
+  return IsEqualGUID(type.majortype, GUID_NULL) || IsEqualGUID(type.formattype, GUID_NULL);
+}
+
+// Accepts exactly one type, the set one or the one a reconnect runs with, and partial types that
+// it matches.
 HRESULT AcceptOnly(const PinNegotiationState& pin, const AM_MEDIA_TYPE& only, const AM_MEDIA_TYPE& type,
                    const char* message) {
-  if (MediaTypesEqual(type, only)) return S_OK;
+  if (IsPartial(type) ? MediaTypeMatchesPartial(only, type) : MediaTypesEqual(type, only)) return S_OK;
   Trace(kTraceError, message, pin.traceNumber, kCheckMediaType, NameOf(type.subtype).c_str(),
         NameOf(only.subtype).c_str());
   return E_FAIL;
 }
 
 bool ListAccepts(const MediaTypeList& list, const AM_MEDIA_TYPE& type) {
-  const bool partial = IsEqualGUID(type.majortype, GUID_NULL) || IsEqualGUID(type.formattype, GUID_NULL);
+  const bool partial = IsPartial(type);
   for (const CMediaType* entry : list)
     if (partial ? MediaTypeMatchesPartial(*entry, type) : MediaTypesEqual(*entry, type)) return true;
   return false;

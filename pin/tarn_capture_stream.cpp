@@ -58,13 +58,16 @@ bool CTarnCaptureStream::CheckCamera(const char* name) const {
 
 STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void** ppv) {
   Trace(kTraceQueryInterface, "{%d} CUnknown / %s --> (guid==%s, Tarn-Pin==%d)\n", m_traceNumber,
-        "CTarnCaptureStream::NonDelegatingQueryInterface", diag::GuidName(riid).c_str(), 0);
+        "CTarnCaptureStream::NonDelegatingQueryInterface", diag::GuidName(riid).c_str(), riid == IID_ITarnCapturePin);
   if (Camera() == nullptr) {
     if (ppv != nullptr) *ppv = nullptr;
     return E_UNEXPECTED;
   }
   if (ppv == nullptr) return E_POINTER;
+  if (riid == IID_IAMStreamConfig) return GetInterface(static_cast<IAMStreamConfig*>(this), ppv);
+  if (riid == IID_IAMCameraControl) return GetInterface(static_cast<IAMCameraControl*>(this), ppv);
   if (riid == IID_IKsPropertySet) return GetInterface(static_cast<IKsPropertySet*>(this), ppv);
+  if (riid == IID_ITarnCapturePin) return GetInterface(static_cast<ITarnCapturePin*>(this), ppv);
   if (riid == IID_IDeliveryStageTimes) return GetInterface(static_cast<IDeliveryStageTimes*>(this), ppv);
   // The filter's interfaces that the pin hands out, with the filter's identity.
   if (riid == IID_IAMDroppedFrames) return m_pFilter->NonDelegatingQueryInterface(riid, ppv);

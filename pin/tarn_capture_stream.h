@@ -15,20 +15,31 @@
 #include <windows.h>
 #include <dshow.h>
 
+#include <wrl/client.h>
+
 #include <array>
 #include <atomic>
+
+#include "TarnCapture.h"
 
 #include "dshow/source_stream.h"
 #include "dshow/sync.h"
 #include "oslib/event.h"
 #include "oslib/wait_thread.h"
+#include "pin/camera_snapshot.h"
 #include "pin/delivery_stages.h"
+#include "pin/format_request.h"
 #include "pin/media_type_negotiation.h"
 
 class CTarn;
 class ICaptureFilterPort;
 
-class CTarnCaptureStream : public CSourceStream, public IKsPropertySet, public IDeliveryStageTimes {
+class CTarnCaptureStream : public CSourceStream,
+                           public IAMCameraControl,
+                           public IKsPropertySet,
+                           public IAMStreamConfig,
+                           public ITarnCapturePin,
+                           public IDeliveryStageTimes {
  public:
   // One image memory of the ring; `filled` while it holds a frame nobody has taken yet.
   struct RingEntry {
@@ -53,6 +64,30 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet, public I
 
   DECLARE_IUNKNOWN
   STDMETHODIMP NonDelegatingQueryInterface(REFIID riid, void** ppv) override;
+
+  // IAMCameraControl: exposure (log2 of seconds) and focus.
+  STDMETHODIMP GetRange(long property, long* minimum, long* maximum, long* steppingDelta, long* defaultValue,
+                        long* capsFlags) override;
+  STDMETHODIMP Set(long property, long value, long flags) override;
+  STDMETHODIMP Get(long property, long* value, long* flags) override;
+
+  // IAMStreamConfig: the media type list with capabilities, and the format the camera produces.
+  // SetFormat works only while the filter is stopped; a refused format changes nothing.
+  STDMETHODIMP SetFormat(AM_MEDIA_TYPE* type) override;
+  STDMETHODIMP GetFormat(AM_MEDIA_TYPE** type) override;
+  STDMETHODIMP GetNumberOfCapabilities(int* count, int* size) override;
+  STDMETHODIMP GetStreamCaps(int index, AM_MEDIA_TYPE** type, BYTE* caps) override;
+
+  // ITarnCapturePin: pixel clock, exposure in microseconds, bandwidth, the RGB8 colour mode.
+  STDMETHODIMP GetUsedBandwith(long* bandwidth) override;
+  STDMETHODIMP GetPixelClock(long* pixelClock) override;
+  STDMETHODIMP GetPixelClockRange(long* minimum, long* maximum, long* defaultValue) override;
+  STDMETHODIMP SetPixelClock(long pixelClock) override;
+  STDMETHODIMP GetRGB8ColorMode(long* colorMode) override;
+  STDMETHODIMP SetRGB8ColorMode(long colorMode) override;
+  STDMETHODIMP GetExposureRange(long* minimum, long* maximum, long* increment) override;
+  STDMETHODIMP GetExposureTime(long* microseconds) override;
+  STDMETHODIMP SetExposureTime(long microseconds) override;
 
   // IKsPropertySet: the pin category (PIN_CATEGORY_CAPTURE) and nothing else.
   STDMETHODIMP Set(REFGUID propSet, DWORD id, LPVOID instanceData, DWORD instanceLength, LPVOID data,
@@ -88,6 +123,10 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet, public I
   // Whoever changes the camera's frame rate tells the pin, which then reads the rate once for the
   // time stamps of the samples that follow. Any thread.
   void FrameRateChanged();
+
+  // Sets the format of the camera's present configuration, as after opening it or loading its
+  // settings (the RGB8 colour mode follows the camera's colour mode). SetFormat's results.
+  HRESULT RestoreFormatFromCamera();
 
   // The formats of IAMStreamConfig: set while a format is set or a reconnect runs.
   bool FormatIsSet() const { return m_formatSet != 0; }
@@ -136,6 +175,23 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet, public I
   HRESULT _StampSample(IMediaSample* sample);
 
   PinNegotiationState _NegotiationState() const;
+
+  // One SetFormat under way: what it applies and what undoes it.
+  struct FormatChange {
+    CMediaType requested;  // straightened and configured
+    CMediaType former;     // the connection type before
+    CameraSnapshot cameraBefore = {};
+    Microsoft::WRL::ComPtr<IPin> peer;  // set when the pin is reconnected
+    bool formerSet = false;             // a format was set before, namely formerSetType
+    CMediaType formerSetType;
+  };
+  HRESULT _SetExposureControl(long value, long flags);
+  HRESULT _SetFocusControl(long value, long flags);
+
+  FormatRules _FormatRules() const;
+  HRESULT _PrepareFormatChange(const AM_MEDIA_TYPE* type, FormatChange* change);
+  HRESULT _CommitFormat(const FormatChange& change, AM_MEDIA_TYPE* callerType);
+  HRESULT _ReconnectWithFormat(FormatChange& change, AM_MEDIA_TYPE* callerType);
   // The frame period in 100 ns units, always positive: from the camera's rate, else the
   // connected format's, else a fallback.
   REFERENCE_TIME _ReadFramePeriod();
@@ -188,7 +244,9 @@ class CTarnCaptureStream : public CSourceStream, public IKsPropertySet, public I
   LONGLONG m_deliverSince = 0;  // when the last filled sample went back to the base for delivery
 
   // Stream configuration (IAMStreamConfig): changed by the configuring thread under the filter's
-  // state lock while the filter is stopped; read under the state lock by negotiation.
+  // state lock while the filter is stopped; read under the state lock by negotiation. The RGB8
+  // colour mode is 6 or 11 (ITarnCapturePin, and the camera's colour mode when a format is
+  // restored from it).
   CMediaType m_setMediaType;
   BYTE m_formatSet = 0;
   int m_rgb8ColorMode = 6;

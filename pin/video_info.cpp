@@ -70,11 +70,12 @@ void WriteGreyPalette(BYTE* table) {
   }
 }
 
-void WriteColourTable(BYTE* table, const GUID& subtype) {
+// Writes only what fits into the `room` bytes behind the header.
+void WriteColourTable(BYTE* table, ULONG room, const GUID& subtype) {
   if (const Masks* masks = BitFieldsOf(subtype)) {
     const DWORD values[3] = {masks->red, masks->green, masks->blue};
-    std::memcpy(table, values, sizeof(values));
-  } else if (!IsFourcc(subtype)) {
+    if (room >= sizeof(values)) std::memcpy(table, values, sizeof(values));
+  } else if (!IsFourcc(subtype) && room >= kPaletteEntries * sizeof(RGBQUAD)) {
     WriteGreyPalette(table);
   }
 }
@@ -129,8 +130,20 @@ bool CVideoInfo::_FillVideoInfo(BYTE* block, ULONG blockSize, const GUID& subtyp
   header.dwBitRate = BitRateOf(bmi.biSizeImage, framesPerSecond);
   std::memcpy(block, &header, sizeof(header));
 
-  if (blockSize >= kFormatSize) WriteColourTable(block + offsetof(VIDEOINFOHEADER, bmiHeader) + bmi.biSize, subtype);
+  const ULONG tableStart = offsetof(VIDEOINFOHEADER, bmiHeader) + bmi.biSize;
+  WriteColourTable(block + tableStart, blockSize - tableStart, subtype);
   return true;
+}
+
+void CVideoInfo::SetRate(VIDEOINFOHEADER* header, REFERENCE_TIME frameTime, double framesPerSecond) {
+  header->AvgTimePerFrame = frameTime;
+  header->dwBitRate = BitRateOf(header->bmiHeader.biSizeImage, framesPerSecond);
+}
+
+ULONG CVideoInfo::ColourTableEnd(const GUID& subtype) {
+  if (BitFieldsOf(subtype) != nullptr) return kHeaderSize + 3 * sizeof(DWORD);
+  if (IsEqualGUID(subtype, MEDIASUBTYPE_RGB8)) return kHeaderSize + kPaletteEntries * sizeof(RGBQUAD);
+  return kHeaderSize;
 }
 
 LONG CVideoInfo::OrientedHeight(LONG height, bool useAbsHeight, bool useNegHeight) {

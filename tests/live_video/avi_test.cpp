@@ -73,12 +73,13 @@ TEST_P(LiveAviDirectTest, WritesTheCameraColourMode) {
   CreateFilter();
   const std::wstring path = testing_support::ArtefactPath(GetParam().file);
   ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
-  std::vector<CMediaType> types = OfferedTypes();
-  const int index = OfferedIndexOf(*GetParam().subtype);
-  ASSERT_GE(index, 0) << "the pin offers the subtype";
+  const int index = ListedIndexOf(*GetParam().subtype);
+  ASSERT_GE(index, 0) << "the pin lists the subtype";
+  CMediaType format = SetListedFormat(index);
+  ASSERT_TRUE(format.IsValid());
   ComPtr<IPin> muxIn;
   graphkit::FindPin(writer.mux.Get(), PINDIR_INPUT, muxIn.GetAddressOf());
-  ASSERT_EQ(graph->ConnectDirect(SourcePin().Get(), muxIn.Get(), &types[index]), S_OK);
+  ASSERT_EQ(graph->ConnectDirect(SourcePin().Get(), muxIn.Get(), &format), S_OK);
   CaptureAndRecordCount(path);
 }
 

@@ -41,14 +41,14 @@ TEST_F(LiveGraphTest, ConnectDisconnectCyclesKeepOneRing) {
   UseSmallCamera(0);
   CreateFilter();
   ConnectGrabberChain();
-  std::vector<CMediaType> types = OfferedTypes();
+  const CMediaType format = CurrentFormat();
   ComPtr<IPin> out = SourcePin(), in;
   graphkit::FindPin(grabber.Get(), PINDIR_INPUT, in.GetAddressOf());
   DWORD handles = 0;
   for (int cycle = 0; cycle < 50; ++cycle) {
     ASSERT_EQ(graph->Disconnect(out.Get()), S_OK);
     ASSERT_EQ(graph->Disconnect(in.Get()), S_OK);
-    ASSERT_EQ(graph->ConnectDirect(out.Get(), in.Get(), &types[0]), S_OK) << "cycle " << cycle;
+    ASSERT_EQ(graph->ConnectDirect(out.Get(), in.Get(), &format), S_OK) << "cycle " << cycle;
     ASSERT_EQ(simctl_GetImageMemCount(1), 3) << "the ring is freed before it is allocated again";
     if (cycle == 1) handles = testing_support::ProcessHandleCount();
   }

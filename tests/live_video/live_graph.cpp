@@ -64,35 +64,57 @@ ComPtr<IPin> LiveGraphTest::SourcePin() {
   return pin;
 }
 
-std::vector<CMediaType> LiveGraphTest::OfferedTypes() {
+std::vector<CMediaType> LiveGraphTest::ListedTypes() {
   std::vector<CMediaType> types;
-  ComPtr<IEnumMediaTypes> enumerator;
-  if (FAILED(SourcePin()->EnumMediaTypes(enumerator.GetAddressOf()))) return types;
-  AM_MEDIA_TYPE* type = nullptr;
-  while (enumerator->Next(1, &type, nullptr) == S_OK) {
+  ComPtr<IAMStreamConfig> config;
+  int count = 0, size = 0;
+  if (FAILED(SourcePin().As(&config)) || FAILED(config->GetNumberOfCapabilities(&count, &size))) return types;
+  for (int i = 0; i < count; ++i) {
+    AM_MEDIA_TYPE* type = nullptr;
+    VIDEO_STREAM_CONFIG_CAPS caps = {};
+    if (config->GetStreamCaps(i, &type, reinterpret_cast<BYTE*>(&caps)) != S_OK || type == nullptr) break;
     types.emplace_back(*type);
     DeleteMediaType(type);
   }
   return types;
 }
 
-int LiveGraphTest::OfferedIndexOf(const GUID& subtype) {
-  std::vector<CMediaType> types = OfferedTypes();
+int LiveGraphTest::ListedIndexOf(const GUID& subtype) {
+  std::vector<CMediaType> types = ListedTypes();
   for (size_t i = 0; i < types.size(); ++i)
     if (IsEqualGUID(types[i].subtype, subtype)) return static_cast<int>(i);
   return -1;
 }
 
+CMediaType LiveGraphTest::SetListedFormat(int position) {
+  std::vector<CMediaType> types = ListedTypes();
+  ComPtr<IAMStreamConfig> config;
+  if (position < 0 || static_cast<size_t>(position) >= types.size() || FAILED(SourcePin().As(&config)))
+    return CMediaType();
+  CMediaType chosen(types[static_cast<size_t>(position)]);
+  if (config->SetFormat(&chosen) != S_OK) return CMediaType();
+  return CurrentFormat();
+}
+
+CMediaType LiveGraphTest::CurrentFormat() {
+  ComPtr<IAMStreamConfig> config;
+  AM_MEDIA_TYPE* type = nullptr;
+  if (FAILED(SourcePin().As(&config)) || config->GetFormat(&type) != S_OK) return CMediaType();
+  CMediaType format(*type);
+  DeleteMediaType(type);
+  return format;
+}
+
 void LiveGraphTest::ConnectGrabberChain(int position) {
   ASSERT_NO_FATAL_FAILURE(
       testing_support::AddGrabberAndRenderer(graph.Get(), &recorder, &grabber, &renderer, &sampleGrabber));
-  std::vector<CMediaType> types = OfferedTypes();
-  ASSERT_LT(static_cast<size_t>(position), types.size());
+  CMediaType format = SetListedFormat(position);
+  ASSERT_TRUE(format.IsValid()) << "the listed format at " << position << " is set";
   ComPtr<IPin> grabberIn, grabberOut, rendererIn;
   graphkit::FindPin(grabber.Get(), PINDIR_INPUT, grabberIn.GetAddressOf());
   graphkit::FindPin(grabber.Get(), PINDIR_OUTPUT, grabberOut.GetAddressOf());
   graphkit::FindPin(renderer.Get(), PINDIR_INPUT, rendererIn.GetAddressOf());
-  ASSERT_EQ(graph->ConnectDirect(SourcePin().Get(), grabberIn.Get(), &types[position]), S_OK);
+  ASSERT_EQ(graph->ConnectDirect(SourcePin().Get(), grabberIn.Get(), &format), S_OK);
   ASSERT_EQ(graph->ConnectDirect(grabberOut.Get(), rendererIn.Get(), nullptr), S_OK);
 }
 

@@ -47,15 +47,21 @@ class LiveGraphTest : public testing_support::CaptureFilterTest {
   void WaitForLiveVideo();
   // One triggered frame, taken note of by the pin's frame-event thread before it returns.
   void TriggerFrame();
-  // source -> Sample Grabber -> Null Renderer, with the source's type at `position` of its list.
+  // source -> Sample Grabber -> Null Renderer, with the source's format chosen from `position` of
+  // its list through IAMStreamConfig.
   void ConnectGrabberChain(int position = 0);
   void ReleaseGraph();
 
   ComPtr<IPin> SourcePin();
-  // The pin's offered types, as its enumerator hands them out.
-  std::vector<CMediaType> OfferedTypes();
-  // Index of the first offered type of the subtype, -1 if none.
-  int OfferedIndexOf(const GUID& subtype);
+  // The pin's list of formats, as IAMStreamConfig::GetStreamCaps hands them out.
+  std::vector<CMediaType> ListedTypes();
+  // Index of the first listed type of the subtype, -1 if none.
+  int ListedIndexOf(const GUID& subtype);
+  // Chooses the listed type at `position` with IAMStreamConfig::SetFormat; the format the pin
+  // then offers (GetFormat), or an empty type after a failure.
+  CMediaType SetListedFormat(int position);
+  // IAMStreamConfig::GetFormat.
+  CMediaType CurrentFormat();
   // The dropped-frame count the pin keeps for the filter.
   LONG DroppedFrames();
 

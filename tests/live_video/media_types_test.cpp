@@ -1,5 +1,5 @@
-// What the pin offers (EnumMediaTypes) and accepts (QueryAccept) in a real graph, for both ways of
-// building the media type list.
+// What the pin lists (IAMStreamConfig), offers (EnumMediaTypes) and accepts (QueryAccept) in a
+// real graph, for both ways of building the media type list.
 #include "tests/live_video/live_graph.h"
 
 #include "pin/color_formats.h"
@@ -40,35 +40,70 @@ void ExpectVideoTypesOfSize(const std::vector<CMediaType>& types, LONG width, LO
 TEST_F(LiveGraphTest, TheImageFormatsMakeTheListWhenTheCameraTakesAnyAoi) {
   UseSmallCamera(0);
   CreateFilter();
-  ExpectVideoTypesOfSize(OfferedTypes(), 320, 240);
+  ExpectVideoTypesOfSize(ListedTypes(), 320, 240);
 }
 
 TEST_F(LiveGraphTest, TheSensorSizeMakesTheListOtherwise) {
   LoadScenario("[camera]\ncamera_id = 1\narbitrary_aoi = no\nmax_width = 640\nmax_height = 480\nframe_rate = 25\n");
   CreateFilter();
-  ExpectVideoTypesOfSize(OfferedTypes(), 640, 480);
+  ExpectVideoTypesOfSize(ListedTypes(), 640, 480);
 }
 
 TEST_F(LiveGraphTest, TypesWhoseRowsAreNotWholeWordsAreLeftOut) {
   LoadScenario("[camera]\ncamera_id = 1\nsize_increment = 2x2\nimage_formats = 14:638x480:0x13\nframe_rate = 25\n");
   CreateFilter();
-  std::vector<CMediaType> types = OfferedTypes();
+  std::vector<CMediaType> types = ListedTypes();
   ASSERT_FALSE(types.empty());
   for (const CMediaType& type : types) {
     EXPECT_FALSE(IsEqualGUID(type.subtype, MEDIASUBTYPE_RGB24)) << "1914-byte rows";
     EXPECT_FALSE(IsEqualGUID(type.subtype, MEDIASUBTYPE_RGB8)) << "638-byte rows";
   }
-  EXPECT_GE(OfferedIndexOf(MEDIASUBTYPE_RGB565), 0) << "1276-byte rows";
+  EXPECT_GE(ListedIndexOf(MEDIASUBTYPE_RGB565), 0) << "1276-byte rows";
 }
 
-TEST_F(LiveGraphTest, QueryAcceptTakesOfferedBareAndPartialTypesOnly) {
+std::vector<CMediaType> EnumeratedTypes(IPin* pin) {
+  std::vector<CMediaType> types;
+  ComPtr<IEnumMediaTypes> enumerator;
+  if (FAILED(pin->EnumMediaTypes(enumerator.GetAddressOf()))) return types;
+  AM_MEDIA_TYPE* type = nullptr;
+  while (enumerator->Next(1, &type, nullptr) == S_OK) {
+    types.emplace_back(*type);
+    DeleteMediaType(type);
+  }
+  return types;
+}
+
+// The filter sets the format of the camera's configuration when it opens the camera: from then
+// on the pin offers that one type, and each SetFormat the type it set.
+TEST_F(LiveGraphTest, ThePinOffersOnlyTheSetFormat) {
+  UseSmallCamera(1);
+  CreateFilter();
+  const CMediaType opened = CurrentFormat();
+  ASSERT_TRUE(IsEqualGUID(opened.subtype, MEDIASUBTYPE_RGB24)) << "the camera's colour mode";
+  std::vector<CMediaType> offered = EnumeratedTypes(SourcePin().Get());
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_TRUE(offered[0] == opened);
+
+  const int rgb32 = ListedIndexOf(MEDIASUBTYPE_RGB32);
+  ASSERT_GE(rgb32, 0);
+  const CMediaType chosen = SetListedFormat(rgb32);
+  ASSERT_TRUE(IsEqualGUID(chosen.subtype, MEDIASUBTYPE_RGB32));
+  offered = EnumeratedTypes(SourcePin().Get());
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_TRUE(offered[0] == chosen);
+}
+
+TEST_F(LiveGraphTest, QueryAcceptTakesTheSetFormatBareAndPartialTypesOnly) {
   UseSmallCamera(0);
   CreateFilter();
-  std::vector<CMediaType> types = OfferedTypes();
-  ASSERT_FALSE(types.empty());
+  const CMediaType set = CurrentFormat();
+  ASSERT_TRUE(IsEqualGUID(set.subtype, MEDIASUBTYPE_RGB32));
+  std::vector<CMediaType> listed = ListedTypes();
+  const int rgb24 = ListedIndexOf(MEDIASUBTYPE_RGB24);
+  ASSERT_GE(rgb24, 0);
   ComPtr<IPin> pin = SourcePin();
 
-  CMediaType otherRate(types[0]);
+  CMediaType otherRate(set);
   reinterpret_cast<VIDEOINFOHEADER*>(otherRate.pbFormat)->AvgTimePerFrame += 1;
   CMediaType bare;
   bare.majortype = MEDIATYPE_Video;
@@ -76,10 +111,13 @@ TEST_F(LiveGraphTest, QueryAcceptTakesOfferedBareAndPartialTypesOnly) {
   bare.lSampleSize = 0;
   CMediaType partial;
   partial.majortype = MEDIATYPE_Video;
-  partial.subtype = types.back().subtype;
-  CMediaType audio(types[0]);
+  partial.subtype = set.subtype;
+  CMediaType otherPartial;
+  otherPartial.majortype = MEDIATYPE_Video;
+  otherPartial.subtype = MEDIASUBTYPE_RGB24;
+  CMediaType audio(set);
   audio.majortype = MEDIATYPE_Audio;
-  CMediaType unknownSubtype(types[0]);
+  CMediaType unknownSubtype(set);
   unknownSubtype.subtype = MEDIASUBTYPE_YUY2;
 
   struct Case {
@@ -87,10 +125,11 @@ TEST_F(LiveGraphTest, QueryAcceptTakesOfferedBareAndPartialTypesOnly) {
     const CMediaType* type;
     HRESULT expected;
   };
-  const Case cases[] = {{"first offered", &types[0], S_OK},
-                        {"last offered", &types.back(), S_OK},
+  const Case cases[] = {{"the set format", &set, S_OK},
+                        {"another listed type", &listed[static_cast<size_t>(rgb24)], S_FALSE},
                         {"bare video", &bare, S_OK},
-                        {"video of an offered subtype", &partial, S_OK},
+                        {"video of the set subtype", &partial, S_OK},
+                        {"video of another subtype", &otherPartial, S_FALSE},
                         {"another frame time", &otherRate, S_FALSE},
                         {"audio", &audio, S_FALSE},
                         {"subtype not offered", &unknownSubtype, S_FALSE}};

@@ -95,11 +95,12 @@ struct Rgb8Case {
 };
 const Rgb8Case kRgb8Modes[] = {
     {true, 0, 6},  {true, 1, 6},   {true, 2, 6},   {true, 3, 6},   {true, 6, 6},
-    {true, 7, 6},  {true, 11, 11}, {true, 12, 12}, {true, -1, 6},  {false, 0, 6},
+    {true, 7, 6},  {true, 11, 11}, {true, 12, 6},  {true, -1, 6},  {false, 0, 6},
     {false, 6, 6}, {false, 7, 6},  {false, 11, 6}, {false, 12, 6}, {false, -1, 6},
 };
 
-TEST(Rgb8ColorMode, ColourCamerasKeepRawAndUyvyAndEverythingElseIsGrey) {
+// UYVY is a subtype of its own: an RGB8 type never carries its 16-bit pixels.
+TEST(Rgb8ColorMode, ColourCamerasKeepRawAndEverythingElseIsGrey) {
   for (const Rgb8Case& c : kRgb8Modes)
     EXPECT_EQ(CColorFormats::Rgb8ColorModeFor(c.colourCamera, c.colorMode), c.rgb8ColorMode)
         << (c.colourCamera ? "colour" : "monochrome") << " camera, mode " << c.colorMode;

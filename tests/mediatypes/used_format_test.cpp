@@ -58,7 +58,7 @@ const UsedCase kUsedCases[] = {
     {"Rgb555", true, 3, &MEDIASUBTYPE_RGB555, 16, 614400, 11, 6},
     {"Grey8", true, 6, &MEDIASUBTYPE_RGB8, 8, 307200, 11, 6},
     {"Raw8", true, 11, &MEDIASUBTYPE_RGB8, 8, 307200, 6, 11},
-    {"Uyvy", true, 12, &MEDIASUBTYPE_UYVY, 16, 614400, 6, 12},
+    {"Uyvy", true, 12, &MEDIASUBTYPE_UYVY, 16, 614400, 11, 6},
     {"ModeWithoutSubtype", true, 7, &GUID_NULL, 0, 0, 11, 6},
     {"MonoGrey8", false, 6, &MEDIASUBTYPE_RGB8, 8, 307200, 6, 6},
     {"MonoRaw8", false, 11, &MEDIASUBTYPE_RGB8, 8, 307200, 6, 6},
