@@ -76,7 +76,7 @@ const ErrorCase kDeviceCases[] = {
     {"AmbiguousDeviceName", "snapshot -d \"Tarn\" -o x.bmp", kExitNoDevice, "no video input device \"Tarn\""},
     {"SubtypeNotOffered", "snapshot -d \"Tarn Capture Device 1\" -f MJPG -o x.bmp", kExitFormatRefused,
      "format \"MJPG\" is not offered by device"},
-    {"SizeNotOffered", "snapshot -d \"Tarn Capture Device 1\" -f RGB24/999x777 -o x.bmp", kExitFormatRefused,
+    {"SizeNotOffered", "snapshot -d \"Tarn Capture Device 1\" -f RGB24/1600x1200 -o x.bmp", kExitFormatRefused,
      "it offers:"},
     {"FormatNumberTooHigh", "snapshot -d \"Tarn Capture Device 2\" -f 99 -o x.bmp", kExitFormatRefused,
      "format \"99\" is not offered"},

@@ -10,6 +10,8 @@
 #include "tools/graphkit/graph_helpers.h"
 #include "tools/tarncap/bmp_file.h"
 #include "tools/tarncap/exit_codes.h"
+#include "tools/tarncap/format_caps.h"
+#include "tools/tarncap/format_choice.h"
 #include "tools/tarncap/formats.h"
 #include "tools/tarncap/frame_tap.h"
 #include "tools/tarncap/open_failure.h"
@@ -46,6 +48,8 @@ class CaptureGraph {
  private:
   int ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen);
   int Connect(const AM_MEDIA_TYPE* wanted);
+  // The connection must carry the chosen subtype and size (any, with none chosen).
+  int CheckConnection(const AM_MEDIA_TYPE* chosen, std::string* connectedFormat);
   void DrainEvents(bool* lost, bool* aborted, HRESULT* abortCode);
   CaptureFigures Figures(DWORD startTick) const;
 
@@ -64,20 +68,39 @@ int CaptureGraph::ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen) {
   FormatList list;
   HRESULT hr = ListPinFormats(m_pin.Get(), &list);
   if (FAILED(hr)) return Fail(kExitCaptureFailed, "cannot read the pin's formats: " + DescribeHresult(hr));
-  int index = FindFormat(list, m_request.format);
-  if (index < 0) {
+  VideoFormat format;
+  if (!PickFormat(list, m_request.format, &format)) {
     std::string offered;
     for (size_t i = 0; i < list.formats.size(); ++i)
       offered += "\n  " + std::to_string(i + 1) + "  " + DescribeFormat(list.formats[i]);
     return Fail(kExitFormatRefused, "format \"" + m_request.format + "\" is not offered by " +
                                         DeviceText(*m_request.device) + "; it offers:" + offered);
   }
-  const VideoFormat& format = list.formats[static_cast<size_t>(index)];
   hr = ApplyFormat(m_pin.Get(), *format.type);
   if (FAILED(hr))
-    return Fail(kExitFormatRefused, "the pin refused " + DescribeFormat(format) + ": " + DescribeHresult(hr));
+    return Fail(kExitFormatRefused,
+                DeviceText(*m_request.device) + " refused the format " + DescribeFormat(format) +
+                    ": IAMStreamConfig::SetFormat answered " + DescribeHresult(hr) +
+                    (format.hasCaps ? "; the pin lists it with " + DescribeCaps(format.caps) : std::string()));
   *chosen = format.type;
   return kExitOk;
+}
+
+int CaptureGraph::CheckConnection(const AM_MEDIA_TYPE* chosen, std::string* connectedFormat) {
+  AM_MEDIA_TYPE connected = {};
+  HRESULT hr = m_pin->ConnectionMediaType(&connected);
+  if (FAILED(hr)) return Fail(kExitCaptureFailed, "the capture pin tells no connection type: " + DescribeHresult(hr));
+  VideoFormat format;
+  const bool described = DescribeMediaType(connected, &format);
+  const bool same = chosen == nullptr || SameSubtypeAndSize(connected, *chosen);
+  FreeMediaType(connected);
+  if (described) *connectedFormat = DescribeFormat(format);
+  if (same) return kExitOk;
+  VideoFormat wanted;
+  DescribeMediaType(*chosen, &wanted);
+  return Fail(kExitFormatRefused, DeviceText(*m_request.device) + " connected with " +
+                                      (described ? *connectedFormat : std::string("a type without a video header")) +
+                                      " instead of the chosen " + DescribeFormat(wanted));
 }
 
 int CaptureGraph::Connect(const AM_MEDIA_TYPE* wanted) {
@@ -131,13 +154,8 @@ int CaptureGraph::Build(std::string* connectedFormat) {
   std::shared_ptr<AM_MEDIA_TYPE> chosen;
   int code = ChooseFormat(&chosen);
   if (code == kExitOk) code = Connect(chosen.get());
+  if (code == kExitOk) code = CheckConnection(chosen.get(), connectedFormat);
   if (code != kExitOk) return code;
-  AM_MEDIA_TYPE connected = {};
-  VideoFormat format;
-  if (SUCCEEDED(m_pin->ConnectionMediaType(&connected))) {
-    if (DescribeMediaType(connected, &format)) *connectedFormat = DescribeFormat(format);
-    FreeMediaType(connected);
-  }
   m_source.As(&m_dropped);
   return kExitOk;
 }

@@ -12,7 +12,7 @@ namespace tarncap {
 
 struct CaptureRequest {
   const VideoDevice* device = nullptr;
-  std::string format;  // see FindFormat; empty: the pin's choice
+  std::string format;  // see PickFormat; empty: the pin's choice
   long frames = 0;     // 0: by duration
   double seconds = 0;
   std::wstring aviPath;  // AVI through the mux, or

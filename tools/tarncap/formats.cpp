@@ -33,14 +33,15 @@ std::string SubtypeText(const GUID& subtype) {
   return Utf8(text);
 }
 
-std::shared_ptr<AM_MEDIA_TYPE> Own(AM_MEDIA_TYPE* type) {
-  return std::shared_ptr<AM_MEDIA_TYPE>(type, [](AM_MEDIA_TYPE* t) { DeleteMediaType(t); });
-}
-
-void Add(FormatList* list, AM_MEDIA_TYPE* type) {
+// Takes the type; caps may be null.
+void Add(FormatList* list, AM_MEDIA_TYPE* type, const VIDEO_STREAM_CONFIG_CAPS* caps) {
   VideoFormat format;
   if (DescribeMediaType(*type, &format)) {
-    format.type = Own(type);
+    format.type = OwnMediaType(type);
+    if (caps != nullptr) {
+      format.hasCaps = true;
+      format.caps = *caps;
+    }
     list->formats.push_back(format);
   } else {
     DeleteMediaType(type);
@@ -51,10 +52,16 @@ HRESULT ListFromStreamConfig(IAMStreamConfig* config, FormatList* list) {
   int count = 0, size = 0;
   HRESULT hr = config->GetNumberOfCapabilities(&count, &size);
   if (FAILED(hr)) return hr;
+  // A pin that describes its caps in a smaller structure gets no caps read from it.
+  const bool videoCaps = size >= static_cast<int>(sizeof(VIDEO_STREAM_CONFIG_CAPS));
   std::vector<BYTE> caps(static_cast<size_t>(size > 0 ? size : 1));
   for (int i = 0; i < count; ++i) {
     AM_MEDIA_TYPE* type = nullptr;
-    if (SUCCEEDED(config->GetStreamCaps(i, &type, caps.data())) && type != nullptr) Add(list, type);
+    if (SUCCEEDED(config->GetStreamCaps(i, &type, caps.data())) && type != nullptr) {
+      VIDEO_STREAM_CONFIG_CAPS read = {};
+      if (videoCaps) std::memcpy(&read, caps.data(), sizeof(read));
+      Add(list, type, videoCaps ? &read : nullptr);
+    }
   }
   return S_OK;
 }
@@ -64,26 +71,15 @@ HRESULT ListFromEnumerator(IPin* pin, FormatList* list) {
   HRESULT hr = pin->EnumMediaTypes(&types);
   if (FAILED(hr)) return hr;
   AM_MEDIA_TYPE* type = nullptr;
-  while (types->Next(1, &type, nullptr) == S_OK) Add(list, type);
+  while (types->Next(1, &type, nullptr) == S_OK) Add(list, type, nullptr);
   return S_OK;
 }
 
-bool ParseSize(const std::string& text, long* width, long* height) {
-  char* end = nullptr;
-  *width = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || (*end != 'x' && *end != 'X')) return false;
-  const char* rest = end + 1;
-  *height = std::strtol(rest, &end, 10);
-  return end != rest && *end == '\0';
-}
-
-bool Matches(const VideoFormat& format, const std::string& subtype, long width, long height) {
-  if (!subtype.empty() && _stricmp(subtype.c_str(), format.subtype.c_str()) != 0) return false;
-  if (width != 0 && (width != format.width || height != std::labs(format.height))) return false;
-  return true;
-}
-
 }  // namespace
+
+std::shared_ptr<AM_MEDIA_TYPE> OwnMediaType(AM_MEDIA_TYPE* type) {
+  return std::shared_ptr<AM_MEDIA_TYPE>(type, [](AM_MEDIA_TYPE* t) { DeleteMediaType(t); });
+}
 
 HRESULT ListPinFormats(IPin* pin, FormatList* list) {
   *list = FormatList();
@@ -122,31 +118,10 @@ std::string DescribeFormat(const VideoFormat& format) {
   return text;
 }
 
-int FindFormat(const FormatList& list, const std::string& selector) {
-  char* end = nullptr;
-  long index = std::strtol(selector.c_str(), &end, 10);
-  if (!selector.empty() && *end == '\0')
-    return index >= 1 && index <= static_cast<long>(list.formats.size()) ? static_cast<int>(index - 1) : -1;
-  std::string subtype = selector, size;
-  const size_t slash = selector.find('/');
-  if (slash != std::string::npos) {
-    subtype = selector.substr(0, slash);
-    size = selector.substr(slash + 1);
-  } else if (!selector.empty() && selector[0] >= '0' && selector[0] <= '9') {
-    subtype.clear();
-    size = selector;
-  }
-  long width = 0, height = 0;
-  if (!size.empty() && !ParseSize(size, &width, &height)) return -1;
-  for (size_t i = 0; i < list.formats.size(); ++i)
-    if (Matches(list.formats[i], subtype, width, height)) return static_cast<int>(i);
-  return -1;
-}
-
-HRESULT ApplyFormat(IPin* pin, const AM_MEDIA_TYPE& type) {
-  ComPtr<IAMStreamConfig> config;
-  if (FAILED(pin->QueryInterface(IID_PPV_ARGS(&config)))) return S_FALSE;
-  return config->SetFormat(const_cast<AM_MEDIA_TYPE*>(&type));
+bool SameSubtypeAndSize(const AM_MEDIA_TYPE& a, const AM_MEDIA_TYPE& b) {
+  VideoFormat first, second;
+  return DescribeMediaType(a, &first) && DescribeMediaType(b, &second) && IsEqualGUID(a.subtype, b.subtype) &&
+         first.width == second.width && std::labs(first.height) == std::labs(second.height);
 }
 
 }  // namespace tarncap

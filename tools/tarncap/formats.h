@@ -1,5 +1,5 @@
 // The formats a capture pin offers: IAMStreamConfig's capabilities when the pin has the
-// interface, else its media type enumerator; and the choice of one of them.
+// interface, else its media type enumerator; and their descriptions.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +18,8 @@ struct VideoFormat {
   long height = 0;  // negative for top-down images
   double framesPerSecond = 0;
   int bitsPerPixel = 0;
+  bool hasCaps = false;  // the pin described the format's range in caps
+  VIDEO_STREAM_CONFIG_CAPS caps = {};
 };
 
 struct FormatList {
@@ -27,16 +29,16 @@ struct FormatList {
 
 HRESULT ListPinFormats(IPin* pin, FormatList* list);
 
+// Shares a media type from the task allocator, deleted with DeleteMediaType.
+std::shared_ptr<AM_MEDIA_TYPE> OwnMediaType(AM_MEDIA_TYPE* type);
+
 // "RGB24 640x480 25.00 fps (24 bit)".
 std::string DescribeFormat(const VideoFormat& format);
 // The format of a connection or sample; false when it carries no video header.
 bool DescribeMediaType(const AM_MEDIA_TYPE& type, VideoFormat* format);
 
-// Index of the format the user named (see the --help text), or -1.
-int FindFormat(const FormatList& list, const std::string& selector);
-
-// Asks the pin for the format through IAMStreamConfig; S_FALSE when the pin has no such
-// interface (the connection then asks for it), the pin's refusal otherwise.
-HRESULT ApplyFormat(IPin* pin, const AM_MEDIA_TYPE& type);
+// Both are video types of the same subtype and image size (a top-down image is the size of its
+// bottom-up twin).
+bool SameSubtypeAndSize(const AM_MEDIA_TYPE& a, const AM_MEDIA_TYPE& b);
 
 }  // namespace tarncap

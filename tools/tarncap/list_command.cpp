@@ -2,10 +2,14 @@
 
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tools/tarncap/devices.h"
 #include "tools/tarncap/exit_codes.h"
+#include "tools/tarncap/format_caps.h"
 #include "tools/tarncap/formats.h"
 #include "tools/tarncap/open_failure.h"
 #include "tools/tarncap/text.h"
@@ -42,8 +46,21 @@ void PrintFormats(IBaseFilter* filter) {
   }
   std::printf("    formats (%s): %zu\n", list.fromStreamConfig ? "IAMStreamConfig" : "IEnumMediaTypes",
               list.formats.size());
-  for (size_t i = 0; i < list.formats.size(); ++i)
-    std::printf("      %2zu  %s\n", i + 1, DescribeFormat(list.formats[i]).c_str());
+  // The caps stand in a column of their own behind the widest description.
+  std::vector<std::string> descriptions;
+  size_t width = 0;
+  for (const auto& format : list.formats) {
+    descriptions.push_back(DescribeFormat(format));
+    width = std::max(width, descriptions.back().size());
+  }
+  for (size_t i = 0; i < list.formats.size(); ++i) {
+    const VideoFormat& format = list.formats[i];
+    if (format.hasCaps)
+      std::printf("      %2zu  %-*s  %s\n", i + 1, static_cast<int>(width), descriptions[i].c_str(),
+                  DescribeCaps(format.caps).c_str());
+    else
+      std::printf("      %2zu  %s\n", i + 1, descriptions[i].c_str());
+  }
 }
 
 void PrintDevice(const VideoDevice& device) {
