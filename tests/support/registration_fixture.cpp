@@ -5,6 +5,7 @@
 
 #include "filter/slot_ids.h"
 #include "module/slot_names.h"
+#include "tests/support/scoped_environment.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -38,24 +39,6 @@ HRESULT TarnModule::Install(BOOL install, const wchar_t* commandLine) const {
 }
 
 namespace {
-
-// Sets an environment variable for the lifetime of the object and restores it afterwards.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const wchar_t* name, const std::wstring& value) : m_name(name) {
-    wchar_t old[8192];
-    DWORD length = GetEnvironmentVariableW(name, old, 8192);
-    m_had = length > 0 && length < 8192;
-    if (m_had) m_old = old;
-    SetEnvironmentVariableW(name, value.empty() ? nullptr : value.c_str());
-  }
-  ~ScopedEnvironment() { SetEnvironmentVariableW(m_name, m_had ? m_old.c_str() : nullptr); }
-
- private:
-  const wchar_t* m_name;
-  bool m_had;
-  std::wstring m_old;
-};
 
 std::wstring ModuleFolder(HMODULE module) {
   wchar_t path[MAX_PATH];
