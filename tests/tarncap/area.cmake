@@ -11,3 +11,18 @@ add_test(NAME tarncap_avi_capture_30
          COMMAND ${CMAKE_SOURCE_DIR}/tests/dshow/check_avi.sh ${CMAKE_BINARY_DIR}/artefacts/tarncap_tests/capture_30.avi
                  30 1280 1024 bgra)
 set_tests_properties(tarncap_avi_capture_30 PROPERTIES FIXTURES_REQUIRED tarncap_avi TIMEOUT 30)
+
+# The captures of format_test.cpp's cases: name, width, height and ffprobe's pixel format.
+foreach(format_case "ByNumber 800 600 rgb565le" "BySubtype 1280 1024 bgr24" "BySize 640 480 bgra"
+                    "BySubtypeAndSize 320 240 uyvy422" "InsideTheRange 648 484 bgr24")
+  separate_arguments(format_case)
+  list(GET format_case 0 case_name)
+  list(GET format_case 1 case_width)
+  list(GET format_case 2 case_height)
+  list(GET format_case 3 case_pixels)
+  add_test(NAME tarncap_avi_format_${case_name}
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/dshow/check_avi.sh
+                   ${CMAKE_BINARY_DIR}/artefacts/tarncap_tests/format_${case_name}.avi 5 ${case_width} ${case_height}
+                   ${case_pixels})
+  set_tests_properties(tarncap_avi_format_${case_name} PROPERTIES FIXTURES_REQUIRED tarncap_avi TIMEOUT 30)
+endforeach()

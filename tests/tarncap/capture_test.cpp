@@ -17,21 +17,6 @@
 namespace tarncap_test {
 namespace {
 
-std::vector<unsigned char> ReadFileBytes(const std::wstring& path) {
-  std::vector<unsigned char> bytes;
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return bytes;
-  LARGE_INTEGER size;
-  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < (1LL << 30)) {
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
-      bytes.clear();
-  }
-  CloseHandle(file);
-  return bytes;
-}
-
 struct Bmp {
   BITMAPFILEHEADER file;
   BITMAPINFOHEADER info;
@@ -142,12 +127,14 @@ TEST_P(TarncapSnapshot, HoldsAFrameOfThatCamera) {
   EXPECT_GE(stamp.memoryId, 1u);
 }
 
-// The pin's own format, and the same named by subtype and size or by its number in `list`.
+// The pin's own format, and the same named by subtype and size or by its number in `list`; the
+// devices by name, and by the number `list` gives them, which is their slot.
 INSTANTIATE_TEST_SUITE_P(Cameras, TarncapSnapshot,
                          ::testing::Values(SnapshotCase{"Tarn Capture Device 1", "", 1, 32},
                                            SnapshotCase{"Tarn Capture Device 2", "", 2, 8},
                                            SnapshotCase{"Tarn Capture Device 1", "RGB32/1280x1024", 1, 32},
-                                           SnapshotCase{"Tarn Capture Device 2", "1", 2, 8}));
+                                           SnapshotCase{"Tarn Capture Device 2", "1", 2, 8},
+                                           SnapshotCase{"1", "", 1, 32}, SnapshotCase{"2", "", 2, 8}));
 
 // In-process, so that the test can pull the camera out of the simulator the filter uses.
 TEST_F(TarncapTest, CameraLostDuringCaptureStopsAndKeepsTheFile) {

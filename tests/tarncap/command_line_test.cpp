@@ -80,6 +80,12 @@ const ErrorCase kDeviceCases[] = {
      "it offers:"},
     {"FormatNumberTooHigh", "snapshot -d \"Tarn Capture Device 2\" -f 99 -o x.bmp", kExitFormatRefused,
      "format \"99\" is not offered"},
+    // Inside RGB32's range of sizes, but off its width steps of 8: SetFormat refuses it.
+    {"SizeOffTheSteps", "capture -d 1 -f RGB32/644x480 -n 5 --discard", kExitFormatRefused,
+     "device 1 \"Tarn Capture Device 1\" refused the format RGB32 644x480 25.00 fps (32 bit): "
+     "IAMStreamConfig::SetFormat answered 0x80040200"},
+    {"HeightOffTheSteps", "snapshot -d 2 -f RGB8/640x481 -o x.bmp", kExitFormatRefused,
+     "device 2 \"Tarn Capture Device 2\" refused the format RGB8 640x481"},
 };
 
 class TarncapDeviceErrors : public TarncapTest, public ::testing::WithParamInterface<ErrorCase> {};

@@ -1,25 +1,18 @@
-// `tarncap list` shows the registered Tarn devices as the device enumerator gives them, with the
-// camera each one opened and the formats of its pin.
+// `tarncap list` shows the registered Tarn devices in slot order, with the camera each one opened
+// and the formats of its pin with their caps, and other video input devices after them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
+#include <vector>
 
+#include "dshow/media_type.h"
+#include "tests/support/capture_module.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/tarncap/tarncap_fixture.h"
 
 namespace tarncap_test {
 namespace {
-
-// The block of lines `list` prints for the device of that name.
-std::string DeviceBlock(const std::string& output, const std::string& name) {
-  const std::regex header("(^|\n)[0-9]+  " + name + "\r?\n");
-  std::smatch match;
-  if (!std::regex_search(output, match, header)) return std::string();
-  const size_t start = static_cast<size_t>(match.position(0) + match.length(0));
-  const std::regex next("\n[0-9]+  ");
-  std::smatch following;
-  std::string rest = output.substr(start);
-  return std::regex_search(rest, following, next) ? rest.substr(0, static_cast<size_t>(following.position(0))) : rest;
-}
 
 TEST_F(TarncapTest, ListShowsEachRegisteredCameraWithItsFormats) {
   ToolRun run = RunTarncap("list");
@@ -43,20 +36,169 @@ TEST_F(TarncapTest, ListShowsEachRegisteredCameraWithItsFormats) {
 
 TEST_F(TarncapTest, ListSaysWhenACameraCannotBeOpened) {
   // The slot of camera 2 stays registered, but its camera is gone for the tool's process.
-  const std::wstring scenario = ArtefactPath(L"one_camera.txt");
-  const std::string text = testing_support::Scenario({{1, 1, "4102000001"}});
-  HANDLE file = CreateFileW(scenario.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-  CloseHandle(file);
-  SetEnvironmentVariableW(L"TARN_SIM_SCENARIO", scenario.c_str());
-  ToolRun run = RunTarncap("list");
-  SetEnvironmentVariableW(L"TARN_SIM_SCENARIO", nullptr);
+  const std::wstring scenario = WriteArtefact(L"one_camera.txt", testing_support::Scenario({{1, 1, "4102000001"}}));
+  ToolRun run;
+  {
+    testing_support::ScopedEnvironment variable(L"TARN_SIM_SCENARIO", scenario);
+    run = RunTarncap("list");
+  }
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(DeviceBlock(run.output, "Tarn Capture Device 1").find("camera opened"), std::string::npos) << run.output;
   EXPECT_NE(DeviceBlock(run.output, "Tarn Capture Device 2").find("camera not opened: 0x"), std::string::npos)
       << run.output;
+}
+
+// A video input device of another maker, registered in the category for the test's length.
+class OtherVideoDevice {
+ public:
+  OtherVideoDevice(const CLSID& clsid, const wchar_t* name) : m_clsid(clsid), m_name(name) {
+    EXPECT_EQ(CoCreateInstance(CLSID_FilterMapper2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_mapper)), S_OK);
+    REGFILTER2 filter = {};
+    filter.dwVersion = 1;
+    filter.dwMerit = MERIT_DO_NOT_USE;
+    if (m_mapper) {
+      EXPECT_EQ(m_mapper->RegisterFilter(m_clsid, m_name, nullptr, &CLSID_VideoInputDeviceCategory, m_name, &filter),
+                S_OK);
+    }
+  }
+  ~OtherVideoDevice() {
+    if (m_mapper) m_mapper->UnregisterFilter(&CLSID_VideoInputDeviceCategory, m_name, m_clsid);
+  }
+
+ private:
+  CLSID m_clsid;
+  const wchar_t* m_name;
+  ComPtr<IFilterMapper2> m_mapper;
+};
+
+// {69438E47-C8BE-4147-BD17-ECCE11647F96}, {1AE5BC03-C75C-4494-9D7E-E6690DB25548}: no server behind
+// them; `list` creates the filters of Tarn devices only.
+const CLSID kOtherDeviceA = {0x69438e47, 0xc8be, 0x4147, {0xbd, 0x17, 0xec, 0xce, 0x11, 0x64, 0x7f, 0x96}};
+const CLSID kOtherDeviceB = {0x1ae5bc03, 0xc75c, 0x4494, {0x9d, 0x7e, 0xe6, 0x69, 0x0d, 0xb2, 0x55, 0x48}};
+
+// The friendly names of the category's entries as the device enumerator hands them out.
+std::vector<std::string> EnumeratedNames() {
+  std::vector<std::string> names;
+  ComPtr<ICreateDevEnum> devices;
+  ComPtr<IEnumMoniker> monikers;
+  EXPECT_EQ(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
+  if (!devices || devices->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, &monikers, 0) != S_OK) return names;
+  ComPtr<IMoniker> moniker;
+  while (monikers->Next(1, moniker.ReleaseAndGetAddressOf(), nullptr) == S_OK) {
+    ComPtr<IPropertyBag> bag;
+    VARIANT name;
+    VariantInit(&name);
+    if (SUCCEEDED(moniker->BindToStorage(nullptr, nullptr, IID_PPV_ARGS(&bag))) &&
+        SUCCEEDED(bag->Read(L"FriendlyName", &name, nullptr)) && name.vt == VT_BSTR)
+      names.push_back(Narrow(name.bstrVal));
+    VariantClear(&name);
+  }
+  return names;
+}
+
+// The device headings of `list`, "<number>  <name>", in the order printed.
+std::vector<std::string> ListedDevices(const std::string& output) {
+  std::vector<std::string> headings;
+  const std::regex heading("(^|\\n)([0-9]+  [^\\r\\n]+)");
+  for (std::sregex_iterator it(output.begin(), output.end(), heading), end; it != end; ++it)
+    headings.push_back((*it)[2]);
+  return headings;
+}
+
+TEST_F(TarncapTest, ListNumbersTheTarnDevicesBySlotAndTheOthersAfterThem) {
+  OtherVideoDevice first(kOtherDeviceA, L"Other Camera A");
+  OtherVideoDevice second(kOtherDeviceB, L"Other Camera B");
+  std::vector<std::string> others;
+  for (const std::string& name : EnumeratedNames())
+    if (name.rfind("Other Camera ", 0) == 0) others.push_back(name);
+  ASSERT_EQ(others.size(), 2u);
+
+  ToolRun run = RunTarncap("list");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> expected = {"1  Tarn Capture Device 1", "2  Tarn Capture Device 2", "3  " + others[0],
+                                             "4  " + others[1]};
+  EXPECT_EQ(ListedDevices(run.output), expected) << run.output;
+}
+
+// The numbers of a caps text: "size WxH[..WxH step XxY], R..R fps".
+struct ListedCaps {
+  bool range = false;  // with steps; else a fixed size
+  long minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0, stepX = 0, stepY = 0;
+  double lowestRate = 0, highestRate = 0;
+};
+
+bool ParseCaps(const std::string& line, ListedCaps* caps) {
+  const std::regex text(
+      "size ([0-9]+)x([0-9]+)(\\.\\.([0-9]+)x([0-9]+) step ([0-9]+)x([0-9]+))?, ([0-9.]+)\\.\\.([0-9.]+) fps");
+  std::smatch match;
+  if (!std::regex_search(line, match, text)) return false;
+  auto number = [&match](int group) { return std::strtol(match[group].str().c_str(), nullptr, 10); };
+  caps->minWidth = number(1);
+  caps->minHeight = number(2);
+  caps->range = match[3].matched;
+  caps->maxWidth = caps->range ? number(4) : caps->minWidth;
+  caps->maxHeight = caps->range ? number(5) : caps->minHeight;
+  caps->stepX = caps->range ? number(6) : 0;
+  caps->stepY = caps->range ? number(7) : 0;
+  caps->lowestRate = std::strtod(match[8].str().c_str(), nullptr);
+  caps->highestRate = std::strtod(match[9].str().c_str(), nullptr);
+  return true;
+}
+
+class TarncapCapsTest : public TarncapTest {
+ protected:
+  void TearDown() override {
+    config.Reset();
+    pin.Reset();
+    filter.Reset();
+    TarncapTest::TearDown();
+  }
+  ComPtr<IBaseFilter> filter;
+  ComPtr<IPin> pin;
+  ComPtr<IAMStreamConfig> config;
+};
+
+TEST_F(TarncapCapsTest, ListShowsTheCapsOfEveryFormat) {
+  // The same camera in the test's own simulator tells what the tool's pin answers.
+  ASSERT_EQ(testing_support::CreateSlot(1, filter), S_OK);
+  ComPtr<IEnumPins> pins;
+  ASSERT_EQ(filter->EnumPins(&pins), S_OK);
+  ASSERT_EQ(pins->Next(1, &pin, nullptr), S_OK);
+  ASSERT_EQ(pin.As(&config), S_OK);
+  int count = 0, size = 0;
+  ASSERT_EQ(config->GetNumberOfCapabilities(&count, &size), S_OK);
+  ASSERT_GT(count, 0);
+
+  ToolRun run = RunTarncap("list");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string block = DeviceBlock(run.output, "Tarn Capture Device 1");
+  EXPECT_NE(block.find("formats (IAMStreamConfig): " + std::to_string(count)), std::string::npos) << block;
+  for (int i = 0; i < count; ++i) {
+    AM_MEDIA_TYPE* type = nullptr;
+    VIDEO_STREAM_CONFIG_CAPS caps = {};
+    ASSERT_EQ(config->GetStreamCaps(i, &type, reinterpret_cast<BYTE*>(&caps)), S_OK);
+    const BITMAPINFOHEADER header = reinterpret_cast<const VIDEOINFOHEADER*>(type->pbFormat)->bmiHeader;
+    DeleteMediaType(type);
+    std::smatch match;
+    const std::string number = std::to_string(i + 1);
+    ASSERT_TRUE(std::regex_search(block, match, std::regex("\\n +" + number + "  ([^\\r\\n]*)"))) << number << block;
+    const std::string line = match[1];
+    EXPECT_NE(line.find(" " + std::to_string(header.biWidth) + "x" + std::to_string(std::labs(header.biHeight)) + " "),
+              std::string::npos)
+        << line;
+    ListedCaps listed;
+    ASSERT_TRUE(ParseCaps(line, &listed)) << line;
+    EXPECT_EQ(listed.minWidth, caps.MinOutputSize.cx) << line;
+    EXPECT_EQ(listed.minHeight, caps.MinOutputSize.cy) << line;
+    EXPECT_EQ(listed.maxWidth, caps.MaxOutputSize.cx) << line;
+    EXPECT_EQ(listed.maxHeight, caps.MaxOutputSize.cy) << line;
+    if (listed.range) {
+      EXPECT_EQ(listed.stepX, caps.OutputGranularityX) << line;
+      EXPECT_EQ(listed.stepY, caps.OutputGranularityY) << line;
+    }
+    EXPECT_NEAR(listed.lowestRate, 1e7 / static_cast<double>(caps.MaxFrameInterval), 0.005) << line;
+    EXPECT_NEAR(listed.highestRate, 1e7 / static_cast<double>(caps.MinFrameInterval), 0.005) << line;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <regex>
 #include <thread>
 
 #include "tests/support/gui_session.h"
@@ -66,6 +67,44 @@ std::wstring ArtefactPath(const wchar_t* name) {
   const std::wstring path = testing_support::ArtefactPath(name);
   DeleteFileW(path.c_str());
   return path;
+}
+
+std::wstring WriteArtefact(const wchar_t* name, const std::string& text) {
+  const std::wstring path = ArtefactPath(name);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  const bool whole = file != INVALID_HANDLE_VALUE &&
+                     WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                     written == text.size();
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  EXPECT_TRUE(whole) << "cannot write " << Narrow(path);
+  return path;
+}
+
+std::vector<unsigned char> ReadFileBytes(const std::wstring& path) {
+  std::vector<unsigned char> bytes;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < (1LL << 30)) {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
+      bytes.clear();
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+std::string DeviceBlock(const std::string& output, const std::string& name) {
+  const std::regex header("(^|\n)[0-9]+  " + name + "\r?\n");
+  std::smatch match;
+  if (!std::regex_search(output, match, header)) return std::string();
+  const size_t start = static_cast<size_t>(match.position(0) + match.length(0));
+  const std::regex next("\n[0-9]+  ");
+  std::smatch following;
+  std::string rest = output.substr(start);
+  return std::regex_search(rest, following, next) ? rest.substr(0, static_cast<size_t>(following.position(0))) : rest;
 }
 
 void TarncapTest::SetUp() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tests/support/registration_fixture.h"
 
@@ -18,7 +19,15 @@ ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs = 60000);
 
 // A file in the area's artefact folder (the temporary folder without one), removed first.
 std::wstring ArtefactPath(const wchar_t* name);
+// Such a file written with the text; its path.
+std::wstring WriteArtefact(const wchar_t* name, const std::string& text);
+// The whole of a file (up to 1 GiB); empty when it cannot be read.
+std::vector<unsigned char> ReadFileBytes(const std::wstring& path);
 std::string Narrow(const std::wstring& text);
+
+// The lines `list` prints below the heading "<number>  <name>" of that device; empty when the
+// heading is missing.
+std::string DeviceBlock(const std::string& listOutput, const std::string& name);
 
 // The default simulator cameras, registered automatically: "Tarn Capture Device 1" opens camera 1,
 // "Tarn Capture Device 2" camera 2. Everything is unregistered after the test.
