@@ -129,8 +129,8 @@ std::wstring BagString(IPropertyBag* bag, const wchar_t* name) {
 
 }  // namespace
 
-std::map<int, CategoryEntry> SlotEntries() {
-  std::map<int, CategoryEntry> entries;
+std::vector<CategoryEntry> CategoryEntries() {
+  std::vector<CategoryEntry> entries;
   ComPtr<ICreateDevEnum> devices;
   ComPtr<IEnumMoniker> monikers;
   EXPECT_EQ(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
@@ -139,18 +139,25 @@ std::map<int, CategoryEntry> SlotEntries() {
   while (monikers->Next(1, moniker.ReleaseAndGetAddressOf(), nullptr) == S_OK) {
     ComPtr<IPropertyBag> bag;
     if (FAILED(moniker->BindToStorage(nullptr, nullptr, IID_PPV_ARGS(&bag)))) continue;
+    CategoryEntry entry = {BagString(bag.Get(), L"FriendlyName"), BagString(bag.Get(), L"DevicePath"), L"", 0};
     CLSID clsid;
-    if (FAILED(CLSIDFromString(BagString(bag.Get(), L"CLSID").c_str(), &clsid))) continue;
-    int slot = SlotOfClassId(clsid);
-    if (slot == 0) continue;
-    CategoryEntry entry = {BagString(bag.Get(), L"FriendlyName"), BagString(bag.Get(), L"DevicePath"), L""};
+    if (SUCCEEDED(CLSIDFromString(BagString(bag.Get(), L"CLSID").c_str(), &clsid))) entry.slot = SlotOfClassId(clsid);
     LPOLESTR display = nullptr;
     if (SUCCEEDED(moniker->GetDisplayName(nullptr, nullptr, &display))) {
       entry.displayName = display;
       CoTaskMemFree(display);
     }
-    EXPECT_EQ(entries.count(slot), 0u) << "slot " << slot << " listed twice";
-    entries[slot] = entry;
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+std::map<int, CategoryEntry> SlotEntries() {
+  std::map<int, CategoryEntry> entries;
+  for (const CategoryEntry& entry : CategoryEntries()) {
+    if (entry.slot == 0) continue;
+    EXPECT_EQ(entries.count(entry.slot), 0u) << "slot " << entry.slot << " listed twice";
+    entries[entry.slot] = entry;
   }
   return entries;
 }

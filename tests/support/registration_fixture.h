@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/support/sim_fixture.h"
 
@@ -58,7 +59,10 @@ struct CategoryEntry {
   std::wstring friendlyName;
   std::wstring devicePath;  // empty when the entry has none
   std::wstring displayName;
+  int slot;  // 0 for a device that is not one of our slots
 };
+// Every entry of the category, in the order the enumerator hands them out.
+std::vector<CategoryEntry> CategoryEntries();
 // The category's entries of our slots, by slot number.
 std::map<int, CategoryEntry> SlotEntries();
 // Their friendly names.

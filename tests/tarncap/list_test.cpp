@@ -76,26 +76,6 @@ class OtherVideoDevice {
 const CLSID kOtherDeviceA = {0x69438e47, 0xc8be, 0x4147, {0xbd, 0x17, 0xec, 0xce, 0x11, 0x64, 0x7f, 0x96}};
 const CLSID kOtherDeviceB = {0x1ae5bc03, 0xc75c, 0x4494, {0x9d, 0x7e, 0xe6, 0x69, 0x0d, 0xb2, 0x55, 0x48}};
 
-// The friendly names of the category's entries as the device enumerator hands them out.
-std::vector<std::string> EnumeratedNames() {
-  std::vector<std::string> names;
-  ComPtr<ICreateDevEnum> devices;
-  ComPtr<IEnumMoniker> monikers;
-  EXPECT_EQ(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
-  if (!devices || devices->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, &monikers, 0) != S_OK) return names;
-  ComPtr<IMoniker> moniker;
-  while (monikers->Next(1, moniker.ReleaseAndGetAddressOf(), nullptr) == S_OK) {
-    ComPtr<IPropertyBag> bag;
-    VARIANT name;
-    VariantInit(&name);
-    if (SUCCEEDED(moniker->BindToStorage(nullptr, nullptr, IID_PPV_ARGS(&bag))) &&
-        SUCCEEDED(bag->Read(L"FriendlyName", &name, nullptr)) && name.vt == VT_BSTR)
-      names.push_back(Narrow(name.bstrVal));
-    VariantClear(&name);
-  }
-  return names;
-}
-
 // The device headings of `list`, "<number>  <name>", in the order printed.
 std::vector<std::string> ListedDevices(const std::string& output) {
   std::vector<std::string> headings;
@@ -109,8 +89,8 @@ TEST_F(TarncapTest, ListNumbersTheTarnDevicesBySlotAndTheOthersAfterThem) {
   OtherVideoDevice first(kOtherDeviceA, L"Other Camera A");
   OtherVideoDevice second(kOtherDeviceB, L"Other Camera B");
   std::vector<std::string> others;
-  for (const std::string& name : EnumeratedNames())
-    if (name.rfind("Other Camera ", 0) == 0) others.push_back(name);
+  for (const auto& entry : testing_support::CategoryEntries())
+    if (entry.slot == 0) others.push_back(Narrow(entry.friendlyName));
   ASSERT_EQ(others.size(), 2u);
 
   ToolRun run = RunTarncap("list");
