@@ -87,15 +87,13 @@ int CaptureGraph::ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen) {
 }
 
 int CaptureGraph::CheckConnection(const AM_MEDIA_TYPE* chosen, std::string* connectedFormat) {
-  AM_MEDIA_TYPE connected = {};
+  CMediaType connected;
   HRESULT hr = m_pin->ConnectionMediaType(&connected);
   if (FAILED(hr)) return Fail(kExitCaptureFailed, "the capture pin tells no connection type: " + DescribeHresult(hr));
   VideoFormat format;
   const bool described = DescribeMediaType(connected, &format);
-  const bool same = chosen == nullptr || SameSubtypeAndSize(connected, *chosen);
-  FreeMediaType(connected);
   if (described) *connectedFormat = DescribeFormat(format);
-  if (same) return kExitOk;
+  if (chosen == nullptr || SameSubtypeAndSize(connected, *chosen)) return kExitOk;
   VideoFormat wanted;
   DescribeMediaType(*chosen, &wanted);
   return Fail(kExitFormatRefused, DeviceText(*m_request.device) + " connected with " +

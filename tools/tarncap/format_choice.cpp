@@ -77,8 +77,8 @@ bool Resize(const VideoFormat& format, long width, long height, VideoFormat* res
   header.biSizeImage = GetBitmapSize(&header);
   copy->lSampleSize = header.biSizeImage;
   // Empty rectangles: the whole image, whatever its size.
-  SetRectEmpty(&info->rcSource);
-  SetRectEmpty(&info->rcTarget);
+  info->rcSource = RECT();
+  info->rcTarget = RECT();
   resized->width = width;
   resized->height = header.biHeight;
   return true;
