@@ -12,7 +12,8 @@
 #endif
 
 // Replaces all cameras with the default scenario (or the one named by TARN_SIM_SCENARIO), and
-// clears call counts, the call log and pending injected statuses. Returns 0.
+// clears call counts, the call log, pending injected statuses and the protocol violations.
+// Returns 0.
 SIMCTL_API int simctl_ResetScenario(void);
 
 // Replaces the scenario with the given text (format in sim/README.md). Returns 0, or -1 with a
@@ -34,6 +35,25 @@ SIMCTL_API void simctl_SetVersion(DWORD version);
 SIMCTL_API int simctl_InjectStatus(const char* entryPoint, int count, int status);
 // The same after the next `skip` calls of that entry point have run normally.
 SIMCTL_API int simctl_InjectStatusAfter(const char* entryPoint, int skip, int count, int status);
+// Like simctl_InjectStatusAfter for the calls whose first argument after the camera handle (the
+// command, mode or value; for an entry point without a camera handle its first argument) equals
+// `firstArgument`: only they count toward `skip` and `count` and answer `status`; other calls run
+// normally. An integer argument is compared as an int; a double one (the frame rate of
+// tn_SetFrameRate, the exposure of tn_SetExposureTime) truncated toward zero, so 25.0 and 25.9
+// match 25, and the current-value query 32768.0 matches 32768. Injections for other arguments of
+// the same entry point wait beside it; a new one for the same argument replaces it, and a count of
+// 0 drops it. -1 for an unknown entry point, one without such a number argument (tn_InitCamera,
+// for one), or a negative skip or count.
+SIMCTL_API int simctl_InjectStatusWhere(const char* entryPoint, int firstArgument, int skip, int count, int status);
+// The same for the calls that set something rather than ask, whatever their argument: of a mode
+// entry point (a camera handle and one int, as tn_SetColorMode and tn_SetPixelClock) every value
+// below 0x8000; of tn_SetFrameRate and tn_SetExposureTime every value but the queries 32768.0 and
+// 32769.0; of tn_AOI the commands 1, 3, 5, 48 and 50; of tn_ImageFormat command 3. -1 for other
+// entry points. One such injection per entry point waits beside those of simctl_InjectStatusWhere.
+// A call that several conditional injections match counts toward each; it answers the status of
+// the one set first that has skipped its calls. An injection of simctl_InjectStatus(After) counts
+// every call and takes precedence; all are dropped by simctl_ResetScenario.
+SIMCTL_API int simctl_InjectStatusOnSet(const char* entryPoint, int skip, int count, int status);
 // The next `count` calls of the named entry point end inside the library in a C++ exception, as
 // when it runs out of memory. No exception leaves the library: such a call answers -1, as every
 // entry point and control function does that caught one.
@@ -106,3 +126,60 @@ SIMCTL_API int simctl_GetFrameDeadline(DWORD cameraId, unsigned long long frameN
 // waits for `release` before it copies, outside the library's lock; the gate is then gone. Both
 // handles stay the caller's; release null clears a gate that no copy has passed yet.
 SIMCTL_API int simctl_SetCopyGate(HANDLE entered, HANDLE release);
+
+// ---- Inspection: a camera's state and what clients did wrong ------------------------------------
+
+// A rectangle of the camera: position and size in image pixels.
+typedef struct SimRect {
+  INT x;
+  INT y;
+  INT width;
+  INT height;
+} SimRect;
+
+// What simctl_GetCameraState reports, 144 bytes without padding. The caller sets `size` to
+// sizeof(SimCameraState); later versions only append fields and fill no more than `size` bytes.
+typedef struct SimCameraState {
+  DWORD size;
+  INT open;     // 1 while opened through tn_InitCamera
+  INT plugged;  // 0 after simctl_UnplugCamera
+  INT live;     // 1 while live capture runs (from tn_CaptureVideo to the stop)
+  INT colorMode;
+  INT triggerMode;    // 0: free-running
+  double frameRate;   // the set frame rate, frames per second
+  double exposureMs;  // the set exposure, milliseconds
+  SimRect imageAoi;
+  SimRect autoBrightnessAoi;  // measurement areas of the automatics (tn_AOI 48 and 50)
+  SimRect autoWbAoi;
+  INT pixelClock;   // MHz
+  INT subsampling;  // mode masks of tn_SetSubSampling and tn_SetBinning
+  INT binning;
+  INT ropEffects;  // raster-operation effect bits switched on
+  INT masterGain;  // 0 to 100
+  INT redGain;
+  INT greenGain;
+  INT blueGain;
+  INT blackLevelMode;  // 0 manual, 1 automatic
+  INT blackLevelOffset;
+  INT imageMemoryCount;   // image memories allocated or registered
+  INT sequenceCount;      // memories in the capture sequence
+  INT lockedMemoryCount;  // memories locked with tn_LockSeqBuf
+  INT activeMemoryId;     // chosen with tn_SetImageMem; 0 while none
+} SimCameraState;
+
+// Fills *state for the camera with this camera id. Changes nothing, and is neither counted nor
+// logged as a call. Returns 0, or -1 for an unknown camera, a null state or a size smaller than
+// this header's SimCameraState.
+SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state);
+
+// Protocol violations since the last simctl_ResetScenario: changes a client made to a camera while
+// it captured live that the camera's library forbids or that corrupt the capture. A memory the
+// camera writes into (one of the sequence; without a sequence the active memory) freed; the colour
+// mode changed; the image size changed (tn_AOI commands 1 and 5; moving the AOI is allowed); an
+// image format selected that changes the size or the resampling; the subsampling, binning or
+// sensor scaler changed. Such a call goes on as it would if the camera were not live, unless the
+// camera has `live_reconfigure = refuse`: then it answers -1 and changes nothing. Returns the count
+// of the camera with this camera id, or of all cameras with camera id 0 (a removed camera's count
+// stays); copies the text of the last one (as much as fits, NUL-terminated; "" when there is none)
+// to `lastViolation` when it is not null.
+SIMCTL_API int simctl_GetProtocolViolations(DWORD cameraId, char* lastViolation, int size);
