@@ -16,6 +16,9 @@ void CaptureFilterTest::SetUp() {
 void CaptureFilterTest::TearDown() {
   EXPECT_EQ(CaptureModule().CanUnloadNow(), S_OK) << "an object of the module outlived its test";
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
+  // Whatever the test did, the driver never did what the camera library forbids while live.
+  char violation[256] = "";
+  EXPECT_EQ(simctl_GetProtocolViolations(0, violation, sizeof(violation)), 0) << violation;
   CoUninitialize();
   SimTest::TearDown();
 }

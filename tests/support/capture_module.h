@@ -24,7 +24,8 @@ HRESULT CreateSlot(int slot, ComPtr<Interface>& filter) {
                                         reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()));
 }
 
-// A fresh simulator and a COM apartment per test; at its end the module holds no object.
+// A fresh simulator and a COM apartment per test; at its end the module holds no object, no camera
+// is open and the driver made no call the camera library forbids while live.
 class CaptureFilterTest : public SimTest {
  protected:
   void SetUp() override;
