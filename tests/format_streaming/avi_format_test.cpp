@@ -19,25 +19,12 @@ struct AviFormat {
   const wchar_t* file;
 };
 
-class AviFormatTest : public FormatGraphTest, public ::testing::WithParamInterface<AviFormat> {
- protected:
-  // Index of the listed type of the row's subtype and size, -1 if none.
-  int ListedIndexOfRow() {
-    const std::vector<CMediaType> types = ListedTypes();
-    for (size_t i = 0; i < types.size(); ++i) {
-      const VideoShape shape = ShapeOf(types[i]);
-      if (IsEqualGUID(shape.subtype, *GetParam().subtype) && shape.width == GetParam().size.cx &&
-          std::abs(shape.height) == GetParam().size.cy)
-        return static_cast<int>(i);
-    }
-    return -1;
-  }
-};
+class AviFormatTest : public FormatGraphTest, public ::testing::WithParamInterface<AviFormat> {};
 
 TEST_P(AviFormatTest, TheSetFormatIsWrittenIntoTheFile) {
   LoadScenario(GetParam().scenario);
   CreateFilter();
-  const int index = ListedIndexOfRow();
+  const int index = ListedIndexOfShape(*GetParam().subtype, GetParam().size);
   ASSERT_GE(index, 0) << "the pin lists the row's format";
   CMediaType chosen = StreamCaps(index);
   ASSERT_EQ(StreamConfig()->SetFormat(&chosen), S_OK);

@@ -56,6 +56,44 @@ std::string Describe(const AM_MEDIA_TYPE& type) {
 
 int ColorModeOf(const GUID& subtype) { return CColorFormats::_SubtypeToColorMode(subtype, CColorFormats::kRgb8Grey); }
 
+namespace {
+
+// The arguments of a call log line "tn_Name(handle, first, ...) -> status".
+std::vector<std::string> ArgumentsOf(const std::string& line) {
+  std::vector<std::string> arguments;
+  const size_t open = line.find('(');
+  const size_t close = line.find(')', open);
+  if (open == std::string::npos || close == std::string::npos) return arguments;
+  std::stringstream list(line.substr(open + 1, close - open - 1));
+  std::string argument;
+  while (std::getline(list, argument, ',')) arguments.push_back(argument.substr(argument.find_first_not_of(' ')));
+  return arguments;
+}
+
+bool StartsWith(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
+bool IsCameraSetCall(const std::string& line) {
+  const std::vector<std::string> arguments = ArgumentsOf(line);
+  if (arguments.size() < 2) return false;
+  const std::string& first = arguments[1];
+  if (StartsWith(line, "tn_SetColorMode(")) return std::strtod(first.c_str(), nullptr) < 0x8000;
+  if (StartsWith(line, "tn_SetFrameRate(") || StartsWith(line, "tn_SetExposureTime("))
+    return first != "32768" && first != "32769";
+  if (StartsWith(line, "tn_AOI("))
+    return first == "1" || first == "3" || first == "5" || first == "48" || first == "50";
+  if (StartsWith(line, "tn_ImageFormat(")) return first == "3";
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> CameraSetCalls() {
+  std::vector<std::string> calls;
+  for (const std::string& line : testing_support::CallLog())
+    if (IsCameraSetCall(line)) calls.push_back(line);
+  return calls;
+}
+
 ComPtr<IAMStreamConfig> FormatGraphTest::StreamConfig() {
   ComPtr<IAMStreamConfig> config;
   SourcePin().As(&config);
@@ -79,6 +117,16 @@ int FormatGraphTest::CapabilityCount() {
   ComPtr<IAMStreamConfig> config = StreamConfig();
   if (!config || config->GetNumberOfCapabilities(&count, &size) != S_OK) return -1;
   return count;
+}
+
+int FormatGraphTest::ListedIndexOfShape(const GUID& subtype, SIZE size) {
+  const std::vector<CMediaType> types = ListedTypes();
+  for (size_t i = 0; i < types.size(); ++i) {
+    const VideoShape shape = ShapeOf(types[i]);
+    if (IsEqualGUID(shape.subtype, subtype) && shape.width == size.cx && std::abs(shape.height) == size.cy)
+      return static_cast<int>(i);
+  }
+  return -1;
 }
 
 std::vector<CMediaType> FormatGraphTest::OfferedTypes() {
@@ -114,6 +162,16 @@ HRESULT FormatGraphTest::ConnectGrabberChainWith(const AM_MEDIA_TYPE* type) {
   HRESULT hr = graph->ConnectDirect(SourcePin().Get(), grabberIn.Get(), type);
   if (FAILED(hr)) return hr;
   return graph->ConnectDirect(grabberOut.Get(), rendererIn.Get(), nullptr);
+}
+
+void FormatGraphTest::StartConnected(const char* scenario, const GUID& subtype, SIZE size, CMediaType* format) {
+  LoadScenario(scenario);
+  CreateFilter();
+  *format = StreamCaps(ListedIndexOfShape(subtype, size));
+  ASSERT_TRUE(format->IsValid()) << "the format is listed";
+  ASSERT_EQ(StreamConfig()->SetFormat(format), S_OK);
+  ASSERT_NO_FATAL_FAILURE(AddGrabberChain());
+  ASSERT_EQ(ConnectGrabberChainWith(format), S_OK);
 }
 
 ComPtr<ICaptureGraphBuilder2> FormatGraphTest::CaptureGraphBuilder() {

@@ -36,12 +36,18 @@ std::string Describe(const AM_MEDIA_TYPE& type);
 // The colour mode a subtype's frames are made in (RGB8 in the grey mode).
 int ColorModeOf(const GUID& subtype);
 
+// The lines of the simulator's call log that change the camera's format: colour mode, AOI and
+// measurement areas, image format, frame rate and exposure set (their queries left out).
+std::vector<std::string> CameraSetCalls();
+
 class FormatGraphTest : public live_test::LiveGraphTest {
  protected:
   ComPtr<IAMStreamConfig> StreamConfig();
   // IAMStreamConfig::GetStreamCaps(index) as a type; its capabilities into *caps when asked.
   CMediaType StreamCaps(int index, VIDEO_STREAM_CONFIG_CAPS* caps = nullptr);
   int CapabilityCount();
+  // Index of the listed type of the subtype and size, -1 if none.
+  int ListedIndexOfShape(const GUID& subtype, SIZE size);
   // The types EnumMediaTypes offers.
   std::vector<CMediaType> OfferedTypes();
   // The type the source pin is connected with; an empty type while unconnected.
@@ -51,6 +57,9 @@ class FormatGraphTest : public live_test::LiveGraphTest {
   void AddGrabberChain();
   // source -> grabber with `type` (null: the pin's choice), grabber -> renderer.
   HRESULT ConnectGrabberChainWith(const AM_MEDIA_TYPE* type);
+  // A filter on the camera of the scenario, set to the listed format of the subtype and size and
+  // connected with it to the grabber chain; that format into *format.
+  void StartConnected(const char* scenario, const GUID& subtype, SIZE size, CMediaType* format);
   // The capture graph builder renders the capture pin through the grabber into the renderer.
   void RenderGrabberChain();
   ComPtr<ICaptureGraphBuilder2> CaptureGraphBuilder();
