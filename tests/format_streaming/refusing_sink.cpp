@@ -5,7 +5,7 @@
 
 #include "dshow/base_filter.h"
 #include "dshow/base_pin.h"
-#include "tools/graphkit/graph_helpers.h"
+#include "tools/graphkit/upstream_allocator_input.h"
 
 namespace format_test {
 namespace {
@@ -21,7 +21,7 @@ bool HasShape(const AM_MEDIA_TYPE& type, const SinkRefusal& refusal) {
   return bmi.biWidth == refusal.width && std::abs(bmi.biHeight) == refusal.height;
 }
 
-class CRefusingPin : public CBasePin, public IMemInputPin {
+class CRefusingPin : public CBasePin, public graphkit::CUpstreamAllocatorInput {
  public:
   CRefusingPin(CBaseFilter* filter, CCritSec* lock, HRESULT* phr, SinkRefusal* refusal, ISampleGrabberCB* callback)
       : CBasePin(TEXT("Refusing pin"), filter, lock, phr, L"In", PINDIR_INPUT),
@@ -47,22 +47,11 @@ class CRefusingPin : public CBasePin, public IMemInputPin {
     return CBasePin::ReceiveConnection(connector, type);
   }
 
-  // IMemInputPin: the source's allocator, every sample to the callback.
-  STDMETHODIMP GetAllocator(IMemAllocator** allocator) override {
-    if (allocator == nullptr) return E_POINTER;
-    *allocator = nullptr;
-    return VFW_E_NO_ALLOCATOR;
-  }
-  STDMETHODIMP NotifyAllocator(IMemAllocator*, BOOL) override { return S_OK; }
-  STDMETHODIMP GetAllocatorRequirements(ALLOCATOR_PROPERTIES*) override { return E_NOTIMPL; }
+  // IMemInputPin: every sample to the callback.
   STDMETHODIMP Receive(IMediaSample* sample) override {
     if (sample == nullptr) return E_POINTER;
     return m_callback->SampleCB(0.0, sample);
   }
-  STDMETHODIMP ReceiveMultiple(IMediaSample** samples, long count, long* processed) override {
-    return graphkit::ReceiveEach(this, samples, count, processed);
-  }
-  STDMETHODIMP ReceiveCanBlock() override { return S_FALSE; }
 
  private:
   SinkRefusal* m_refusal;
