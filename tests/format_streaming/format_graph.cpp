@@ -56,6 +56,17 @@ std::string Describe(const AM_MEDIA_TYPE& type) {
 
 int ColorModeOf(const GUID& subtype) { return CColorFormats::_SubtypeToColorMode(subtype, CColorFormats::kRgb8Grey); }
 
+void Reshape(AM_MEDIA_TYPE* type, const GUID& subtype, DWORD compression, WORD bitCount, SIZE size) {
+  type->subtype = subtype;
+  BITMAPINFOHEADER& bmi = reinterpret_cast<VIDEOINFOHEADER*>(type->pbFormat)->bmiHeader;
+  bmi.biCompression = compression;
+  bmi.biBitCount = bitCount;
+  bmi.biWidth = size.cx;
+  bmi.biHeight = bmi.biHeight < 0 ? -size.cy : size.cy;
+  bmi.biSizeImage = static_cast<DWORD>(size.cx * size.cy * bitCount / 8);
+  type->lSampleSize = bmi.biSizeImage;
+}
+
 namespace {
 
 // The arguments of a call log line "tn_Name(handle, first, ...) -> status".
@@ -86,6 +97,17 @@ bool IsCameraSetCall(const std::string& line) {
 }
 
 }  // namespace
+
+bool CameraRefused(const std::string& entryPoint, const std::string& firstArgument) {
+  for (const std::string& line : testing_support::CallsOf(entryPoint)) {
+    const std::vector<std::string> arguments = ArgumentsOf(line);
+    const size_t result = line.rfind(" -> ");
+    if (arguments.size() >= 2 && arguments[1] == firstArgument && result != std::string::npos &&
+        line.compare(result, std::string::npos, " -> 0") != 0)
+      return true;
+  }
+  return false;
+}
 
 std::vector<std::string> CameraSetCalls() {
   std::vector<std::string> calls;

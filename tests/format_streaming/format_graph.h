@@ -36,9 +36,16 @@ std::string Describe(const AM_MEDIA_TYPE& type);
 // The colour mode a subtype's frames are made in (RGB8 in the grey mode).
 int ColorModeOf(const GUID& subtype);
 
+// Makes a type (a GetFormat copy, say) into another subtype and size as an application does:
+// subtype, compression, depth, size, and the image and sample sizes that follow.
+void Reshape(AM_MEDIA_TYPE* type, const GUID& subtype, DWORD compression, WORD bitCount, SIZE size);
+
 // The lines of the simulator's call log that change the camera's format: colour mode, AOI and
 // measurement areas, image format, frame rate and exposure set (their queries left out).
 std::vector<std::string> CameraSetCalls();
+// Whether the call log holds a call of the entry point with this first argument after the camera
+// handle that failed.
+bool CameraRefused(const std::string& entryPoint, const std::string& firstArgument);
 
 class FormatGraphTest : public live_test::LiveGraphTest {
  protected:

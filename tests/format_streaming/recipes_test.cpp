@@ -20,17 +20,6 @@ struct RecipeRow {
   Recipe recipe;
 };
 
-// A GetFormat copy made into another subtype as an application makes it: subtype, compression and
-// depth, and the image size that follows.
-void MakeSubtype(AM_MEDIA_TYPE* type, const GUID& subtype, DWORD compression, WORD bitCount) {
-  type->subtype = subtype;
-  BITMAPINFOHEADER& bmi = reinterpret_cast<VIDEOINFOHEADER*>(type->pbFormat)->bmiHeader;
-  bmi.biCompression = compression;
-  bmi.biBitCount = bitCount;
-  bmi.biSizeImage = static_cast<DWORD>(bmi.biWidth * std::abs(bmi.biHeight) * bitCount / 8);
-  type->lSampleSize = bmi.biSizeImage;
-}
-
 class RecipeTest : public FormatGraphTest, public ::testing::WithParamInterface<RecipeRow> {
  public:
   void ListSetAndConnectWithTheBuilder() { ListAndSetBeforeConnecting(true); }
@@ -81,7 +70,8 @@ class RecipeTest : public FormatGraphTest, public ::testing::WithParamInterface<
       AM_MEDIA_TYPE* type = nullptr;
       ASSERT_EQ(StreamConfig()->GetFormat(&type), S_OK);
       MediaTypePtr owned(type);
-      MakeSubtype(type, *step.subtype, step.compression, step.bitCount);
+      const BITMAPINFOHEADER& bmi = reinterpret_cast<VIDEOINFOHEADER*>(type->pbFormat)->bmiHeader;
+      Reshape(type, *step.subtype, step.compression, step.bitCount, {bmi.biWidth, std::abs(bmi.biHeight)});
       simctl_ClearCallLog();
       EXPECT_EQ(StreamConfig()->SetFormat(type), step.expected) << step.name;
       const CMediaType after = CurrentFormat();
