@@ -106,3 +106,48 @@ SIMCTL_API int simctl_GetFrameDeadline(DWORD cameraId, unsigned long long frameN
 // waits for `release` before it copies, outside the library's lock; the gate is then gone. Both
 // handles stay the caller's; release null clears a gate that no copy has passed yet.
 SIMCTL_API int simctl_SetCopyGate(HANDLE entered, HANDLE release);
+
+// ---- Inspection: a camera's state ---------------------------------------------------------------
+
+// A rectangle of the camera: position and size in image pixels.
+typedef struct SimRect {
+  INT x;
+  INT y;
+  INT width;
+  INT height;
+} SimRect;
+
+// What simctl_GetCameraState reports, 144 bytes without padding. The caller sets `size` to
+// sizeof(SimCameraState); later versions only append fields and fill no more than `size` bytes.
+typedef struct SimCameraState {
+  DWORD size;
+  INT open;     // 1 while opened through tn_InitCamera
+  INT plugged;  // 0 after simctl_UnplugCamera
+  INT live;     // 1 while live capture runs (from tn_CaptureVideo to the stop)
+  INT colorMode;
+  INT triggerMode;    // 0: free-running
+  double frameRate;   // the set frame rate, frames per second
+  double exposureMs;  // the set exposure, milliseconds
+  SimRect imageAoi;
+  SimRect autoBrightnessAoi;  // measurement areas of the automatics (tn_AOI 48 and 50)
+  SimRect autoWbAoi;
+  INT pixelClock;   // MHz
+  INT subsampling;  // mode masks of tn_SetSubSampling and tn_SetBinning
+  INT binning;
+  INT ropEffects;  // raster-operation effect bits switched on
+  INT masterGain;  // 0 to 100
+  INT redGain;
+  INT greenGain;
+  INT blueGain;
+  INT blackLevelMode;  // 0 manual, 1 automatic
+  INT blackLevelOffset;
+  INT imageMemoryCount;   // image memories allocated or registered
+  INT sequenceCount;      // memories in the capture sequence
+  INT lockedMemoryCount;  // memories locked with tn_LockSeqBuf
+  INT activeMemoryId;     // chosen with tn_SetImageMem; 0 while none
+} SimCameraState;
+
+// Fills *state for the camera with this camera id. Changes nothing, and is neither counted nor
+// logged as a call. Returns 0, or -1 for an unknown camera, a null state or a size smaller than
+// this header's SimCameraState.
+SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state);

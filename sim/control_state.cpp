@@ -1,0 +1,74 @@
+// Control functions that inspect a camera's state.
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "sim/no_throw.h"
+#include "sim/sim_camera.h"
+#include "sim/simctl.h"
+
+using namespace sim;
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+static_assert(offsetof(SimCameraState, frameRate) == 24 && offsetof(SimCameraState, imageAoi) == 40 &&
+                  offsetof(SimCameraState, pixelClock) == 88 && sizeof(SimCameraState) == 144,
+              "the camera state record has one layout for every compiler");
+
+SimRect RectOf(const TN_RECT& rect) { return SimRect{rect.s32X, rect.s32Y, rect.s32Width, rect.s32Height}; }
+
+SimCameraState StateOf(const SimCamera& camera) {
+  const AcquisitionModel& acquisition = camera.acquisition;
+  const GeometryModel& geometry = camera.geometry;
+  const ControlsModel& controls = camera.controls;
+  SimCameraState state = {};
+  state.size = sizeof(SimCameraState);
+  state.open = camera.handle != 0 ? 1 : 0;
+  state.plugged = camera.plugged ? 1 : 0;
+  state.live = acquisition.live ? 1 : 0;
+  state.colorMode = camera.colorMode;
+  state.imageAoi = RectOf(camera.aoi);
+  state.autoBrightnessAoi = RectOf(geometry.autoBrightnessAoi);
+  state.autoWbAoi = RectOf(geometry.autoWbAoi);
+  state.frameRate = camera.frameRate;
+  state.exposureMs = camera.exposureMs;
+  state.pixelClock = camera.pixelClock;
+  state.subsampling = geometry.subsampling;
+  state.binning = geometry.binning;
+  state.triggerMode = camera.triggerMode;
+  state.ropEffects = controls.ropEffects;
+  state.masterGain = camera.gains[0];
+  state.redGain = camera.gains[1];
+  state.greenGain = camera.gains[2];
+  state.blueGain = camera.gains[3];
+  state.blackLevelMode = controls.blackLevelMode;
+  state.blackLevelOffset = controls.blackLevelOffset;
+  state.imageMemoryCount = static_cast<INT>(acquisition.memories.size());
+  state.sequenceCount = static_cast<INT>(acquisition.sequence.size());
+  for (const auto& entry : acquisition.memories)
+    if (entry.second.locked) ++state.lockedMemoryCount;
+  state.activeMemoryId = acquisition.activeMemoryId;
+  return state;
+}
+
+}  // namespace
+
+SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state) {
+  return NoThrow(-1, [&] {
+    if (state == nullptr) return Refuse("no camera state record");
+    if (state->size < sizeof(SimCameraState))
+      return Refuse("camera state record of " + std::to_string(state->size) + " bytes, " +
+                    std::to_string(sizeof(SimCameraState)) + " needed");
+    SimCameraState snapshot;
+    {
+      Guard guard(Lib().lock);
+      const SimCamera* camera = FindByCameraId(cameraId);
+      if (camera == nullptr) return Refuse("no camera with camera id " + std::to_string(cameraId));
+      snapshot = StateOf(*camera);
+    }
+    std::memcpy(state, &snapshot, sizeof(snapshot));
+    return 0;
+  });
+}
