@@ -31,6 +31,7 @@ TEST_P(AviFormatTest, TheSetFormatIsWrittenIntoTheFile) {
   const std::wstring path = testing_support::ArtefactPath(GetParam().file);
   ASSERT_NO_FATAL_FAILURE(ConnectAviWriter(path, &chosen));
   ASSERT_TRUE(ConnectionType() == chosen) << Describe(ConnectionType());
+  ExpectCameraMakes(chosen);
   CaptureIntoAvi(path, kAviFrames);
 }
 

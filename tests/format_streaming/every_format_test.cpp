@@ -116,6 +116,7 @@ TEST_P(OfferedFormatTest, StreamsOnceSetBeforeConnecting) {
   EXPECT_EQ(std::abs(shape.height), row.size.cy);
   EXPECT_EQ(shape.bitCount, row.subtype.bitCount);
   EXPECT_TRUE(connected == CurrentFormat()) << "GetFormat answers the connection type";
+  ExpectCameraMakes(connected);
 
   const std::vector<Delivered> samples = StreamSamples(3);
   ExpectSamplesOfType(samples, connected);

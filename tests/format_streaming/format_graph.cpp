@@ -242,6 +242,37 @@ void FormatGraphTest::ExpectSamplesOfType(const std::vector<Delivered>& samples,
   }
 }
 
+SimCameraState FormatGraphTest::CameraState() {
+  SimCameraState state = {};
+  state.size = sizeof(state);
+  EXPECT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
+  return state;
+}
+
+void FormatGraphTest::ExpectCameraMakes(const AM_MEDIA_TYPE& type) {
+  const SimCameraState state = CameraState();
+  const VideoShape shape = ShapeOf(type);
+  EXPECT_EQ(state.colorMode, ColorModeOf(type.subtype)) << Describe(type);
+  EXPECT_EQ(state.imageAoi.width, shape.width) << Describe(type);
+  EXPECT_EQ(state.imageAoi.height, std::abs(shape.height)) << Describe(type);
+  ASSERT_GT(shape.frameTime, 0);
+  EXPECT_NEAR(state.frameRate, 1e7 / static_cast<double>(shape.frameTime), 1e-3 * state.frameRate) << Describe(type);
+}
+
+void FormatGraphTest::ExpectSameCameraConfiguration(const SimCameraState& before) {
+  const SimCameraState now = CameraState();
+  auto sameRect = [](const SimRect& a, const SimRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  };
+  EXPECT_EQ(now.colorMode, before.colorMode);
+  EXPECT_TRUE(sameRect(now.imageAoi, before.imageAoi))
+      << now.imageAoi.x << "," << now.imageAoi.y << " " << now.imageAoi.width << "x" << now.imageAoi.height;
+  EXPECT_EQ(now.frameRate, before.frameRate);
+  EXPECT_EQ(now.exposureMs, before.exposureMs);
+  EXPECT_TRUE(sameRect(now.autoBrightnessAoi, before.autoBrightnessAoi));
+  EXPECT_TRUE(sameRect(now.autoWbAoi, before.autoWbAoi));
+}
+
 void FormatGraphTest::ConnectAviWriter(const std::wstring& path, const AM_MEDIA_TYPE* type) {
   ASSERT_NO_FATAL_FAILURE(writer.Add(graph.Get(), path));
   ComPtr<IPin> muxIn;

@@ -77,6 +77,13 @@ class FormatGraphTest : public live_test::LiveGraphTest {
   // stamp of a frame the camera had completed, the frames in order, the sample times a frame
   // period apart.
   void ExpectSamplesOfType(const std::vector<Delivered>& samples, const AM_MEDIA_TYPE& type);
+  // The simulator's record of slot 1's camera.
+  SimCameraState CameraState();
+  // The camera is configured for the type: its colour mode, image size and frame rate.
+  void ExpectCameraMakes(const AM_MEDIA_TYPE& type);
+  // What a format configures is as it was: colour mode, image AOI, rate, exposure and the
+  // measurement areas.
+  void ExpectSameCameraConfiguration(const SimCameraState& before);
 
   // The AVI Mux writing into the file, added to the graph, its input connected to the source with
   // `type`.

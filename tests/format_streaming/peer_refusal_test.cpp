@@ -71,12 +71,14 @@ TEST_P(PeerRefusalTest, ThePinStaysConnectedWithTheFormerFormat) {
 
   CMediaType next = StreamCaps(ListedIndexOfShape(*row.subtype, row.size));
   ASSERT_TRUE(next.IsValid());
+  const SimCameraState cameraBefore = CameraState();
   const HRESULT hr = StreamConfig()->SetFormat(&next);
   EXPECT_TRUE(FAILED(hr)) << std::hex << hr;
   if (row.expected != S_OK) EXPECT_EQ(hr, row.expected);
   if (row.peer == Peer::SinkRefusingTheChange)
     EXPECT_GE(refusal.refusedConnections.load(), 1) << "a reconnect was tried";
 
+  ExpectSameCameraConfiguration(cameraBefore);
   ComPtr<IPin> connectedTo;
   ASSERT_EQ(SourcePin()->ConnectedTo(connectedTo.GetAddressOf()), S_OK);
   EXPECT_EQ(connectedTo.Get(), peerIn.Get()) << "the same peer";

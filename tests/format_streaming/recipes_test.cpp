@@ -46,6 +46,7 @@ class RecipeTest : public FormatGraphTest, public ::testing::WithParamInterface<
     EXPECT_EQ(ShapeOf(connected).width, 400);
     EXPECT_EQ(std::abs(ShapeOf(connected).height), 300);
     EXPECT_EQ(ShapeOf(connected).frameTime, 500000);
+    ExpectCameraMakes(connected);
     ExpectSamplesOfType(StreamSamples(3), connected);
   }
 
@@ -67,6 +68,7 @@ class RecipeTest : public FormatGraphTest, public ::testing::WithParamInterface<
                           {"RGB32", &MEDIASUBTYPE_RGB32, BI_RGB, 32, S_OK}};
     for (const Step& step : steps) {
       const CMediaType before = CurrentFormat();
+      const SimCameraState cameraBefore = CameraState();
       AM_MEDIA_TYPE* type = nullptr;
       ASSERT_EQ(StreamConfig()->GetFormat(&type), S_OK);
       MediaTypePtr owned(type);
@@ -79,9 +81,11 @@ class RecipeTest : public FormatGraphTest, public ::testing::WithParamInterface<
         EXPECT_TRUE(IsEqualGUID(after.subtype, *step.subtype)) << step.name << ": " << Describe(after);
         EXPECT_EQ(ShapeOf(after).bitCount, step.bitCount) << step.name;
         EXPECT_NE(CameraSetCalls(), std::vector<std::string>()) << step.name << " configured the camera";
+        ExpectCameraMakes(after);
       } else {
         EXPECT_TRUE(after == before) << step.name << ": " << Describe(after);
         EXPECT_EQ(CameraSetCalls(), std::vector<std::string>()) << step.name << " reached the camera";
+        ExpectSameCameraConfiguration(cameraBefore);
       }
     }
     ASSERT_NO_FATAL_FAILURE(AddGrabberChain());
@@ -104,6 +108,7 @@ class RecipeTest : public FormatGraphTest, public ::testing::WithParamInterface<
     const CMediaType connected = ConnectionType();
     EXPECT_TRUE(connected == next) << Describe(connected);
     EXPECT_TRUE(CurrentFormat() == next);
+    ExpectCameraMakes(next);
     AM_MEDIA_TYPE grabberType = {};
     ASSERT_EQ(sampleGrabber->GetConnectedMediaType(&grabberType), S_OK);
     EXPECT_TRUE(MediaTypesEqual(grabberType, next)) << "the grabber is connected with the new type";
@@ -152,6 +157,7 @@ class RecipeTest : public FormatGraphTest, public ::testing::WithParamInterface<
     }
     const CMediaType connected = ConnectionType();
     EXPECT_TRUE(connected == chosen) << Describe(connected);
+    ExpectCameraMakes(connected);
     ExpectSamplesOfType(StreamSamples(3), connected);
   }
 
@@ -163,9 +169,11 @@ class RecipeTest : public FormatGraphTest, public ::testing::WithParamInterface<
     ASSERT_TRUE(SUCCEEDED(state == State_Paused ? media->Pause() : media->Run()));
     if (state == State_Running) ASSERT_TRUE(recorder.WaitFor(2));
     CMediaType next = StreamCaps(ListedIndexOfShape(MEDIASUBTYPE_RGB24, kLarge));
+    const SimCameraState cameraBefore = CameraState();
     simctl_ClearCallLog();
     EXPECT_EQ(StreamConfig()->SetFormat(&next), VFW_E_NOT_STOPPED);
     EXPECT_EQ(CameraSetCalls(), std::vector<std::string>());
+    ExpectSameCameraConfiguration(cameraBefore);
     EXPECT_TRUE(ConnectionType() == former) << Describe(ConnectionType());
     EXPECT_TRUE(CurrentFormat() == former);
     const size_t before = recorder.Count();

@@ -38,6 +38,7 @@ TEST_P(RollbackTest, ARefusedFormatChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(AddGrabberChain());
   if (row.connected) ASSERT_EQ(ConnectGrabberChainWith(&former), S_OK);
   const std::vector<CMediaType> offeredBefore = OfferedTypes();
+  const SimCameraState cameraBefore = CameraState();
 
   CMediaType next(former);
   Reshape(&next, MEDIASUBTYPE_RGB24, BI_RGB, 24, row.nextSize);
@@ -48,6 +49,7 @@ TEST_P(RollbackTest, ARefusedFormatChangesNothing) {
   EXPECT_TRUE(CameraRefused(row.refusedEntryPoint, row.refusedArgument))
       << row.refusedEntryPoint << "(" << row.refusedArgument << ") failed";
 
+  ExpectSameCameraConfiguration(cameraBefore);
   EXPECT_TRUE(CurrentFormat() == former) << Describe(CurrentFormat());
   const std::vector<CMediaType> offered = OfferedTypes();
   ASSERT_EQ(offered.size(), offeredBefore.size());
