@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 namespace sim {
 namespace {
@@ -12,13 +13,23 @@ namespace {
 constexpr int kEntryCount = kTnEntryPointCount;
 constexpr size_t kMaxLogLines = 200000;
 
+// An injection that only calls matching `match` count toward.
+struct ConditionalInjection {
+  int entry;
+  CallMatch match;
+  int skip;
+  int remaining;  // calls left to answer, never 0: an injection is dropped once it answered its last
+  INT status;
+};
+
 struct CallState {
   std::mutex lock;  // guards all below but logEnabled; taken by every thread that calls in
   int counts[kEntryCount] = {};
   int injectSkip[kEntryCount] = {};
   int injectRemaining[kEntryCount] = {};
   INT injectStatus[kEntryCount] = {};
-  int injectThrows[kEntryCount] = {};  // calls left to end in an exception
+  int injectThrows[kEntryCount] = {};             // calls left to end in an exception
+  std::vector<ConditionalInjection> conditional;  // in the order they were set
   std::deque<std::string> log;
   int64_t logBase = 0;  // index of log.front()
   std::atomic<bool> logEnabled{true};
@@ -34,6 +45,32 @@ int IndexOf(const char* name) {
   for (int i = 0; i < kEntryCount; ++i)
     if (std::strcmp(kTnEntryPointNames[i], name) == 0) return i;
   return -1;
+}
+
+bool Matches(const CallMatch& match, Entry entry, const CallSelector& selector) {
+  if (match.anySetting) return IsSettingCall(entry, selector);
+  int value = 0;
+  return SelectorAsInt(selector, &value) && value == match.argument;
+}
+
+// Every conditional injection the call matches counts it; the first of them that has skipped its
+// calls answers it, unless an unconditional one already does. Lock held.
+void CountConditional(CallState& state, Entry entry, const CallSelector& selector, CallRecord* record) {
+  auto& list = state.conditional;
+  for (auto it = list.begin(); it != list.end();) {
+    if (it->entry != static_cast<int>(entry) || !Matches(it->match, entry, selector)) {
+      ++it;
+    } else if (it->skip > 0) {
+      --it->skip;
+      ++it;
+    } else {
+      if (!record->injected) {
+        record->injected = true;
+        record->injectedStatus = it->status;
+      }
+      it = --it->remaining == 0 ? list.erase(it) : it + 1;
+    }
+  }
 }
 
 }  // namespace
@@ -74,19 +111,23 @@ void AppendArg(std::string& out, unsigned long* pointer) {
   out += text;
 }
 
-CallRecord BeginCall(Entry entry, const char* name, std::string&& args) {
+CallRecord BeginCall(Entry entry, const char* name, std::string&& args, const CallSelector& selector) {
   CallState& state = State();
   CallRecord record;
   int index = static_cast<int>(entry);
   std::lock_guard<std::mutex> guard(state.lock);
   ++state.counts[index];
+  bool skipped = false;
   if (state.injectSkip[index] > 0) {
     --state.injectSkip[index];
+    skipped = true;
   } else if (state.injectRemaining[index] > 0) {
     --state.injectRemaining[index];
     record.injected = true;
     record.injectedStatus = state.injectStatus[index];
-  } else if (state.injectThrows[index] > 0) {
+  }
+  if (!state.conditional.empty()) CountConditional(state, entry, selector, &record);
+  if (!skipped && !record.injected && state.injectThrows[index] > 0) {
     --state.injectThrows[index];
     record.throws = true;
   }
@@ -123,6 +164,7 @@ void ResetCallState() {
   std::memset(state.injectSkip, 0, sizeof(state.injectSkip));
   std::memset(state.injectRemaining, 0, sizeof(state.injectRemaining));
   std::memset(state.injectThrows, 0, sizeof(state.injectThrows));
+  state.conditional.clear();
   state.log.clear();
   state.logBase = 0;
   state.logEnabled = true;
@@ -154,6 +196,28 @@ bool InjectException(const char* name, int count) {
   std::lock_guard<std::mutex> guard(state.lock);
   state.injectThrows[index] = count;
   return true;
+}
+
+std::string InjectStatusWhere(const char* name, const CallMatch& match, int skip, int count, INT status) {
+  int index = IndexOf(name);
+  if (index < 0) return std::string("no such entry point: ") + (name ? name : "(null)");
+  if (count < 0 || skip < 0) return "negative skip or count";
+  Entry entry = static_cast<Entry>(index);
+  if (!HasSelector(entry)) return std::string(name) + " has no command, mode or value argument to match";
+  if (match.anySetting && !KnowsSettingCalls(entry))
+    return std::string("the simulator does not know which calls of ") + name + " set something";
+  CallState& state = State();
+  std::lock_guard<std::mutex> guard(state.lock);
+  auto& list = state.conditional;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->entry != index || it->match.anySetting != match.anySetting ||
+        (!match.anySetting && it->match.argument != match.argument))
+      continue;
+    list.erase(it);
+    break;
+  }
+  if (count > 0) list.push_back({index, match, skip, count, status});
+  return std::string();
 }
 
 std::string CallLogText() {

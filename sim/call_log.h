@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/call_selector.h"
 #include "sim/model_table.h"
 
 namespace sim {
@@ -41,14 +42,15 @@ std::string FormatArgs(First first, Rest... rest) {
 }
 
 // Starts a call: counts it, logs it and answers whether an injected status replaces it or an
-// injected exception ends it. Returns the log position for EndCall.
+// injected exception ends it; `selector` is what conditional injections match. Returns the log
+// position for EndCall.
 struct CallRecord {
   int64_t logIndex = -1;
   bool injected = false;
   INT injectedStatus = 0;
   bool throws = false;
 };
-CallRecord BeginCall(Entry entry, const char* name, std::string&& args);
+CallRecord BeginCall(Entry entry, const char* name, std::string&& args, const CallSelector& selector);
 void EndCall(const CallRecord& record, INT result);
 
 // Control interface support.
@@ -56,6 +58,17 @@ void ResetCallState();
 int CallCount(const char* name);
 bool InjectStatus(const char* name, int skip, int count, INT status);
 bool InjectException(const char* name, int count);
+
+// The calls a conditional injection applies to: those that set something (IsSettingCall), or
+// those whose selector, as an int (SelectorAsInt), equals `argument`.
+struct CallMatch {
+  bool anySetting = false;
+  int argument = 0;
+};
+// Like InjectStatus, counting only the calls that match. Injections for other matches of the same
+// entry point wait beside it; one for the same match replaces it. An empty text on success, else
+// why the injection cannot apply.
+std::string InjectStatusWhere(const char* name, const CallMatch& match, int skip, int count, INT status);
 std::string CallLogText();
 void ClearCallLog();
 void SetCallLogEnabled(bool enabled);

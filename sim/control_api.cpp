@@ -50,6 +50,11 @@ int Install(const std::string& text) {
   return 0;
 }
 
+int InjectWhere(const char* entryPoint, const CallMatch& match, int skip, int count, int status) {
+  std::string why = InjectStatusWhere(entryPoint, match, skip, count, status);
+  return why.empty() ? 0 : Refuse(why);
+}
+
 }  // namespace
 
 SIMCTL_API int simctl_ResetScenario(void) {
@@ -142,6 +147,14 @@ SIMCTL_API int simctl_InjectStatusAfter(const char* entryPoint, int skip, int co
       return Refuse(std::string("no such entry point: ") + (entryPoint ? entryPoint : "(null)"));
     return 0;
   });
+}
+
+SIMCTL_API int simctl_InjectStatusWhere(const char* entryPoint, int firstArgument, int skip, int count, int status) {
+  return NoThrow(-1, [&] { return InjectWhere(entryPoint, CallMatch{false, firstArgument}, skip, count, status); });
+}
+
+SIMCTL_API int simctl_InjectStatusOnSet(const char* entryPoint, int skip, int count, int status) {
+  return NoThrow(-1, [&] { return InjectWhere(entryPoint, CallMatch{true, 0}, skip, count, status); });
 }
 
 SIMCTL_API int simctl_InjectException(const char* entryPoint, int count) {

@@ -34,6 +34,25 @@ SIMCTL_API void simctl_SetVersion(DWORD version);
 SIMCTL_API int simctl_InjectStatus(const char* entryPoint, int count, int status);
 // The same after the next `skip` calls of that entry point have run normally.
 SIMCTL_API int simctl_InjectStatusAfter(const char* entryPoint, int skip, int count, int status);
+// Like simctl_InjectStatusAfter for the calls whose first argument after the camera handle (the
+// command, mode or value; for an entry point without a camera handle its first argument) equals
+// `firstArgument`: only they count toward `skip` and `count` and answer `status`; other calls run
+// normally. An integer argument is compared as an int; a double one (the frame rate of
+// tn_SetFrameRate, the exposure of tn_SetExposureTime) truncated toward zero, so 25.0 and 25.9
+// match 25, and the current-value query 32768.0 matches 32768. Injections for other arguments of
+// the same entry point wait beside it; a new one for the same argument replaces it, and a count of
+// 0 drops it. -1 for an unknown entry point, one without such a number argument (tn_InitCamera,
+// for one), or a negative skip or count.
+SIMCTL_API int simctl_InjectStatusWhere(const char* entryPoint, int firstArgument, int skip, int count, int status);
+// The same for the calls that set something rather than ask, whatever their argument: of a mode
+// entry point (a camera handle and one int, as tn_SetColorMode and tn_SetPixelClock) every value
+// below 0x8000; of tn_SetFrameRate and tn_SetExposureTime every value but the queries 32768.0 and
+// 32769.0; of tn_AOI the commands 1, 3, 5, 48 and 50; of tn_ImageFormat command 3. -1 for other
+// entry points. One such injection per entry point waits beside those of simctl_InjectStatusWhere.
+// A call that several conditional injections match counts toward each; it answers the status of
+// the one set first that has skipped its calls. An injection of simctl_InjectStatus(After) counts
+// every call and takes precedence; all are dropped by simctl_ResetScenario.
+SIMCTL_API int simctl_InjectStatusOnSet(const char* entryPoint, int skip, int count, int status);
 // The next `count` calls of the named entry point end inside the library in a C++ exception, as
 // when it runs out of memory. No exception leaves the library: such a call answers -1, as every
 // entry point and control function does that caught one.
