@@ -18,7 +18,8 @@ struct Fault {
   SIZE formerSize;
   SIZE nextSize;  // RGB24 at 25 fps: colour mode, size and rate all differ from the former format's
   // Makes the camera refuse one step of the next SetFormat or of the reconnection it starts; null
-  // where the camera refuses the step of itself.
+  // where the camera refuses the step of itself. (A refused measurement area does not fail a
+  // format; the filter sets none until settings give it some.)
   void (*inject)();
   // The camera call that fails: entry point and first argument after the camera handle.
   const char* refusedEntryPoint;
@@ -66,28 +67,43 @@ TEST_P(RollbackTest, ARefusedFormatChangesNothing) {
   for (const Delivered& s : samples) EXPECT_EQ(s.length, static_cast<long>(ShapeOf(former).imageSize));
 }
 
-// The reconnection with the new format fails where the pin sizes its ring of image memories: twice,
-// as the pin offers its buffers to the peer's allocator first and then to one of its own.
-void RefuseImageMemory() { ASSERT_EQ(simctl_InjectStatus("tn_AllocImageMem", 2, kRefused), 0); }
+void RefuseColourModeRgb24() { ASSERT_EQ(simctl_InjectStatusWhere("tn_SetColorMode", 1, 0, 1, kRefused), 0); }
+void RefuseImageSize() { ASSERT_EQ(simctl_InjectStatusOnSet("tn_AOI", 0, 1, kRefused), 0); }
+void RefuseFrameRate() { ASSERT_EQ(simctl_InjectStatusOnSet("tn_SetFrameRate", 0, 1, kRefused), 0); }
+// The reconnection with the new format fails where the pin sizes its ring of image memories.
+void RefuseImageMemoryOf640() { ASSERT_EQ(simctl_InjectStatusWhere("tn_AllocImageMem", 640, 0, 100, kRefused), 0); }
 
 constexpr SIZE kSmall = {320, 240};
 constexpr SIZE kLarge = {640, 480};
 // Sizes of the colour camera's AOI come in steps of 8 x 2.
 constexpr SIZE kOffTheAoiGrid = {404, 300};
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, RollbackTest,
-    ::testing::Values(Fault{"MonoCameraRefusesRgb24", kMonoCameraScenario, &MEDIASUBTYPE_RGB8, kSmall, kLarge, nullptr,
-                            "tn_SetColorMode", "1", false},
-                      Fault{"MonoCameraRefusesRgb24Connected", kMonoCameraScenario, &MEDIASUBTYPE_RGB8, kSmall, kLarge,
-                            nullptr, "tn_SetColorMode", "1", true},
-                      Fault{"SizeOffTheAoiGrid", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kOffTheAoiGrid,
-                            nullptr, "tn_AOI", "1", false},
-                      Fault{"SizeOffTheAoiGridConnected", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall,
-                            kOffTheAoiGrid, nullptr, "tn_AOI", "1", true},
-                      Fault{"ImageMemoryAtTheReconnection", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kLarge,
-                            &RefuseImageMemory, "tn_AllocImageMem", "640", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+const Fault kFaults[] = {
+    {"ColourMode", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kLarge, &RefuseColourModeRgb24,
+     "tn_SetColorMode", "1", false},
+    {"ColourModeConnected", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kLarge, &RefuseColourModeRgb24,
+     "tn_SetColorMode", "1", true},
+    {"ImageSize", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kLarge, &RefuseImageSize, "tn_AOI", "1", false},
+    {"ImageSizeConnected", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kLarge, &RefuseImageSize, "tn_AOI", "1",
+     true},
+    {"FrameRate", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kLarge, &RefuseFrameRate, "tn_SetFrameRate", "25",
+     false},
+    {"FrameRateConnected", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kLarge, &RefuseFrameRate,
+     "tn_SetFrameRate", "25", true},
+    {"MonoCameraLacksRgb24", kMonoCameraScenario, &MEDIASUBTYPE_RGB8, kSmall, kLarge, nullptr, "tn_SetColorMode", "1",
+     false},
+    {"MonoCameraLacksRgb24Connected", kMonoCameraScenario, &MEDIASUBTYPE_RGB8, kSmall, kLarge, nullptr,
+     "tn_SetColorMode", "1", true},
+    {"SizeOffTheAoiGrid", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kOffTheAoiGrid, nullptr, "tn_AOI", "1",
+     false},
+    {"SizeOffTheAoiGridConnected", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kOffTheAoiGrid, nullptr,
+     "tn_AOI", "1", true},
+    {"ImageMemoryAtTheReconnection", kColourCameraScenario, &MEDIASUBTYPE_RGB32, kSmall, kLarge,
+     &RefuseImageMemoryOf640, "tn_AllocImageMem", "640", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, RollbackTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace format_test
