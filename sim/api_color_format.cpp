@@ -2,9 +2,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "sim/geometry_rules.h"
 #include "sim/model_table.h"
+#include "sim/protocol_violations.h"
 
 namespace sim {
 namespace {
@@ -39,6 +41,10 @@ INT SetResampling(SimCamera& camera, INT& current, INT supported, INT type, INT 
                   mode, supported);
     return Fail(camera, kInvalidParameter, text);
   }
+  if (mode != current) {
+    INT status = CheckLiveChange(camera, entry, "mode " + std::to_string(current) + " to " + std::to_string(mode));
+    if (status != kSuccess) return status;
+  }
   double oldH = HorizontalScale(camera), oldV = VerticalScale(camera);
   current = mode;
   RescaleImageAoi(camera, oldH, oldV);
@@ -59,6 +65,13 @@ INT SelectFormat(SimCamera& camera, UINT id) {
     return Fail(camera, kInvalidParameter, text);
   }
   GeometryModel& g = camera.geometry;
+  if (static_cast<INT>(format->nWidth) != camera.aoi.s32Width ||
+      static_cast<INT>(format->nHeight) != camera.aoi.s32Height ||
+      static_cast<INT>(format->nSubsamplingMode) != g.subsampling ||
+      static_cast<INT>(format->nBinningMode) != g.binning || g.scaler.currentMode != 0) {
+    INT status = CheckLiveChange(camera, "tn_ImageFormat", "image format " + std::to_string(id) + " selected");
+    if (status != kSuccess) return status;
+  }
   g.subsampling = static_cast<INT>(format->nSubsamplingMode);
   g.binning = static_cast<INT>(format->nBinningMode);
   g.scaler.currentMode = 0;
@@ -102,6 +115,11 @@ SIM_MODEL(tn_SetColorMode, (HCAM hCam, INT nMode)) {
       std::snprintf(text, sizeof(text), "colour mode %d is not available on this %s sensor", nMode,
                     camera.IsColor() ? "colour" : "monochrome");
       return Fail(camera, kInvalidParameter, text);
+    }
+    if (nMode != camera.colorMode) {
+      INT status = CheckLiveChange(camera, "tn_SetColorMode",
+                                   "colour mode " + std::to_string(camera.colorMode) + " to " + std::to_string(nMode));
+      if (status != kSuccess) return status;
     }
     camera.colorMode = nMode;
     return kSuccess;
@@ -168,9 +186,14 @@ SIM_MODEL(tn_SetSensorScaler, (HCAM hCam, UINT nMode, double dFactor)) {
                     scaler.maxFactor);
       return Fail(camera, kInvalidParameter, text);
     }
+    double factor = active ? dFactor : 1.0;
+    if (static_cast<INT>(nMode) != scaler.currentMode || factor != scaler.currentFactor) {
+      INT status = CheckLiveChange(camera, "tn_SetSensorScaler", "sensor scaler changed");
+      if (status != kSuccess) return status;
+    }
     double oldH = HorizontalScale(camera), oldV = VerticalScale(camera);
     scaler.currentMode = static_cast<INT>(nMode);
-    scaler.currentFactor = active ? dFactor : 1.0;
+    scaler.currentFactor = factor;
     RescaleImageAoi(camera, oldH, oldV);
     return kSuccess;
   });

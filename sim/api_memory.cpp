@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "sim/acquisition.h"
 #include "sim/copy_gate.h"
 #include "sim/frame_copy.h"
 #include "sim/model_table.h"
+#include "sim/protocol_violations.h"
 
 namespace sim {
 namespace {
@@ -117,6 +119,10 @@ SIM_MODEL(tn_GetImageMemPitch, (HCAM hCam, INT* pnPitch)) {
 SIM_MODEL(tn_FreeImageMem, (HCAM hCam, char* pcMem, INT nMemId)) {
   return WithCamera(hCam, [&](SimCamera& camera) -> INT {
     if (FindMemory(camera, pcMem, nMemId) == nullptr) return NoMemory(camera);
+    if (IsLiveTarget(camera, nMemId)) {
+      INT status = CheckLiveChange(camera, "tn_FreeImageMem", "memory " + std::to_string(nMemId) + " freed");
+      if (status != kSuccess) return status;
+    }
     Forget(camera.acquisition, nMemId);
     return kSuccess;
   });

@@ -121,7 +121,11 @@ SIM_MODEL(tn_SetExposureTime, (HCAM hCam, double dExposure, double* pNewExposure
 SIM_MODEL(tn_GetFramesPerSecond, (HCAM hCam, double* pFps)) {
   return WithCamera(hCam, false, [&](SimCamera& camera) {
     if (pFps == nullptr) return Fail(camera, kInvalidParameter, "frames per second: null output");
-    *pFps = camera.geometry.measuredFps >= 0.0 ? camera.geometry.measuredFps : camera.frameRate;
+    const GeometryModel& g = camera.geometry;
+    if (g.idleFpsZero && !camera.acquisition.live)
+      *pFps = 0.0;
+    else
+      *pFps = g.measuredFps >= 0.0 ? g.measuredFps : camera.frameRate;
     return kSuccess;
   });
 }

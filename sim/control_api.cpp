@@ -5,6 +5,7 @@
 #include "sim/acquisition.h"
 #include "sim/call_log.h"
 #include "sim/no_throw.h"
+#include "sim/protocol_violations.h"
 #include "sim/scenario.h"
 #include "sim/sim_camera.h"
 #include "sim/simctl.h"
@@ -17,6 +18,13 @@ int Refuse(const std::string& message) {
   std::lock_guard<std::recursive_mutex> guard(Lib().lock);
   Lib().lastError = message;
   return -1;
+}
+
+void CopyText(const std::string& text, char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return;
+  size_t copied = text.size() < static_cast<size_t>(size - 1) ? text.size() : static_cast<size_t>(size - 1);
+  text.copy(buffer, copied);
+  buffer[copied] = '\0';
 }
 
 }  // namespace sim
@@ -60,6 +68,7 @@ int InjectWhere(const char* entryPoint, const CallMatch& match, int skip, int co
 SIMCTL_API int simctl_ResetScenario(void) {
   return NoThrow(-1, [&] {
     ResetCallState();
+    ClearProtocolViolations();
     char path[MAX_PATH];
     DWORD length = GetEnvironmentVariableA("TARN_SIM_SCENARIO", path, MAX_PATH);
     if (length > 0 && length < MAX_PATH && simctl_LoadScenarioFile(path) == 0) return 0;
@@ -172,13 +181,8 @@ SIMCTL_API int simctl_GetCallCount(const char* entryPoint) {
 SIMCTL_API int simctl_GetCallLog(char* buffer, int size) {
   return NoThrow(-1, [&] {
     std::string text = CallLogText();
-    int needed = static_cast<int>(text.size()) + 1;
-    if (buffer != nullptr && size > 0) {
-      size_t copied = text.size() < static_cast<size_t>(size - 1) ? text.size() : static_cast<size_t>(size - 1);
-      text.copy(buffer, copied);
-      buffer[copied] = '\0';
-    }
-    return needed;
+    CopyText(text, buffer, size);
+    return static_cast<int>(text.size()) + 1;
   });
 }
 

@@ -1,10 +1,10 @@
-// Control functions that inspect a camera's state.
+// Control functions that inspect: a camera's state, and the protocol violations of its clients.
 #include <cstddef>
 #include <cstring>
 #include <string>
 
 #include "sim/no_throw.h"
-#include "sim/sim_camera.h"
+#include "sim/protocol_violations.h"
 #include "sim/simctl.h"
 
 using namespace sim;
@@ -70,5 +70,18 @@ SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state) {
     }
     std::memcpy(state, &snapshot, sizeof(snapshot));
     return 0;
+  });
+}
+
+SIMCTL_API int simctl_GetProtocolViolations(DWORD cameraId, char* lastViolation, int size) {
+  return NoThrow(-1, [&] {
+    std::string last;
+    int count = 0;
+    {
+      Guard guard(Lib().lock);
+      count = ProtocolViolationCount(cameraId, &last);
+    }
+    CopyText(last, lastViolation, size);
+    return count;
   });
 }

@@ -143,6 +143,11 @@ bool InitGeometry(SimCamera& camera, KeyValues& keys, std::string* error) {
   camera.frameRate = g.defaultFrameRate > 0.0 ? g.defaultFrameRate : 1e9;
   Retime(camera, camera.frameRate, g.defaultExposureMs);
 
+  if (read.Take("idle_fps", &value)) {
+    if (value != "set_rate" && value != "zero") return read.Bad("idle_fps", value);
+    g.idleFpsZero = value == "zero";
+  }
+
   bool formatsOnly = camera.sensorInfo.SensorID == kFormatsOnlySensor;
   g.arbitraryAoi = formatsOnly ? ArbitraryAoi::kNo : ArbitraryAoi::kYes;
   if (read.Take("arbitrary_aoi", &value)) {

@@ -48,9 +48,10 @@ struct AcquisitionModel {
   ~AcquisitionModel();
 
   // Scenario options.
-  INT pitchPadding = 0;    // bytes added to every line
-  INT pitchAlign = 1;      // line length rounded up to a multiple of this
-  bool fullWrite = false;  // redraw every byte of every frame instead of only the stamp
+  INT pitchPadding = 0;                // bytes added to every line
+  INT pitchAlign = 1;                  // line length rounded up to a multiple of this
+  bool fullWrite = false;              // redraw every byte of every frame instead of only the stamp
+  bool refuseLiveReconfigure = false;  // live_reconfigure = refuse (sim/protocol_violations.h)
 
   std::map<INT, ImageMemory> memories;  // by memory id
   INT nextMemoryId = 1;

@@ -63,6 +63,7 @@ struct GeometryModel {
   // The acquisition model's measured rate while live; negative while nothing is measured, and
   // then tn_GetFramesPerSecond reports the set rate.
   double measuredFps = -1.0;
+  bool idleFpsZero = false;  // idle_fps = zero: while not live the measured rate reads 0
 };
 
 }  // namespace sim

@@ -1,4 +1,5 @@
-// Scenario keys of the acquisition family: image memory line layout and frame content.
+// Scenario keys of the acquisition family: image memory line layout, frame content and what the
+// camera does with a change it must not make while live.
 #include "sim/scenario.h"
 
 namespace sim {
@@ -27,6 +28,13 @@ bool InitAcquisition(SimCamera& camera, KeyValues& keys, std::string* error) {
       return false;
     }
     model.fullWrite = value == "full";
+  }
+  if (TakeKey(keys, "live_reconfigure", &value)) {
+    if (value != "count" && value != "refuse") {
+      *error = "live_reconfigure must be count or refuse: " + value;
+      return false;
+    }
+    model.refuseLiveReconfigure = value == "refuse";
   }
   return true;
 }

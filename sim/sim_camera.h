@@ -58,11 +58,21 @@ struct SimCamera {
   bool IsColor() const { return sensorInfo.nColorMode != 1; }
 };
 
+// Protocol violations of clients (sim/protocol_violations.h): how many, and what the last was.
+struct ViolationCount {
+  int count = 0;
+  std::string last;
+};
+
 struct Library {
   std::recursive_mutex lock;  // guards everything below
   DWORD version = 0x04000000;
   std::vector<std::unique_ptr<SimCamera>> cameras;
   std::string lastError;  // for simctl_GetLastError
+  // Since the last simctl_ResetScenario, in all and by camera id: a camera removed or replaced by
+  // a scenario keeps its count.
+  ViolationCount violations;
+  std::map<DWORD, ViolationCount> violationsByCamera;
 };
 
 Library& Lib();
@@ -86,5 +96,9 @@ INT Fail(SimCamera& camera, INT status, const char* text);
 
 // Records why a control function refused (for simctl_GetLastError) and returns -1.
 int Refuse(const std::string& message);
+
+// Copies as much of the text as fits into a control function's buffer of `size` bytes, with the
+// terminating NUL; nothing for a null buffer or a size of 0.
+void CopyText(const std::string& text, char* buffer, int size);
 
 }  // namespace sim

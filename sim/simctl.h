@@ -12,7 +12,8 @@
 #endif
 
 // Replaces all cameras with the default scenario (or the one named by TARN_SIM_SCENARIO), and
-// clears call counts, the call log and pending injected statuses. Returns 0.
+// clears call counts, the call log, pending injected statuses and the protocol violations.
+// Returns 0.
 SIMCTL_API int simctl_ResetScenario(void);
 
 // Replaces the scenario with the given text (format in sim/README.md). Returns 0, or -1 with a
@@ -126,7 +127,7 @@ SIMCTL_API int simctl_GetFrameDeadline(DWORD cameraId, unsigned long long frameN
 // handles stay the caller's; release null clears a gate that no copy has passed yet.
 SIMCTL_API int simctl_SetCopyGate(HANDLE entered, HANDLE release);
 
-// ---- Inspection: a camera's state ---------------------------------------------------------------
+// ---- Inspection: a camera's state and what clients did wrong ------------------------------------
 
 // A rectangle of the camera: position and size in image pixels.
 typedef struct SimRect {
@@ -170,3 +171,15 @@ typedef struct SimCameraState {
 // logged as a call. Returns 0, or -1 for an unknown camera, a null state or a size smaller than
 // this header's SimCameraState.
 SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state);
+
+// Protocol violations since the last simctl_ResetScenario: changes a client made to a camera while
+// it captured live that the camera's library forbids or that corrupt the capture. A memory the
+// camera writes into (one of the sequence; without a sequence the active memory) freed; the colour
+// mode changed; the image size changed (tn_AOI commands 1 and 5; moving the AOI is allowed); an
+// image format selected that changes the size or the resampling; the subsampling, binning or
+// sensor scaler changed. Such a call goes on as it would if the camera were not live, unless the
+// camera has `live_reconfigure = refuse`: then it answers -1 and changes nothing. Returns the count
+// of the camera with this camera id, or of all cameras with camera id 0 (a removed camera's count
+// stays); copies the text of the last one (as much as fits, NUL-terminated; "" when there is none)
+// to `lastViolation` when it is not null.
+SIMCTL_API int simctl_GetProtocolViolations(DWORD cameraId, char* lastViolation, int size);

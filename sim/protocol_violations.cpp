@@ -1,0 +1,54 @@
+#include "sim/protocol_violations.h"
+
+#include <algorithm>
+
+namespace sim {
+namespace {
+
+void Record(ViolationCount& record, const std::string& text) {
+  ++record.count;
+  record.last = text;
+}
+
+}  // namespace
+
+INT CheckLiveChange(SimCamera& camera, const char* entryPoint, const std::string& what) {
+  if (!camera.acquisition.live) return kSuccess;
+  const std::string text = "camera " + std::to_string(camera.cameraId) + ": " + entryPoint + ": " + what +
+                           " while live" + (camera.acquisition.refuseLiveReconfigure ? " (refused)" : "");
+  Library& library = Lib();
+  Record(library.violations, text);
+  Record(library.violationsByCamera[camera.cameraId], text);
+  if (!camera.acquisition.refuseLiveReconfigure) return kSuccess;
+  return Fail(camera, kNoSuccess, ("not allowed while live capture runs: " + what).c_str());
+}
+
+bool IsLiveTarget(const SimCamera& camera, INT memoryId) {
+  const AcquisitionModel& model = camera.acquisition;
+  if (!model.live) return false;
+  if (model.sequence.empty()) return model.activeMemoryId == memoryId;
+  return std::find(model.sequence.begin(), model.sequence.end(), memoryId) != model.sequence.end();
+}
+
+int ProtocolViolationCount(DWORD cameraId, std::string* last) {
+  const Library& library = Lib();
+  if (cameraId == 0) {
+    *last = library.violations.last;
+    return library.violations.count;
+  }
+  auto found = library.violationsByCamera.find(cameraId);
+  if (found == library.violationsByCamera.end()) {
+    last->clear();
+    return 0;
+  }
+  *last = found->second.last;
+  return found->second.count;
+}
+
+void ClearProtocolViolations() {
+  std::lock_guard<std::recursive_mutex> guard(Lib().lock);
+  Lib().violations = ViolationCount();
+  Lib().violationsByCamera.clear();
+}
+
+}  // namespace sim
