@@ -116,6 +116,13 @@ std::vector<std::string> CameraSetCalls() {
   return calls;
 }
 
+void FormatGraphTest::TearDown() {
+  ReleaseGraph();
+  char lastViolation[256] = {};
+  EXPECT_EQ(simctl_GetProtocolViolations(0, lastViolation, sizeof(lastViolation)), 0) << lastViolation;
+  LiveGraphTest::TearDown();
+}
+
 ComPtr<IAMStreamConfig> FormatGraphTest::StreamConfig() {
   ComPtr<IAMStreamConfig> config;
   SourcePin().As(&config);

@@ -49,6 +49,10 @@ bool CameraRefused(const std::string& entryPoint, const std::string& firstArgume
 
 class FormatGraphTest : public live_test::LiveGraphTest {
  protected:
+  // Lets go of the graph and then checks that nothing the test did broke the camera library's
+  // rules of live capture (the simulator's protocol violations).
+  void TearDown() override;
+
   ComPtr<IAMStreamConfig> StreamConfig();
   // IAMStreamConfig::GetStreamCaps(index) as a type; its capabilities into *caps when asked.
   CMediaType StreamCaps(int index, VIDEO_STREAM_CONFIG_CAPS* caps = nullptr);
