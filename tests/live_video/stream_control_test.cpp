@@ -20,12 +20,7 @@ TEST_F(LiveGraphTest, AStalledConsumerLosesFramesFromTheFourthOnAndGetsTheNewest
   UseSmallCamera(0, kTriggered);
   CreateFilter();
   ConnectGrabberChain();
-  ASSERT_TRUE(SUCCEEDED(media->Run()));
-  TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(1));
-  recorder.SetStalled(true);
-  TriggerFrame();
-  ASSERT_TRUE(recorder.WaitForStalledCalls(1));
+  ASSERT_NO_FATAL_FAILURE(RunAndStallTheSecondSample());
   ASSERT_EQ(recorder.StalledCalls(), 1) << "the second sample is stuck in delivery";
   // All three memories are free again: the next three frames fill them, every later one
   // overwrites a frame nobody took. The frame-event thread counts a frame just after it learnt of
@@ -83,12 +78,7 @@ TEST_F(LiveGraphTest, ARunDeliversNoFrameTheRunBeforeLeftUntaken) {
   UseSmallCamera(0, kTriggered);
   CreateFilter();
   ConnectGrabberChain();
-  ASSERT_TRUE(SUCCEEDED(media->Run()));
-  TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(1));
-  recorder.SetStalled(true);
-  TriggerFrame();
-  ASSERT_TRUE(recorder.WaitForStalledCalls(1));
+  ASSERT_NO_FATAL_FAILURE(RunAndStallTheSecondSample());
   TriggerFrame();
   // The source's stop ends live video before it waits for the streaming thread, which is released
   // only then: the stopping stream takes no frame any more.
