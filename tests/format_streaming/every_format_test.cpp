@@ -79,11 +79,20 @@ TEST_P(ListingTest, ThePinListsEachSubtypeAtEachSize) {
   int index = 0;
   for (const ListedSubtype& subtype : GetParam().subtypes) {
     for (const SIZE& size : GetParam().sizes) {
-      const VideoShape shape = ShapeOf(StreamCaps(index));
+      VIDEO_STREAM_CONFIG_CAPS caps = {};
+      const VideoShape shape = ShapeOf(StreamCaps(index, &caps));
       EXPECT_TRUE(IsEqualGUID(shape.subtype, *subtype.subtype)) << "index " << index;
       EXPECT_EQ(shape.width, size.cx) << "index " << index;
       EXPECT_EQ(shape.height, size.cy) << "index " << index;
       EXPECT_EQ(shape.bitCount, subtype.bitCount) << "index " << index;
+      // The capabilities take in the listed type: its size and its frame time.
+      EXPECT_TRUE(IsEqualGUID(caps.guid, FORMAT_VideoInfo)) << "index " << index;
+      EXPECT_LE(caps.MinOutputSize.cx, size.cx) << "index " << index;
+      EXPECT_LE(caps.MinOutputSize.cy, size.cy) << "index " << index;
+      EXPECT_GE(caps.MaxOutputSize.cx, size.cx) << "index " << index;
+      EXPECT_GE(caps.MaxOutputSize.cy, size.cy) << "index " << index;
+      EXPECT_LE(caps.MinFrameInterval, shape.frameTime) << "index " << index;
+      EXPECT_GE(caps.MaxFrameInterval, shape.frameTime) << "index " << index;
       ++index;
     }
   }
