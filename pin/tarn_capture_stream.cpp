@@ -180,8 +180,15 @@ HRESULT CTarnCaptureStream::OnThreadCreate() {
     return E_UNEXPECTED;
   }
   // A stop of an activation that never got as far as the frame-event thread leaves the quit event
-  // set; this run must not end on it.
+  // set; this run must not end on it. A stop also leaves set what its run signalled last and nobody
+  // took: the camera's events of a frame completed before live video stopped, and the frame ready
+  // of one FillBuffer no longer waited for. That frame belongs to the last run (its memory may
+  // since have been freed and allocated anew, never written), so this run waits for a frame of
+  // its own.
   ResetEvent(m_quitEvent.Handle());
+  ResetEvent(m_frameEvent.Handle());
+  ResetEvent(m_transferFailedEvent.Handle());
+  ResetEvent(m_frameReadyEvent.Handle());
   m_stopping.store(0);
   if (!m_frameEventThread.Start(&CTarnCaptureStream::_FrameEventThrdProc, this, nullptr, INFINITE, 0)) {
     Trace(kTraceError, "{%d} %s: ERROR: Starting frame event thread failed!\n", m_traceNumber, kName);

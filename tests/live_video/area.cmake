@@ -6,15 +6,7 @@ set_tests_properties(live_video_tests PROPERTIES TIMEOUT 90 RESOURCE_LOCK tarn_m
                      FIXTURES_SETUP live_video_avi)
 
 # The AVI files the capture tests wrote, read back on the Linux side: frame count, size, pixel format.
-set(LIVE_VIDEO_AVI_DIR ${CMAKE_BINARY_DIR}/artefacts/live_video_tests)
-foreach(check
-        "live_rgb32.avi 320 240 bgra"
-        "live_rgb24.avi 320 240 bgr24"
-        "live_uyvy.avi 320 240 uyvy422")
-  separate_arguments(check_args UNIX_COMMAND "${check}")
-  list(GET check_args 0 check_file)
-  add_test(NAME live_video_avi_${check_file} COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_live_avi.sh
-                                                     ${LIVE_VIDEO_AVI_DIR}/${check_args})
-  set_tests_properties(live_video_avi_${check_file} PROPERTIES FIXTURES_REQUIRED live_video_avi TIMEOUT 30
-                       LABELS headless)
-endforeach()
+tarn_add_avi_checks(live_video_avi live_video_avi ${CMAKE_BINARY_DIR}/artefacts/live_video_tests
+                    "live_rgb32.avi 320 240 bgra"
+                    "live_rgb24.avi 320 240 bgr24"
+                    "live_uyvy.avi 320 240 uyvy422")

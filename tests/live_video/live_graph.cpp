@@ -58,6 +58,15 @@ void LiveGraphTest::TriggerFrame() {
       << "the pin took note of the frame";
 }
 
+void LiveGraphTest::RunAndStallTheSecondSample() {
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  ASSERT_NO_FATAL_FAILURE(TriggerFrame());
+  ASSERT_TRUE(recorder.WaitFor(1));
+  recorder.SetStalled(true);
+  ASSERT_NO_FATAL_FAILURE(TriggerFrame());
+  ASSERT_TRUE(recorder.WaitForStalledCalls(1));
+}
+
 ComPtr<IPin> LiveGraphTest::SourcePin() {
   ComPtr<IPin> pin;
   graphkit::FindPin(source.Get(), PINDIR_OUTPUT, pin.GetAddressOf());

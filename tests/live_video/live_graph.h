@@ -47,6 +47,9 @@ class LiveGraphTest : public testing_support::CaptureFilterTest {
   void WaitForLiveVideo();
   // One triggered frame, taken note of by the pin's frame-event thread before it returns.
   void TriggerFrame();
+  // Runs the graph of a triggered camera, lets the first sample through and holds the second in
+  // delivery: the streaming thread waits in Deliver until the recorder's stall is lifted.
+  void RunAndStallTheSecondSample();
   // source -> Sample Grabber -> Null Renderer, with the source's format chosen from `position` of
   // its list through IAMStreamConfig.
   void ConnectGrabberChain(int position = 0);

@@ -1,6 +1,7 @@
 // How the stream reacts to its consumer and to stops: a stalled consumer, quality messages, stops
 // while FillBuffer waits or after a failed live start, a camera unplugged mid-stream.
 #include <string>
+#include <thread>
 
 #include "tests/live_video/live_graph.h"
 #include "tests/support/wait.h"
@@ -19,12 +20,7 @@ TEST_F(LiveGraphTest, AStalledConsumerLosesFramesFromTheFourthOnAndGetsTheNewest
   UseSmallCamera(0, kTriggered);
   CreateFilter();
   ConnectGrabberChain();
-  ASSERT_TRUE(SUCCEEDED(media->Run()));
-  TriggerFrame();
-  ASSERT_TRUE(recorder.WaitFor(1));
-  recorder.SetStalled(true);
-  TriggerFrame();
-  ASSERT_TRUE(recorder.WaitForStalledCalls(1));
+  ASSERT_NO_FATAL_FAILURE(RunAndStallTheSecondSample());
   ASSERT_EQ(recorder.StalledCalls(), 1) << "the second sample is stuck in delivery";
   // All three memories are free again: the next three frames fill them, every later one
   // overwrites a frame nobody took. The frame-event thread counts a frame just after it learnt of
@@ -73,6 +69,34 @@ TEST_F(LiveGraphTest, AQualityMessageRescalesTheRateAndShiftsTheTimesByItsLatene
   EXPECT_EQ(samples[0].stop, kPeriod25);
   EXPECT_EQ(samples[1].start, kPeriod25 + period * 5 / 2);
   EXPECT_EQ(samples[1].stop, samples[1].start + period);
+}
+
+// A stop can leave the newest frame of its run untaken: here the consumer stalls with frame 2 while
+// frame 3 comes, and the source stops before it is released. The next run must wait for frames
+// of its own instead of starting on what the last one left.
+TEST_F(LiveGraphTest, ARunDeliversNoFrameTheRunBeforeLeftUntaken) {
+  UseSmallCamera(0, kTriggered);
+  CreateFilter();
+  ConnectGrabberChain();
+  ASSERT_NO_FATAL_FAILURE(RunAndStallTheSecondSample());
+  TriggerFrame();
+  // The source's stop ends live video before it waits for the streaming thread, which is released
+  // only then: the stopping stream takes no frame any more.
+  std::thread stopping([&] { EXPECT_EQ(source->Stop(), S_OK); });
+  EXPECT_TRUE(WaitUntil([] { return simctl_GetLiveCameraCount() == 0; })) << "live video stopped";
+  recorder.SetStalled(false);
+  stopping.join();
+  ASSERT_EQ(media->Stop(), S_OK);
+
+  const size_t before = recorder.Count();
+  const unsigned long long lastOfTheRunBefore = static_cast<unsigned long long>(simctl_GetFrameCount(1));
+  ASSERT_TRUE(SUCCEEDED(media->Run()));
+  TriggerFrame();
+  ASSERT_TRUE(recorder.WaitFor(before + 1));
+  ASSERT_EQ(media->Stop(), S_OK);
+  const std::vector<Delivered> samples = recorder.Samples();
+  for (size_t i = before; i < samples.size(); ++i)
+    EXPECT_GT(samples[i].frameNumber, lastOfTheRunBefore) << "sample " << i - before << " of the second run";
 }
 
 // The tests below guard against hangs: Stop must come back while FillBuffer waits for a frame.

@@ -4,7 +4,7 @@
 
 #include "dshow/base_filter.h"
 #include "dshow/base_pin.h"
-#include "tools/graphkit/graph_helpers.h"
+#include "tools/graphkit/upstream_allocator_input.h"
 
 namespace graphkit {
 namespace {
@@ -14,7 +14,7 @@ const CLSID CLSID_FileStreamSink = {0x8f0e0c71, 0x4e53, 0x4b8f, {0xa7, 0xd2, 0x5
 
 class CFileStreamSink;
 
-class CFileStreamPin : public CBasePin, public IMemInputPin, public IStream {
+class CFileStreamPin : public CBasePin, public CUpstreamAllocatorInput, public IStream {
  public:
   CFileStreamPin(CBaseFilter* filter, CCritSec* lock, HRESULT* phr, HANDLE file)
       : CBasePin(TEXT("File stream pin"), filter, lock, phr, L"Input", PINDIR_INPUT), m_hFile(file) {}
@@ -33,13 +33,6 @@ class CFileStreamPin : public CBasePin, public IMemInputPin, public IStream {
   }
 
   // IMemInputPin: samples carry their byte offset in the start time, as with the File Writer.
-  STDMETHODIMP GetAllocator(IMemAllocator** allocator) override {
-    if (allocator == nullptr) return E_POINTER;
-    *allocator = nullptr;
-    return VFW_E_NO_ALLOCATOR;
-  }
-  STDMETHODIMP NotifyAllocator(IMemAllocator*, BOOL) override { return S_OK; }
-  STDMETHODIMP GetAllocatorRequirements(ALLOCATOR_PROPERTIES*) override { return E_NOTIMPL; }
   STDMETHODIMP Receive(IMediaSample* sample) override {
     if (sample == nullptr) return E_POINTER;
     BYTE* data = nullptr;
@@ -54,10 +47,6 @@ class CFileStreamPin : public CBasePin, public IMemInputPin, public IStream {
     }
     return Write(data, static_cast<ULONG>(sample->GetActualDataLength()), nullptr);
   }
-  STDMETHODIMP ReceiveMultiple(IMediaSample** samples, long count, long* processed) override {
-    return graphkit::ReceiveEach(this, samples, count, processed);
-  }
-  STDMETHODIMP ReceiveCanBlock() override { return S_FALSE; }
 
   // ISequentialStream / IStream over the file.
   STDMETHODIMP Read(void* buffer, ULONG size, ULONG* read) override {
