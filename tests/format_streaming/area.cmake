@@ -1,7 +1,6 @@
 # Formats chosen through IAMStreamConfig and streamed through real graphs: the capture module
 # loaded beside the test, Wine's Sample Grabber, Null Renderer, capture graph builder and AVI Mux.
-# The graphs are those of the live video tests, whose fixture this area builds on. Headless.
-target_sources(format_streaming_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/live_video/live_graph.cpp)
+# The graphs are those of the live video tests (tests/support/live_graph.h). Headless.
 add_dependencies(format_streaming_tests TarnCapture)
 target_link_libraries(format_streaming_tests PRIVATE tarn_graphkit ole32 oleaut32 strmiids uuid advapi32)
 set_tests_properties(format_streaming_tests PROPERTIES TIMEOUT 90 RESOURCE_LOCK tarn_machine_registry LABELS headless

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 #include "tests/support/avi_capture.h"
 
 namespace format_test {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 #include "tests/support/avi_capture.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/wait.h"

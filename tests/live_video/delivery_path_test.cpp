@@ -1,7 +1,7 @@
 // The delivery path's contract with the frame-event thread and the camera library: a sample's copy
 // holds no lock that the frame-event thread needs, and the frame period costs no library call per
 // sample.
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 #include "tests/support/wait.h"
 
 namespace live_test {

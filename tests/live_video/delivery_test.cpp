@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 #include "tests/support/expected_frame.h"
 
 namespace live_test {

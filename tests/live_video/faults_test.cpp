@@ -1,6 +1,6 @@
 // Faults on the road of a frame: a failed inquiry after a successful sequence-buffer lock, a
 // camera with padded lines, and a camera whose frame rate cannot be read.
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace live_test {

@@ -1,7 +1,7 @@
 // Activations and connections, repeated: nothing leaks (threads, handles, image memories,
 // objects), and a filter without an open camera refuses to stream.
 #include "filter/tarn_capture.h"
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 #include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 

@@ -1,6 +1,6 @@
 // What the pin lists (IAMStreamConfig), offers (EnumMediaTypes) and accepts (QueryAccept) in a
 // real graph, for both ways of building the media type list.
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 
 #include "pin/color_formats.h"
 

@@ -1,6 +1,6 @@
 // The pin's own interfaces as capture applications reach them: its category through
 // IKsPropertySet, and the filter's IAMDroppedFrames.
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 
 #include <ks.h>
 #include <ksproxy.h>

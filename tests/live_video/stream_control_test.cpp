@@ -3,7 +3,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 #include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 

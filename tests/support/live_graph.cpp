@@ -1,4 +1,4 @@
-#include "tests/live_video/live_graph.h"
+#include "tests/support/live_graph.h"
 
 #include "sim/frame_stamp.h"
 #include "tests/support/grabber_chain.h"
