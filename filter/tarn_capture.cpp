@@ -135,7 +135,11 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
     return E_UNEXPECTED;
   }
   // The control interfaces of the filter and the pin answer here, ahead of the base's lookup.
+  if (riid == IID_IAMVideoProcAmp) return GetInterface(static_cast<IAMVideoProcAmp*>(this), ppv);
+  if (riid == IID_IAMVideoControl) return GetInterface(static_cast<IAMVideoControl*>(this), ppv);
   if (riid == IID_IAMDroppedFrames) return GetInterface(static_cast<IAMDroppedFrames*>(this), ppv);
+  if (riid == IID_IAMFilterMiscFlags) return GetInterface(static_cast<IAMFilterMiscFlags*>(this), ppv);
+  if (riid == IID_IKsPropertySet) return GetInterface(static_cast<IKsPropertySet*>(this), ppv);
   if (riid == IID_IAMCameraControl && m_pPin != nullptr)
     return GetInterface(static_cast<IAMCameraControl*>(m_pPin), ppv);
   if (riid == IID_ITarnCapturePin && m_pPin != nullptr) return GetInterface(static_cast<ITarnCapturePin*>(m_pPin), ppv);

@@ -42,7 +42,11 @@ class CTarnCaptureStream;
 
 class CTarnCapture : public CSource,
                      public CDeviceManagementEventThread,
+                     public IAMVideoProcAmp,
+                     public IAMVideoControl,
                      public IAMDroppedFrames,
+                     public IAMFilterMiscFlags,
+                     public IKsPropertySet,
                      private ICaptureFilterPort {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result
@@ -55,6 +59,43 @@ class CTarnCapture : public CSource,
   STDMETHODIMP_(ULONG) NonDelegatingRelease() override;
   // A live source has no data to cue while paused.
   STDMETHODIMP GetState(DWORD timeout, FILTER_STATE* state) override;
+
+  // IAMVideoProcAmp: the camera's image controls behind the standard properties (black level as
+  // Brightness and BacklightCompensation, gain as Contrast and Gain, edge enhancement as Sharpness,
+  // gamma, colour correction as ColorEnable, white balance). Each holds the state lock.
+  STDMETHODIMP GetRange(long property, long* minimum, long* maximum, long* steppingDelta, long* defaultValue,
+                        long* capsFlags) override;
+  STDMETHODIMP Set(long property, long value, long flags) override;
+  STDMETHODIMP Get(long property, long* value, long* flags) override;
+
+  // IAMVideoControl: mirroring, the external and software trigger, frame rates. The pin argument
+  // is ignored: the filter has one pin.
+  STDMETHODIMP GetCaps(IPin* pin, long* capsFlags) override;
+  STDMETHODIMP SetMode(IPin* pin, long mode) override;
+  STDMETHODIMP GetMode(IPin* pin, long* mode) override;
+  STDMETHODIMP GetCurrentActualFrameRate(IPin* pin, LONGLONG* actualFrameRate) override;
+  STDMETHODIMP GetMaxAvailableFrameRate(IPin* pin, long index, SIZE dimensions, LONGLONG* maxFrameRate) override;
+  STDMETHODIMP GetFrameRateList(IPin* pin, long index, SIZE dimensions, long* listSize, LONGLONG** frameRates) override;
+
+  // IAMFilterMiscFlags: a source filter.
+  STDMETHODIMP_(ULONG) GetMiscFlags() override;
+
+  // IKsPropertySet: the pin category, as on the pin.
+  STDMETHODIMP Set(REFGUID propSet, DWORD id, LPVOID instanceData, DWORD instanceLength, LPVOID data,
+                   DWORD dataLength) override;
+  STDMETHODIMP Get(REFGUID propSet, DWORD id, LPVOID instanceData, DWORD instanceLength, LPVOID data, DWORD dataLength,
+                   DWORD* returned) override;
+  STDMETHODIMP QuerySupported(REFGUID propSet, DWORD id, DWORD* support) override;
+
+  // IBaseFilter: the vendor text of the camera information.
+  STDMETHODIMP QueryVendorInfo(LPWSTR* vendorInfo) override;
+
+  // Automatic white balance, the library's software one or else the sensor's: E_FAIL without a
+  // camera object or when the camera refuses, E_INVALIDARG for a null output, CO_E_NOT_SUPPORTED
+  // without either. The variant is the library's second way of balancing.
+  HRESULT _AutoWhiteBalance_IsSupported(bool* supported);
+  HRESULT _AutoWhiteBalance_Enable(bool on, bool variant);
+  HRESULT _AutoWhiteBalance_Get(bool* on, bool* variant);
 
   // IAMDroppedFrames: the pin's frame counts of the current run.
   STDMETHODIMP GetNumDropped(long* dropped) override;
@@ -106,6 +147,33 @@ class CTarnCapture : public CSource,
   void _SaveSettings() {}                                      // the slot's settings are saved here
   void _ToggleVerticalFlip();
 
+  // IAMVideoProcAmp, property by property; under the state lock.
+  HRESULT _BlackLevelRange(long* minimum, long* maximum, long* step, long* defaultValue, long* caps);
+  HRESULT _SetBlackLevel(long value, long flags);
+  HRESULT _GetBlackLevel(long* value, long* flags);
+  HRESULT _GainRange(long* minimum, long* maximum, long* step, long* defaultValue, long* caps);
+  HRESULT _SetGain(long value, long flags);
+  HRESULT _GetGain(long* value, long* flags);
+  HRESULT _SetSharpness(long value, long flags);
+  HRESULT _GetSharpness(long* value, long* flags);
+  HRESULT _SetGammaValue(long value, long flags);
+  HRESULT _GetGammaValue(long* value, long* flags);
+  HRESULT _SetColorEnable(long value, long flags);
+  HRESULT _GetColorEnable(long* value, long* flags);
+  HRESULT _WhiteBalanceRange(long* minimum, long* maximum, long* step, long* defaultValue, long* caps);
+  HRESULT _SetWhiteBalance(long value, long flags);
+  HRESULT _GetWhiteBalance(long* value, long* flags);
+
+  // IAMVideoControl::SetMode's steps, under the state lock; each false after a failure.
+  bool _ApplyMirror(INT effect, bool on, const char* which);
+  bool _EnableTrigger();
+  bool _DisableTrigger();
+  bool _ReleaseOneImage();
+  // The trigger mode SetMode switches on: the stored choice when the camera has it, else the
+  // first kind the camera has (falling edge, rising edge, software); 0 when it has none.
+  INT _TriggerModeToEnable() const;
+  void _UseMediaTypeAlternative(CMediaTypeLists::Alternative which);
+
   // Device events.
   bool _RegisterEvents();
   bool _EnableEvents();
@@ -125,9 +193,11 @@ class CTarnCapture : public CSource,
   // IAMVideoControl's trigger choice: written by application threads, read by the pin at a stop.
   // Interlocked.
   mutable LONG m_externalTrigger;
-  // The camera's trigger mode: set at construction; IAMVideoControl changes it under the state
+  // The trigger mode IAMVideoControl switches on: set at construction; changed under the state
   // lock.
   LONG m_triggerMode;
+  // The white balance is the manual colour temperature (IAMVideoProcAmp): under the state lock.
+  bool m_manualColorTemperature = false;
 
   // Read at construction from the registry, before any other thread exists.
   BOOL m_useAbsHeight;
