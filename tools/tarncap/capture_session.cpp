@@ -9,12 +9,12 @@
 #include "tools/graphkit/avi_writer.h"
 #include "tools/graphkit/graph_helpers.h"
 #include "tools/tarncap/bmp_file.h"
+#include "tools/tarncap/device_choice.h"
 #include "tools/tarncap/exit_codes.h"
 #include "tools/tarncap/format_caps.h"
 #include "tools/tarncap/format_choice.h"
 #include "tools/tarncap/formats.h"
 #include "tools/tarncap/frame_tap.h"
-#include "tools/tarncap/open_failure.h"
 #include "tools/tarncap/text.h"
 
 using Microsoft::WRL::ComPtr;
@@ -28,10 +28,6 @@ constexpr DWORD kFrameTimeoutMs = 10000;
 int Fail(int code, const std::string& message) {
   std::fprintf(stderr, "tarncap: %s\n", message.c_str());
   return code;
-}
-
-std::string DeviceText(const VideoDevice& device) {
-  return "device " + std::to_string(device.number) + " \"" + Utf8(device.friendlyName) + "\"";
 }
 
 class CaptureGraph {
@@ -74,12 +70,12 @@ int CaptureGraph::ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen) {
     for (size_t i = 0; i < list.formats.size(); ++i)
       offered += "\n  " + std::to_string(i + 1) + "  " + DescribeFormat(list.formats[i]);
     return Fail(kExitFormatRefused, "format \"" + m_request.format + "\" is not offered by " +
-                                        DeviceText(*m_request.device) + "; it offers:" + offered);
+                                        DescribeDevice(*m_request.device) + "; it offers:" + offered);
   }
   hr = ApplyFormat(m_pin.Get(), *format.type);
   if (FAILED(hr))
     return Fail(kExitFormatRefused,
-                DeviceText(*m_request.device) + " refused the format " + DescribeFormat(format) +
+                DescribeDevice(*m_request.device) + " refused the format " + DescribeFormat(format) +
                     ": IAMStreamConfig::SetFormat answered " + DescribeHresult(hr) +
                     (format.hasCaps ? "; the pin lists it with " + DescribeCaps(format.caps) : std::string()));
   *chosen = format.type;
@@ -96,7 +92,7 @@ int CaptureGraph::CheckConnection(const AM_MEDIA_TYPE* chosen, std::string* conn
   if (chosen == nullptr || SameSubtypeAndSize(connected, *chosen)) return kExitOk;
   VideoFormat wanted;
   DescribeMediaType(*chosen, &wanted);
-  return Fail(kExitFormatRefused, DeviceText(*m_request.device) + " connected with " +
+  return Fail(kExitFormatRefused, DescribeDevice(*m_request.device) + " connected with " +
                                       (described ? *connectedFormat : std::string("a type without a video header")) +
                                       " instead of the chosen " + DescribeFormat(wanted));
 }
@@ -135,22 +131,18 @@ int CaptureGraph::Connect(const AM_MEDIA_TYPE* wanted) {
 
 int CaptureGraph::Build(std::string* connectedFormat) {
   const VideoDevice& device = *m_request.device;
-  HRESULT hr = CreateDeviceFilter(device, &m_source);
-  if (FAILED(hr)) {
-    const std::string hint = OpenFailureTraceHint(device);
-    return Fail(kExitNoDevice, "cannot open " + DeviceText(device) + ": " + OpenFailureReason(device, hr) +
-                                   (hint.empty() ? std::string() : "\ntarncap: " + hint));
-  }
-  hr = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_graph));
+  int code = OpenDevice(device, &m_source);
+  if (code != kExitOk) return code;
+  HRESULT hr = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_graph));
   if (SUCCEEDED(hr))
     hr = CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_builder));
   if (SUCCEEDED(hr)) hr = m_builder->SetFiltergraph(m_graph.Get());
   if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_source.Get(), device.friendlyName.c_str());
   if (FAILED(hr)) return Fail(kExitCaptureFailed, "cannot build the capture graph: " + DescribeHresult(hr));
   hr = m_builder->FindPin(m_source.Get(), PINDIR_OUTPUT, &PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, FALSE, 0, &m_pin);
-  if (FAILED(hr)) return Fail(kExitCaptureFailed, DeviceText(device) + " has no video capture pin");
+  if (FAILED(hr)) return Fail(kExitCaptureFailed, DescribeDevice(device) + " has no video capture pin");
   std::shared_ptr<AM_MEDIA_TYPE> chosen;
-  int code = ChooseFormat(&chosen);
+  code = ChooseFormat(&chosen);
   if (code == kExitOk) code = Connect(chosen.get());
   if (code == kExitOk) code = CheckConnection(chosen.get(), connectedFormat);
   if (code != kExitOk) return code;
@@ -224,7 +216,7 @@ int CaptureGraph::Run(CaptureOutcome* outcome) {
     outcome->figures.cpuMsPerFrame = (endCpuMs - firstCpuMs) / (outcome->figures.frames - firstFrames);
   outcome->deviceLost = lost;
   if (lost)
-    return Fail(kExitDeviceLost, "the camera of " + DeviceText(*m_request.device) + " was lost during capture; " +
+    return Fail(kExitDeviceLost, "the camera of " + DescribeDevice(*m_request.device) + " was lost during capture; " +
                                      std::to_string(outcome->figures.frames) + " frames were written and are kept");
   if (FAILED(m_status->Failure()))
     return Fail(kExitCaptureFailed, "writing a frame failed: " + DescribeHresult(m_status->Failure()));
@@ -251,7 +243,7 @@ int RunCapture(const CaptureRequest& request, CaptureOutcome* outcome) {
     return code;
   }
   if (!request.quiet)
-    std::printf("capturing from %s: %s\n", DeviceText(*request.device).c_str(), outcome->format.c_str());
+    std::printf("capturing from %s: %s\n", DescribeDevice(*request.device).c_str(), outcome->format.c_str());
   std::fflush(stdout);
   return graph->Run(outcome);
 }

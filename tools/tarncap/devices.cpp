@@ -99,4 +99,15 @@ HRESULT CreateDeviceFilter(const VideoDevice& device, IBaseFilter** filter) {
   return device.moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void**>(filter));
 }
 
+HRESULT FindCapturePin(IBaseFilter* filter, IPin** pin) {
+  ComPtr<ICaptureGraphBuilder2> builder;
+  HRESULT hr = CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder));
+  if (FAILED(hr)) return hr;
+  return builder->FindPin(filter, PINDIR_OUTPUT, &PIN_CATEGORY_CAPTURE, nullptr, FALSE, 0, pin);
+}
+
+std::string DescribeDevice(const VideoDevice& device) {
+  return "device " + std::to_string(device.number) + " \"" + Utf8(device.friendlyName) + "\"";
+}
+
 }  // namespace tarncap

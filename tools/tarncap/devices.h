@@ -34,4 +34,10 @@ const VideoDevice* FindDevice(const std::vector<VideoDevice>& devices, const std
 // The device's filter, created through its moniker as applications do.
 HRESULT CreateDeviceFilter(const VideoDevice& device, IBaseFilter** filter);
 
+// The filter's output pin of the capture category, found as the capture graph builder finds it.
+HRESULT FindCapturePin(IBaseFilter* filter, IPin** pin);
+
+// "device 1 \"Tarn Capture Device 1\"", for messages.
+std::string DescribeDevice(const VideoDevice& device);
+
 }  // namespace tarncap

@@ -30,10 +30,8 @@ void PrintCamera(IBaseFilter* filter) {
 }
 
 void PrintFormats(IBaseFilter* filter) {
-  ComPtr<ICaptureGraphBuilder2> builder;
   ComPtr<IPin> pin;
-  HRESULT hr = CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&builder));
-  if (SUCCEEDED(hr)) hr = builder->FindPin(filter, PINDIR_OUTPUT, &PIN_CATEGORY_CAPTURE, nullptr, FALSE, 0, &pin);
+  HRESULT hr = FindCapturePin(filter, &pin);
   if (FAILED(hr)) {
     std::printf("    no capture pin\n");
     return;

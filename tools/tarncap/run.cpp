@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/tarncap/capture_session.h"
+#include "tools/tarncap/device_choice.h"
 #include "tools/tarncap/devices.h"
 #include "tools/tarncap/exit_codes.h"
 #include "tools/tarncap/list_command.h"
@@ -19,19 +20,9 @@ namespace {
 
 int CaptureCommand(const Options& options) {
   std::vector<VideoDevice> devices;
-  HRESULT hr = ListVideoDevices(&devices);
-  if (FAILED(hr)) {
-    std::fprintf(stderr, "tarncap: cannot enumerate the video input devices: %s\n", DescribeHresult(hr).c_str());
-    return kExitCaptureFailed;
-  }
-  const VideoDevice* device = FindDevice(devices, options.device);
-  if (device == nullptr) {
-    std::fprintf(
-        stderr, "tarncap: %s (%zu video input device(s); see tarncap list)\n",
-        options.device.empty() ? "no video input device" : ("no video input device \"" + options.device + "\"").c_str(),
-        devices.size());
-    return kExitNoDevice;
-  }
+  const VideoDevice* device = nullptr;
+  const int chosen = ChooseDevice(options.device, &devices, &device);
+  if (chosen != kExitOk) return chosen;
   const bool snapshot = options.command == Command::kSnapshot;
   CaptureRequest request;
   request.device = device;
