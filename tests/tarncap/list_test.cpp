@@ -48,6 +48,45 @@ TEST_F(TarncapTest, ListSaysWhenACameraCannotBeOpened) {
       << run.output;
 }
 
+struct VendorCase {
+  const char* name;
+  const char* vendorKey;  // the camera's vendor text in the scenario
+  const char* line;       // the line `list` shows for it; null: none
+};
+
+const VendorCase kVendorCases[] = {
+    {"Told", "vendor = Tarnwright Optics", "\n    vendor: Tarnwright Optics\r\n"},
+    {"Empty", "vendor =", nullptr},
+};
+
+class TarncapVendor : public TarncapTest, public ::testing::WithParamInterface<VendorCase> {};
+
+TEST_P(TarncapVendor, ListShowsTheVendorTheFilterTells) {
+  const std::wstring scenario =
+      WriteArtefact(L"vendor.txt", std::string("version = 4.0.0\n[camera]\ncamera_id = 1\n") + GetParam().vendorKey +
+                                       "\n[camera]\ncamera_id = 2\ncolor = mono\n");
+  ToolRun run;
+  {
+    testing_support::ScopedEnvironment variable(L"TARN_SIM_SCENARIO", scenario);
+    run = RunTarncap("list");
+  }
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string block = DeviceBlock(run.output, "Tarn Capture Device 1");
+  EXPECT_NE(block.find("camera opened"), std::string::npos) << block;
+  if (GetParam().line != nullptr) {
+    EXPECT_NE(block.find(GetParam().line), std::string::npos) << block;
+  } else {
+    EXPECT_EQ(block.find("vendor:"), std::string::npos) << block;
+  }
+  // The other camera keeps the simulator's vendor.
+  EXPECT_NE(DeviceBlock(run.output, "Tarn Capture Device 2").find("\n    vendor: Norvik Imaging\r\n"),
+            std::string::npos)
+      << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Vendors, TarncapVendor, ::testing::ValuesIn(kVendorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A video input device of another maker, registered in the category for the test's length.
 class OtherVideoDevice {
  public:

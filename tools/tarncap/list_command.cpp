@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,17 @@ using Microsoft::WRL::ComPtr;
 namespace tarncap {
 namespace {
 
+struct TaskMemFree {
+  void operator()(wchar_t* text) const { CoTaskMemFree(text); }
+};
+
+// The vendor line is left out when the filter tells no vendor.
 void PrintCamera(IBaseFilter* filter) {
-  LPWSTR vendor = nullptr;
-  if (SUCCEEDED(filter->QueryVendorInfo(&vendor)) && vendor != nullptr) {
-    std::printf("    camera opened: %s\n", Utf8(vendor).c_str());
-    CoTaskMemFree(vendor);
-  } else {
-    std::printf("    camera opened\n");
-  }
+  std::printf("    camera opened\n");
+  LPWSTR answer = nullptr;
+  if (FAILED(filter->QueryVendorInfo(&answer))) return;
+  const std::unique_ptr<wchar_t, TaskMemFree> vendor(answer);
+  if (vendor && *vendor) std::printf("    vendor: %s\n", Utf8(vendor.get()).c_str());
 }
 
 void PrintFormats(IBaseFilter* filter) {
