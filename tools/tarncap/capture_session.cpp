@@ -9,6 +9,7 @@
 #include "tools/graphkit/avi_writer.h"
 #include "tools/graphkit/graph_helpers.h"
 #include "tools/tarncap/bmp_file.h"
+#include "tools/tarncap/control_settings.h"
 #include "tools/tarncap/device_choice.h"
 #include "tools/tarncap/exit_codes.h"
 #include "tools/tarncap/format_caps.h"
@@ -145,6 +146,8 @@ int CaptureGraph::Build(std::string* connectedFormat) {
   code = ChooseFormat(&chosen);
   if (code == kExitOk) code = Connect(chosen.get());
   if (code == kExitOk) code = CheckConnection(chosen.get(), connectedFormat);
+  if (code == kExitOk && !m_request.settings.empty())
+    code = ApplyControlSettings(DeviceControls(m_source.Get()), device, m_request.settings);
   if (code != kExitOk) return code;
   m_source.As(&m_dropped);
   return kExitOk;

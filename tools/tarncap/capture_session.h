@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "tools/tarncap/control_setting.h"
 #include "tools/tarncap/devices.h"
 #include "tools/tarncap/progress.h"
 
@@ -19,6 +21,8 @@ struct CaptureRequest {
   std::wstring bmpPath;  // BMP files: a prefix when numbered, else the file; neither: discarded
   bool numberedBmp = false;
   bool quiet = false;
+  // Made once the graph is connected, before it runs: a format's frame rate bounds the exposure.
+  std::vector<ControlSetting> settings;
 };
 
 struct CaptureOutcome {

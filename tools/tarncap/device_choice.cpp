@@ -33,4 +33,9 @@ int OpenDevice(const VideoDevice& device, Microsoft::WRL::ComPtr<IBaseFilter>* f
   return kExitNoDevice;
 }
 
+int OpenNamedDevice(const std::string& selector, OpenedDevice* opened) {
+  const int code = ChooseDevice(selector, &opened->devices, &opened->device);
+  return code == kExitOk ? OpenDevice(*opened->device, &opened->filter) : code;
+}
+
 }  // namespace tarncap

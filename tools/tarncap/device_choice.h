@@ -20,4 +20,14 @@ int ChooseDevice(const std::string& selector, std::vector<VideoDevice>* devices,
 // that tell more) when it cannot be created.
 int OpenDevice(const VideoDevice& device, Microsoft::WRL::ComPtr<IBaseFilter>* filter);
 
+// The device the user named with its filter; the filter goes before the list it was found in.
+struct OpenedDevice {
+  std::vector<VideoDevice> devices;
+  const VideoDevice* device = nullptr;
+  Microsoft::WRL::ComPtr<IBaseFilter> filter;
+};
+
+// ChooseDevice and OpenDevice in one.
+int OpenNamedDevice(const std::string& selector, OpenedDevice* opened);
+
 }  // namespace tarncap

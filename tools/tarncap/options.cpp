@@ -26,8 +26,10 @@ bool ParseCommand(const std::string& word, Command* command) {
   static const struct {
     const char* word;
     Command command;
-  } kCommands[] = {{"list", Command::kList}, {"capture", Command::kCapture}, {"snapshot", Command::kSnapshot},
-                   {"help", Command::kHelp}, {"--help", Command::kHelp},     {"-h", Command::kHelp}};
+  } kCommands[] = {{"list", Command::kList},         {"controls", Command::kControls},
+                   {"set", Command::kSet},           {"capture", Command::kCapture},
+                   {"snapshot", Command::kSnapshot}, {"help", Command::kHelp},
+                   {"--help", Command::kHelp},       {"-h", Command::kHelp}};
   for (const auto& entry : kCommands) {
     if (word == entry.word) {
       *command = entry.command;
@@ -37,9 +39,30 @@ bool ParseCommand(const std::string& word, Command* command) {
   return false;
 }
 
+bool HasCaptureOptions(const Options& options) {
+  return !options.format.empty() || !options.aviPath.empty() || !options.bmpPrefix.empty() ||
+         !options.snapshotPath.empty() || options.discard || options.frames != 0 || options.seconds != 0;
+}
+
 // Checks what the command needs once the whole line is read.
 bool Complete(Options* options, std::string* error) {
   switch (options->command) {
+    case Command::kControls:
+      if (HasCaptureOptions(*options) || !options->settings.empty()) {
+        *error = "controls takes only -d DEVICE";
+        return false;
+      }
+      return true;
+    case Command::kSet:
+      if (HasCaptureOptions(*options)) {
+        *error = "set takes only -d DEVICE and NAME=VALUE settings";
+        return false;
+      }
+      if (options->settings.empty()) {
+        *error = "set needs at least one setting NAME=VALUE, NAME=auto or NAME=VALUE,auto";
+        return false;
+      }
+      return true;
     case Command::kCapture:
       if (!options->aviPath.empty() + !options->bmpPrefix.empty() + options->discard != 1) {
         *error = "capture needs one output: -o FILE.avi, --bmp PREFIX or --discard";
@@ -86,6 +109,10 @@ bool ParseOptions(int argc, const char* const* argv, Options* options, std::stri
       (arg == "--discard" ? options->discard : options->quiet) = true;
       continue;
     }
+    if (options->command == Command::kSet && arg[0] != '-') {
+      options->settings.push_back(arg);
+      continue;
+    }
     if (i + 1 >= argc) {
       *error = "unknown option or missing value: " + arg;
       return false;
@@ -104,6 +131,8 @@ bool ParseOptions(int argc, const char* const* argv, Options* options, std::stri
       options->bmpPrefix = value;
     } else if (arg == "-o" || arg == "--output") {
       (options->command == Command::kSnapshot ? options->snapshotPath : options->aviPath) = value;
+    } else if (arg == "--set" && (options->command == Command::kCapture || options->command == Command::kSnapshot)) {
+      options->settings.push_back(value);
     } else {
       *error = "unknown option: " + arg;
       return false;
@@ -125,18 +154,29 @@ const char* HelpText() {
          "  tarncap list\n"
          "      the video input devices; for each Tarn device its camera and the formats of its pin with\n"
          "      their size and frame-rate ranges, or why its camera cannot be opened\n"
+         "  tarncap controls [-d DEVICE]\n"
+         "      the camera properties the device offers (IAMVideoProcAmp, IAMCameraControl) with their\n"
+         "      ranges, defaults, values and flags, and the caps, mode and frame rates of IAMVideoControl\n"
+         "  tarncap set [-d DEVICE] SETTING...\n"
+         "      sets camera properties and prints what the camera took\n"
          "  tarncap capture [-d DEVICE] [-f FORMAT] [-n FRAMES | -t SECONDS] (-o FILE.avi | --bmp PREFIX | --discard) "
          "[-q]\n"
+         "                  [--set SETTING]...\n"
          "      live video into an AVI file (AVI Mux), a numbered series PREFIX_000001.bmp, ... or\n"
          "      nowhere (frames only counted); default: 100 frames; progress once a second, a summary\n"
          "      at the end with the CPU time the process spent per frame\n"
-         "  tarncap snapshot [-d DEVICE] [-f FORMAT] -o FILE.bmp\n"
+         "  tarncap snapshot [-d DEVICE] [-f FORMAT] -o FILE.bmp [--set SETTING]...\n"
          "      one frame into a BMP file\n"
          "\n"
-         "  DEVICE  the number `list` shows (1, 2, ...: the Tarn devices by slot, then the others) or the\n"
-         "          friendly name; default: the first device\n"
-         "  FORMAT  the number of a format `list` shows, or SUBTYPE, WxH or SUBTYPE/WxH (RGB24/640x480),\n"
-         "          a size also inside the range `list` shows for a format; default: the pin's own choice\n"
+         "  DEVICE   the number `list` shows (1, 2, ...: the Tarn devices by slot, then the others) or the\n"
+         "           friendly name; default: the first device\n"
+         "  FORMAT   the number of a format `list` shows, or SUBTYPE, WxH or SUBTYPE/WxH (RGB24/640x480),\n"
+         "           a size also inside the range `list` shows for a format; default: the pin's own choice\n"
+         "  SETTING  NAME=VALUE (manual), NAME=auto or NAME=VALUE,auto; NAME one of brightness, contrast,\n"
+         "           hue, saturation, sharpness, gamma, color-enable, white-balance, backlight-compensation,\n"
+         "           gain, pan, tilt, roll, zoom, exposure, iris, focus (VALUE a whole number on the range\n"
+         "           and steps `controls` shows), or flip-horizontal, flip-vertical, external-trigger (0 or 1);\n"
+         "           capture and snapshot make their settings once the graph is connected, before it runs\n"
          "\n"
          "exit codes:\n"
          "  0  success\n"
@@ -144,7 +184,12 @@ const char* HelpText() {
          "  2  no such device, or its filter cannot be created (camera missing)\n"
          "  3  the pin does not offer or refuses the format\n"
          "  4  capture failed: graph not built or not running, no frames, output not written\n"
-         "  5  the camera was lost during capture; the frames written so far are kept\n";
+         "  5  the camera was lost during capture; the frames written so far are kept\n"
+         "  6  a setting names no property tarncap knows\n"
+         "  7  a setting's value is malformed\n"
+         "  8  a setting's value is outside the range the device reports, or off its steps\n"
+         "  9  the device does not offer the property (or not automatic, or not manual)\n"
+         " 10  the device refused the setting or to tell the property's range\n";
 }
 
 }  // namespace tarncap

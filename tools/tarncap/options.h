@@ -2,10 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tarncap {
 
-enum class Command { kHelp, kList, kCapture, kSnapshot };
+enum class Command { kHelp, kList, kControls, kSet, kCapture, kSnapshot };
 
 struct Options {
   Command command = Command::kHelp;
@@ -18,6 +19,8 @@ struct Options {
   std::string snapshotPath;
   bool discard = false;  // frames are only counted (for measuring)
   bool quiet = false;    // no progress lines
+  // NAME=VALUE[,auto] as written: the arguments of set, the --set options of capture and snapshot
+  std::vector<std::string> settings;
 };
 
 constexpr long kDefaultFrames = 100;

@@ -8,17 +8,20 @@
 #include <vector>
 
 #include "tools/tarncap/capture_session.h"
+#include "tools/tarncap/control_setting.h"
+#include "tools/tarncap/controls_command.h"
 #include "tools/tarncap/device_choice.h"
 #include "tools/tarncap/devices.h"
 #include "tools/tarncap/exit_codes.h"
 #include "tools/tarncap/list_command.h"
 #include "tools/tarncap/options.h"
+#include "tools/tarncap/set_command.h"
 #include "tools/tarncap/text.h"
 
 namespace tarncap {
 namespace {
 
-int CaptureCommand(const Options& options) {
+int CaptureCommand(const Options& options, const std::vector<ControlSetting>& settings) {
   std::vector<VideoDevice> devices;
   const VideoDevice* device = nullptr;
   const int chosen = ChooseDevice(options.device, &devices, &device);
@@ -26,6 +29,7 @@ int CaptureCommand(const Options& options) {
   const bool snapshot = options.command == Command::kSnapshot;
   CaptureRequest request;
   request.device = device;
+  request.settings = settings;
   request.format = options.format;
   request.frames = snapshot ? 1 : options.frames;
   request.seconds = snapshot ? 0 : options.seconds;
@@ -48,13 +52,32 @@ int CaptureCommand(const Options& options) {
   return code;
 }
 
-int RunCommand(const Options& options) {
+// Every setting is read before a device is opened.
+int ParseSettings(const std::vector<std::string>& texts, std::vector<ControlSetting>* settings) {
+  for (const auto& text : texts) {
+    ControlSetting setting;
+    std::string error;
+    const int code = ParseControlSetting(text, &setting, &error);
+    if (code != kExitOk) {
+      std::fprintf(stderr, "tarncap: %s\n", error.c_str());
+      return code;
+    }
+    settings->push_back(setting);
+  }
+  return kExitOk;
+}
+
+int RunCommand(const Options& options, const std::vector<ControlSetting>& settings) {
   switch (options.command) {
     case Command::kList:
       return ListDevicesCommand();
+    case Command::kControls:
+      return ControlsCommand(options.device);
+    case Command::kSet:
+      return SetCommand(options.device, settings);
     case Command::kCapture:
     case Command::kSnapshot:
-      return CaptureCommand(options);
+      return CaptureCommand(options, settings);
     default:
       std::fputs(HelpText(), stdout);
       return kExitOk;
@@ -70,12 +93,15 @@ int Run(int argc, const char* const* argv) {
     std::fprintf(stderr, "tarncap: %s\n%s", error.c_str(), HelpText());
     return kExitUsage;
   }
+  std::vector<ControlSetting> settings;
+  const int parsed = ParseSettings(options.settings, &settings);
+  if (parsed != kExitOk) return parsed;
   HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   if (FAILED(hr)) {
     std::fprintf(stderr, "tarncap: COM is not available: %s\n", DescribeHresult(hr).c_str());
     return kExitCaptureFailed;
   }
-  int code = RunCommand(options);
+  int code = RunCommand(options, settings);
   std::fflush(stdout);
   CoUninitialize();
   return code;
