@@ -35,6 +35,11 @@ const ErrorCase kUsageCases[] = {
     {"SnapshotWithoutFile", "snapshot", kExitUsage, "snapshot needs an output file"},
     {"SnapshotWithCount", "snapshot -n 3 -o x.bmp", kExitUsage, "snapshot takes one output file"},
     {"ListWithDevice", "list -d 1", kExitUsage, "list takes no options"},
+    {"ControlsWithFormat", "controls -d 1 -f 1", kExitUsage, "controls takes only -d DEVICE"},
+    {"ControlsWithSetting", "controls --set gain=1", kExitUsage, "unknown option: --set"},
+    {"SetWithoutSettings", "set -d 1", kExitUsage, "set needs at least one setting"},
+    {"SetWithOutput", "set -o x.avi gain=1", kExitUsage, "set takes only -d DEVICE and NAME=VALUE settings"},
+    {"SetOptionWithoutSetting", "capture --discard --set", kExitUsage, "unknown option or missing value: --set"},
 };
 
 class TarncapUsage : public ::testing::TestWithParam<ErrorCase> {};
@@ -52,8 +57,11 @@ TEST(TarncapHelp, ListsTheCommandsAndEveryExitCode) {
   ToolRun run = RunTarncap("--help");
   EXPECT_EQ(run.exitCode, 0);
   for (const char* text :
-       {"tarncap list", "tarncap capture", "tarncap snapshot", "exit codes:", "  0  success", "  1  bad command line",
-        "  2  no such device", "  3  the pin does not offer", "  4  capture failed", "  5  the camera was lost"})
+       {"tarncap list", "tarncap controls", "tarncap set", "tarncap capture", "[--set SETTING]...", "tarncap snapshot",
+        "SETTING  NAME=VALUE", "exit codes:", "  0  success", "  1  bad command line", "  2  no such device",
+        "  3  the pin does not offer", "  4  capture failed", "  5  the camera was lost", "  6  a setting names no",
+        "  7  a setting's value is malformed", "  8  a setting's value is outside", "  9  the device does not offer",
+        " 10  the device refused"})
     EXPECT_NE(run.output.find(text), std::string::npos) << text;
 }
 

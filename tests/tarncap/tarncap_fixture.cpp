@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/support/gui_session.h"
+#include "tools/tarncap/run.h"
 
 namespace tarncap_test {
 namespace {
@@ -61,6 +62,15 @@ ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs) {
   reader.join();
   CloseHandle(readEnd);
   return run;
+}
+
+int RunTarncapHere(const std::vector<std::string>& arguments) {
+  std::vector<const char*> argv = {"tarncap"};
+  for (const auto& argument : arguments) argv.push_back(argument.c_str());
+  int code = -1;
+  std::thread tool([&] { code = tarncap::Run(static_cast<int>(argv.size()), argv.data()); });
+  tool.join();
+  return code;
 }
 
 std::wstring ArtefactPath(const wchar_t* name) {

@@ -17,6 +17,11 @@ struct ToolRun {
 // Runs "tarncap.exe <arguments>" from beside the test program and collects what it prints.
 ToolRun RunTarncap(const std::string& arguments, unsigned timeoutMs = 60000);
 
+// Runs the tool in this process, on a thread of its own for its COM apartment, so that the test
+// can read the state of the simulator the tool's filter worked on; its exit code. What it prints
+// goes to the test's output.
+int RunTarncapHere(const std::vector<std::string>& arguments);
+
 // A file in the area's artefact folder (the temporary folder without one), removed first.
 std::wstring ArtefactPath(const wchar_t* name);
 // Such a file written with the text; its path.

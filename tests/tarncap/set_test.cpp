@@ -1,0 +1,180 @@
+// `tarncap set` and `capture --set`: the settings reach the camera (read back from the simulator
+// the tool's filter worked on, in this process), capture makes them before the camera goes live,
+// and every mistake and refusal has its exit code and its message.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/support/scoped_environment.h"
+#include "tests/tarncap/tarncap_fixture.h"
+#include "tools/tarncap/exit_codes.h"
+
+namespace tarncap_test {
+namespace {
+
+using namespace tarncap;
+
+constexpr int kMirrorLeftRight = 64;  // the camera's raster-operation effects
+constexpr int kMirrorUpDown = 8;
+constexpr int kUnchanged = -1;
+// Frames of the automatics the test runs after the tool is done: enough for an automatic gain
+// to reach its target, and none for a gain set by hand to move.
+constexpr int kAutomaticFrames = 100;
+constexpr int kAutoTargetGain = 40;  // the simulator's default target of the automatic gain
+
+SimCameraState CameraState(DWORD cameraId) {
+  SimCameraState state = {};
+  state.size = sizeof(state);
+  EXPECT_EQ(simctl_GetCameraState(cameraId, &state), 0) << simctl_GetLastError();
+  return state;
+}
+
+struct StateCase {
+  const char* name;
+  std::vector<std::string> settings;
+  int exitCode;
+  int masterGain;     // kUnchanged: as before the run
+  double exposureMs;  // kUnchanged: as before the run
+  int mirrors;        // of the raster-operation effects
+};
+
+const StateCase kStateCases[] = {
+    {"ByHand", {"gain=63", "exposure=-5", "flip-horizontal=1"}, kExitOk, 63, 31.25, kMirrorLeftRight},
+    {"AutomaticGain", {"gain=auto", "flip-vertical=1"}, kExitOk, kAutoTargetGain, kUnchanged, kMirrorUpDown},
+    {"ModeBitsOneAtATime",
+     {"flip-horizontal=1", "flip-vertical=1", "flip-horizontal=0"},
+     kExitOk,
+     kUnchanged,
+     kUnchanged,
+     kMirrorUpDown},
+    // Every setting is checked before the first is made.
+    {"NoneAfterOneOutOfRange",
+     {"gain=63", "flip-vertical=1", "focus=5000"},
+     kExitOutOfRange,
+     kUnchanged,
+     kUnchanged,
+     0},
+};
+
+class TarncapSetState : public TarncapTest, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(TarncapSetState, ReachesTheCamera) {
+  const StateCase& testCase = GetParam();
+  const SimCameraState before = CameraState(1);
+  std::vector<std::string> arguments = {"set", "-d", "1"};
+  arguments.insert(arguments.end(), testCase.settings.begin(), testCase.settings.end());
+  EXPECT_EQ(RunTarncapHere(arguments), testCase.exitCode);
+  ASSERT_EQ(simctl_StepAutomatics(1, kAutomaticFrames), 0);
+  const SimCameraState after = CameraState(1);
+  EXPECT_EQ(after.masterGain, testCase.masterGain == kUnchanged ? before.masterGain : testCase.masterGain);
+  EXPECT_NEAR(after.exposureMs, testCase.exposureMs == kUnchanged ? before.exposureMs : testCase.exposureMs, 0.001);
+  EXPECT_EQ(after.ropEffects & (kMirrorLeftRight | kMirrorUpDown), testCase.mirrors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, TarncapSetState, ::testing::ValuesIn(kStateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TarncapTest, CaptureMakesItsSettingsBeforeTheCameraGoesLive) {
+  simctl_SetCallLogEnabled(1);
+  simctl_ClearCallLog();
+  EXPECT_EQ(RunTarncapHere({"capture", "-d", "1", "-n", "3", "-q", "--discard", "--set", "gain=63", "--set",
+                            "flip-horizontal=1", "--set", "exposure=-5"}),
+            kExitOk);
+  const SimCameraState state = CameraState(1);
+  EXPECT_EQ(state.masterGain, 63);
+  EXPECT_NEAR(state.exposureMs, 31.25, 0.001);
+  EXPECT_NE(state.ropEffects & kMirrorLeftRight, 0);
+
+  // The last call that set each of them comes before the first start of live video.
+  const std::vector<std::string> log = testing_support::CallLog();
+  const int live = testing_support::FindCall(log, "tn_CaptureVideo(");
+  ASSERT_GE(live, 0);
+  int lastSetting[3] = {-1, -1, -1};
+  for (int i = 0; i < static_cast<int>(log.size()); ++i) {
+    if (log[i].rfind("tn_SetHardwareGain(", 0) == 0 && log[i].find(", 63,") != std::string::npos) lastSetting[0] = i;
+    if (log[i].rfind("tn_SetRopEffect(", 0) == 0 && log[i].find(", 64, 1,") != std::string::npos) lastSetting[1] = i;
+    if (log[i].rfind("tn_SetExposureTime(", 0) == 0 && log[i].find(", 31.25") != std::string::npos) lastSetting[2] = i;
+  }
+  for (int index : lastSetting) {
+    EXPECT_GE(index, 0);
+    EXPECT_LT(index, live);
+  }
+}
+
+struct OutcomeCase {
+  const char* name;
+  const char* scenario;  // keys of camera 1 in the tool's simulator; null: the default cameras
+  const char* arguments;
+  int exitCode;
+  const char* message;
+  const char* absent;  // a text the output must not hold; null: none
+};
+
+const OutcomeCase kOutcomeCases[] = {
+    {"Took", nullptr, "set -d 1 gain=63 flip-vertical=1", kExitOk, "gain=63: the camera took 63 (manual)", nullptr},
+    {"ModeBitTook", nullptr, "set -d 1 flip-vertical=1", kExitOk, "flip-vertical=1: the camera took 1", nullptr},
+    {"CaptureSays", nullptr, "capture -d 1 -n 3 --discard --set gain=63", kExitOk,
+     "gain=63: the camera took 63 (manual)", nullptr},
+    {"UnknownName", nullptr, "set -d 1 shine=3", kExitUnknownControl,
+     "unknown property \"shine\" in \"shine=3\"; the properties are brightness, contrast, hue,", nullptr},
+    {"UnknownNameInCapture", nullptr, "capture -d 1 -n 3 --discard --set Gain=3", kExitUnknownControl,
+     "unknown property \"Gain\"", "capturing from"},
+    {"NoValue", nullptr, "set -d 1 gain", kExitBadControlValue,
+     "malformed setting \"gain\": it takes the form gain=VALUE (a whole number), gain=auto or gain=VALUE,auto",
+     nullptr},
+    {"WordForValue", nullptr, "set -d 1 gain=high", kExitBadControlValue, "malformed setting \"gain=high\"", nullptr},
+    {"FractionForValue", nullptr, "set -d 1 gain=12.5", kExitBadControlValue, "malformed setting \"gain=12.5\"",
+     nullptr},
+    {"AutoForAModeBit", nullptr, "set -d 1 flip-vertical=auto", kExitBadControlValue,
+     "it takes the form flip-vertical=0 or flip-vertical=1", nullptr},
+    {"AboveTheRange", nullptr, "set -d 1 gain=101", kExitOutOfRange,
+     "\"gain=101\" is out of range for device 1 \"Tarn Capture Device 1\": gain takes 0..100 in steps of 1",
+     "the camera took"},
+    {"BelowTheRange", nullptr, "set -d 1 exposure=-40", kExitOutOfRange, "\"exposure=-40\" is out of range", nullptr},
+    {"OffTheSteps", nullptr, "set -d 1 white-balance=2050", kExitOutOfRange,
+     "white-balance takes 2000..10000 in steps of 100", nullptr},
+    {"ModeBitOfTwo", nullptr, "set -d 1 flip-horizontal=2", kExitOutOfRange, "flip-horizontal takes 0..1", nullptr},
+    {"CaptureOutOfRange", nullptr, "capture -d 1 -n 3 --discard --set gain=101", kExitOutOfRange,
+     "\"gain=101\" is out of range", "capturing from"},
+    {"NotOffered", nullptr, "set -d 1 hue=0", kExitControlNotOffered,
+     "device 1 \"Tarn Capture Device 1\" does not offer hue (IAMVideoProcAmp::GetRange answered 0x80070490", nullptr},
+    {"NoGains", "gains = none", "set -d 1 gain=10", kExitControlNotOffered,
+     "device 1 \"Tarn Capture Device 1\" does not offer gain", nullptr},
+    {"NoFocus", "focus = none", "set -d 1 focus=auto", kExitControlNotOffered,
+     "does not offer focus (IAMCameraControl::GetRange answered 0x80070490", nullptr},
+    {"NoAutomatic", nullptr, "set -d 1 sharpness=auto", kExitControlNotOffered,
+     "does not offer sharpness as auto; it offers it as manual", nullptr},
+    // The sensor has a left-right mirror, the camera does not.
+    {"Refused", "rop_effects = 8", "set -d 1 flip-horizontal=1", kExitControlRefused,
+     "device 1 \"Tarn Capture Device 1\" refused \"flip-horizontal=1\": IAMVideoControl::SetMode answered 0x80004005",
+     nullptr},
+};
+
+class TarncapSetOutcome : public TarncapTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(TarncapSetOutcome, HasItsExitCodeAndMessage) {
+  const OutcomeCase& testCase = GetParam();
+  ToolRun run;
+  if (testCase.scenario != nullptr) {
+    const std::wstring scenario =
+        WriteArtefact(L"set_scenario.txt", std::string("version = 4.0.0\n[camera]\ncamera_id = 1\n") +
+                                               testCase.scenario + "\n[camera]\ncamera_id = 2\ncolor = mono\n");
+    testing_support::ScopedEnvironment variable(L"TARN_SIM_SCENARIO", scenario);
+    run = RunTarncap(testCase.arguments);
+  } else {
+    run = RunTarncap(testCase.arguments);
+  }
+  EXPECT_EQ(run.exitCode, testCase.exitCode) << run.output;
+  EXPECT_NE(run.output.find(testCase.message), std::string::npos) << testCase.message << "\n" << run.output;
+  if (testCase.absent != nullptr) {
+    EXPECT_EQ(run.output.find(testCase.absent), std::string::npos) << run.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, TarncapSetOutcome, ::testing::ValuesIn(kOutcomeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarncap_test
