@@ -3,6 +3,8 @@
 // what the tool's camera holds: its simulator state and its filter's answers.
 #include <gtest/gtest.h>
 
+#include <vfwmsgs.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

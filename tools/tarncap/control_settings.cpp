@@ -1,5 +1,7 @@
 #include "tools/tarncap/control_settings.h"
 
+#include <vfwmsgs.h>
+
 #include <cstdio>
 
 #include "tools/tarncap/exit_codes.h"

@@ -1,5 +1,6 @@
 #include "tools/tarncap/controls_command.h"
 
+#include <vfwmsgs.h>
 #include <wrl/client.h>
 
 #include <cstdio>

@@ -1,5 +1,7 @@
 #include "tools/tarncap/device_controls.h"
 
+#include <vfwmsgs.h>
+
 #include "tools/tarncap/devices.h"
 
 namespace tarncap {
@@ -31,6 +33,7 @@ ControlAnswer SetOn(Properties* properties, long id, long value, long flags, con
 DeviceControls::DeviceControls(IBaseFilter* filter) {
   filter->QueryInterface(IID_PPV_ARGS(&m_procAmp));
   filter->QueryInterface(IID_PPV_ARGS(&m_cameraControl));
+  // IAMVideoControl's calls name the pin they are about: without a capture pin there is none to ask.
   if (SUCCEEDED(filter->QueryInterface(IID_PPV_ARGS(&m_videoControl))) && FAILED(FindCapturePin(filter, &m_pin)))
     m_videoControl.Reset();
 }

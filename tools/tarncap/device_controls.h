@@ -35,7 +35,7 @@ class DeviceControls {
  public:
   explicit DeviceControls(IBaseFilter* filter);
 
-  // E_NOINTERFACE from each call when the filter lacks the kind's interface.
+  // Whether the filter has the kind's interface; without it every call answers E_NOINTERFACE.
   bool Has(ControlKind kind) const;
   ControlAnswer GetRange(const NamedControl& control, ControlRange* range) const;
   ControlAnswer Get(const NamedControl& control, ControlValue* value) const;
