@@ -11,10 +11,14 @@ namespace exposure_units {
 // False for a value that is no exposure (a failed read: negative, or not finite).
 inline bool IsExposure(double milliseconds) { return milliseconds >= 0.0 && std::isfinite(milliseconds); }
 
-// 0 for an exposure of 0.
+// 0 for an exposure of 0. The camera sets an exposure to its own step, a hair off the power of
+// two asked for: a value within a thousandth of a power reads as that power, so that what was set
+// reads back.
 inline long ToLog2Seconds(double milliseconds) {
   if (milliseconds <= 0.0) return 0;
-  return static_cast<long>(std::trunc(std::log2(milliseconds / 1000.0)));
+  const double power = std::log2(milliseconds / 1000.0);
+  const double nearest = std::round(power);
+  return static_cast<long>(std::fabs(power - nearest) < 1e-3 ? nearest : std::trunc(power));
 }
 
 inline double FromLog2Seconds(long value) { return std::ldexp(1000.0, static_cast<int>(value)); }

@@ -47,6 +47,11 @@ TEST_F(PinControlsTest, ExposureTravelsInWholePowersOfTwoOfSeconds) {
 
   ASSERT_EQ(control->Set(CameraControl_Exposure, -9, CameraControl_Flags_Manual), S_OK);
   EXPECT_NEAR(ExposureMicroseconds(), 1953, 20) << "2^-9 s";
+  for (long power : {-9L, -8L, -7L, -6L}) {
+    ASSERT_EQ(control->Set(CameraControl_Exposure, power, CameraControl_Flags_Manual), S_OK);
+    Get(CameraControl_Exposure, &value, &flags);
+    EXPECT_EQ(value, power) << "what was set reads back, though the camera rounds to its own step";
+  }
 
   long min = 0, max = 0, step = 0, def = 0, caps = 0;
   ASSERT_EQ(control->GetRange(CameraControl_Exposure, &min, &max, &step, &def, &caps), S_OK);
