@@ -73,6 +73,7 @@ TEST_F(VideoControlTest, AReleaseWithoutTheTriggerBitEndsTheTriggerAndFails) {
   ASSERT_NO_FATAL_FAILURE(CreateFilterOn(kSwappingCameraScenario));
   ASSERT_NO_FATAL_FAILURE(ConnectGrabberChain());
   ASSERT_TRUE(SUCCEEDED(media->Run()));
+  ASSERT_NO_FATAL_FAILURE(WaitForLiveVideo());
   ASSERT_EQ(control->SetMode(pin.Get(), kTriggerEnable), S_OK);
   ASSERT_NE(ReleaseOneImage(), 0u);
 
@@ -89,6 +90,8 @@ TEST_F(VideoControlTest, TheTriggerSwitchedOnWhilePausedServesTheRunThatFollows)
   ASSERT_NO_FATAL_FAILURE(CreateFilterOn(kSwappingCameraScenario));
   ASSERT_NO_FATAL_FAILURE(ConnectGrabberChain());
   ASSERT_TRUE(SUCCEEDED(media->Pause()));
+  // The streaming thread starts live video of its own once Pause has returned.
+  ASSERT_NO_FATAL_FAILURE(WaitForLiveVideo());
   ASSERT_EQ(control->SetMode(pin.Get(), kTriggerEnable), S_OK);
   EXPECT_EQ(CameraState().live, 1);
   ASSERT_TRUE(SUCCEEDED(media->Run()));
