@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "diag/trace.h"
+
 namespace {
 
 // The system's text for a registry error, on the debugger output; nothing is shown to the user.
@@ -53,9 +55,17 @@ int RegReadDword(HKEY root, const char* keyPath, const char* valueName, DWORD* v
   if (key.Get() == nullptr) return kRegKeyMissing;
   DWORD data = 0;
   DWORD size = sizeof(data);
-  LONG status = RegQueryValueExA(key.Get(), valueName, nullptr, nullptr, reinterpret_cast<BYTE*>(&data), &size);
+  DWORD type = REG_NONE;
+  LONG status = RegQueryValueExA(key.Get(), valueName, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size);
   if (status != ERROR_SUCCESS) {
     ReportToDebugger(status);
+    return kRegValueMissing;
+  }
+  // Only a REG_DWORD of four bytes is a number: anything else stored under the name (a text, a
+  // short or long binary) would read as garbage.
+  if (type != REG_DWORD || size != sizeof(data)) {
+    Trace(kTraceError, "RegReadDword: ERROR: %s\\%s is no 4-byte REG_DWORD (type==%lu, size==%lu); taken as missing!\n",
+          keyPath, valueName == nullptr ? "" : valueName, type, size);
     return kRegValueMissing;
   }
   if (value) *value = data;

@@ -8,8 +8,9 @@ constexpr int kRegValueMissing = 12;
 // RegReadString's caller provides at least this many bytes.
 constexpr size_t kRegStringBufferSize = 256;
 
-// 0 on success; 11 when the key cannot be opened, 12 when the value cannot be read. The output is
-// 0 (or the empty string) unless the read succeeded.
+// 0 on success; 11 when the key cannot be opened, 12 when the value cannot be read, or, for a
+// DWORD, is not a REG_DWORD of exactly four bytes (traced). The output is 0 (or the empty string)
+// unless the read succeeded.
 int RegReadDword(HKEY root, const char* keyPath, const char* valueName, DWORD* value);
 int RegReadString(HKEY root, const char* keyPath, const char* valueName, char* text);
 

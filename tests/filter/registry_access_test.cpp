@@ -32,6 +32,40 @@ TEST_F(RegistryTest, DwordRoundTripAndMissingKeyOrValue) {
   EXPECT_EQ(RegReadDword(HKEY_CURRENT_USER, path.c_str(), "Present", nullptr), 0);
 }
 
+// Only a REG_DWORD of four bytes is a number; every other value under the name counts as missing
+// and leaves the output 0.
+struct StoredValue {
+  const char* name;
+  DWORD type;
+  std::string bytes;
+};
+
+TEST_F(RegistryTest, ADwordIsReadOnlyFromAFourByteRegDword) {
+  const StoredValue kStored[] = {
+      {"Text", REG_SZ, std::string("1\0", 2)},
+      {"FourByteText", REG_SZ, std::string("123\0", 4)},
+      {"FourByteBinary", REG_BINARY, std::string("\x01\x00\x00\x00", 4)},
+      {"ShortDword", REG_DWORD, std::string("\x01\x00", 2)},
+      {"LongDword", REG_DWORD, std::string(8, '\x01')},
+      {"Qword", REG_QWORD, std::string(8, '\x00')},
+      {"EmptyDword", REG_DWORD, std::string()},
+  };
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  for (const StoredValue& v : kStored)
+    ASSERT_EQ(RegSetValueExA(key, v.name, 0, v.type, reinterpret_cast<const BYTE*>(v.bytes.data()),
+                             static_cast<DWORD>(v.bytes.size())),
+              ERROR_SUCCESS)
+        << v.name;
+  RegCloseKey(key);
+  for (const StoredValue& v : kStored) {
+    DWORD value = 77;
+    EXPECT_EQ(RegReadDword(HKEY_CURRENT_USER, path.c_str(), v.name, &value), kRegValueMissing) << v.name;
+    EXPECT_EQ(value, 0u) << v.name;
+  }
+}
+
 TEST_F(RegistryTest, StringIsStoredWithoutItsTerminator) {
   ASSERT_EQ(RegWriteString(HKEY_CURRENT_USER, path.c_str(), "Name", "abc"), 0);
   HKEY key = nullptr;

@@ -71,14 +71,16 @@ INSTANTIATE_TEST_SUITE_P(Requests, FrameTime, ::testing::ValuesIn(kRates),
 struct OrientationCase {
   const char* name;
   const char* option;  // the HKCU option set, or null
+  bool asText;         // stored as the text "1" rather than a REG_DWORD, which is no option
   LONG requestedHeight;
   LONG storedHeight;
 };
 const OrientationCase kOrientations[] = {
-    {"AsGiven", nullptr, 1024, 1024},
-    {"TopDownAsGiven", nullptr, -1024, -1024},
-    {"NegatedByUseNegHeight", "UseNegHeight", 1024, -1024},
-    {"MadePositiveByUseAbsHeight", "UseAbsHeight", -1024, 1024},
+    {"AsGiven", nullptr, false, 1024, 1024},
+    {"TopDownAsGiven", nullptr, false, -1024, -1024},
+    {"NegatedByUseNegHeight", "UseNegHeight", false, 1024, -1024},
+    {"MadePositiveByUseAbsHeight", "UseAbsHeight", false, -1024, 1024},
+    {"UseNegHeightAsTextIsIgnored", "UseNegHeight", true, 1024, 1024},
 };
 
 class Orientation : public StreamConfigTest, public ::testing::WithParamInterface<OrientationCase> {};
@@ -86,7 +88,9 @@ class Orientation : public StreamConfigTest, public ::testing::WithParamInterfac
 TEST_P(Orientation, FollowsTheHeightOptions) {
   const OrientationCase& c = GetParam();
   std::unique_ptr<testing_support::ScopedRegistryValue> option;
-  if (c.option != nullptr)
+  if (c.option != nullptr && c.asText)
+    option.reset(new testing_support::ScopedRegistryValue(HKEY_CURRENT_USER, kTarnRegistryKey, c.option, "1"));
+  else if (c.option != nullptr)
     option.reset(new testing_support::ScopedRegistryValue(HKEY_CURRENT_USER, kTarnRegistryKey, c.option, 1));
   CreateFilter();
   CMediaType request = ListedOf(MEDIASUBTYPE_RGB32);
