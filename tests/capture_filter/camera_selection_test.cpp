@@ -31,6 +31,7 @@ struct SelectionCase {
   int automaticRegister;  // -1: the value is absent
   const char* registeredSerial;
   DWORD expectedCameraId;
+  bool automaticAsText;  // the option stored as the text "1", which is no number: as if absent
 };
 
 class CameraSelectionTest : public CaptureFilterTest, public ::testing::WithParamInterface<SelectionCase> {};
@@ -39,7 +40,9 @@ TEST_P(CameraSelectionTest, Slot3OpensTheExpectedCamera) {
   LoadScenario(kTwoCameras);
   const SelectionCase& param = GetParam();
   std::unique_ptr<ScopedRegistryValue> automatic;
-  if (param.automaticRegister >= 0)
+  if (param.automaticAsText)
+    automatic = std::make_unique<ScopedRegistryValue>(HKEY_LOCAL_MACHINE, kTarnRegistryKey, "AutomaticRegister", "1");
+  else if (param.automaticRegister >= 0)
     automatic = std::make_unique<ScopedRegistryValue>(HKEY_LOCAL_MACHINE, kTarnRegistryKey, "AutomaticRegister",
                                                       static_cast<DWORD>(param.automaticRegister));
   ScopedRegistryValue deviceId(HKEY_LOCAL_MACHINE, kSlot3Key, "Device Id", 1234);
@@ -57,13 +60,15 @@ TEST_P(CameraSelectionTest, Slot3OpensTheExpectedCamera) {
   EXPECT_TRUE(HeldByFilter(param.expectedCameraId));
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, CameraSelectionTest,
-                         ::testing::Values(SelectionCase{"MatchingSerialOpensTheDevice", 1, "SN-1234", 5},
-                                           SelectionCase{"OtherSerialOpensCameraId3", 1, "SN-9999", 3},
-                                           SelectionCase{"EmptySerialOpensCameraId3", 1, "", 3},
-                                           SelectionCase{"AutomaticRegisterOffOpensCameraId3", 0, "SN-1234", 3},
-                                           SelectionCase{"AutomaticRegisterAbsentOpensCameraId3", -1, "SN-1234", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Registry, CameraSelectionTest,
+    ::testing::Values(SelectionCase{"MatchingSerialOpensTheDevice", 1, "SN-1234", 5, false},
+                      SelectionCase{"OtherSerialOpensCameraId3", 1, "SN-9999", 3, false},
+                      SelectionCase{"EmptySerialOpensCameraId3", 1, "", 3, false},
+                      SelectionCase{"AutomaticRegisterOffOpensCameraId3", 0, "SN-1234", 3, false},
+                      SelectionCase{"AutomaticRegisterAbsentOpensCameraId3", -1, "SN-1234", 3, false},
+                      SelectionCase{"AutomaticRegisterAsTextOpensCameraId3", -1, "SN-1234", 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaptureFilterTest, TheRegisteredDeviceIsOpenedByItsDeviceId) {
   LoadScenario(kTwoCameras);
