@@ -27,7 +27,7 @@ HRESULT Refused(DWORD traceNumber, const char* message, int status) {
 
 // The size as an AOI on cameras that take any AOI (left where it is when only its position
 // differs), else by the image format of that size, else as an image size.
-int SetImageSize(CTarn& camera, bool arbitraryAoi, LONG width, LONG height) {
+int ApplyImageSize(CTarn& camera, bool arbitraryAoi, LONG width, LONG height) {
   if (camera.GetImageWidth() == width && camera.GetImageHeight() == height) return 0;
   if (arbitraryAoi) return camera.SetImageAOI(0, 0, width, height);
   if (SelectImageFormatOfSize(camera, width, height) == 0) return 0;
@@ -90,7 +90,7 @@ HRESULT CDeviceConfiguration::_ConfigureDevice(CTarn& camera, const ICaptureFilt
   int status = camera.SetColorMode(colorMode);
   if (status != 0)
     return Refused(traceNumber, "{%d} %s: ERROR: Setting new color mode to device failed with status %d!\n", status);
-  status = SetImageSize(camera, options.arbitraryAoi, width, height);
+  status = ApplyImageSize(camera, options.arbitraryAoi, width, height);
   if (status != 0)
     return Refused(traceNumber, "{%d} %s: ERROR: Setting new image size to device failed with status %d!\n", status);
 

@@ -128,10 +128,6 @@ class CTarnCaptureStream : public CSourceStream,
   // settings (the RGB8 colour mode follows the camera's colour mode). SetFormat's results.
   HRESULT RestoreFormatFromCamera();
 
-  // The formats of IAMStreamConfig: set while a format is set or a reconnect runs.
-  bool FormatIsSet() const { return m_formatSet != 0; }
-  bool IsReconnecting() const { return m_reconnecting != 0; }
-  int Rgb8ColorMode() const { return m_rgb8ColorMode; }
 
  protected:
   HRESULT FillBuffer(IMediaSample* sample) override;

@@ -7,6 +7,7 @@
 #include "diag/guid_names.h"
 #include "pin/color_formats.h"
 #include "tests/support/grabber_chain.h"
+#include "tests/support/pin_types.h"
 #include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
@@ -158,17 +159,7 @@ int FormatGraphTest::ListedIndexOfShape(const GUID& subtype, SIZE size) {
   return -1;
 }
 
-std::vector<CMediaType> FormatGraphTest::OfferedTypes() {
-  std::vector<CMediaType> types;
-  ComPtr<IEnumMediaTypes> enumerator;
-  if (FAILED(SourcePin()->EnumMediaTypes(enumerator.GetAddressOf()))) return types;
-  AM_MEDIA_TYPE* type = nullptr;
-  while (enumerator->Next(1, &type, nullptr) == S_OK) {
-    types.emplace_back(*type);
-    DeleteMediaType(type);
-  }
-  return types;
-}
+std::vector<CMediaType> FormatGraphTest::OfferedTypes() { return testing_support::EnumeratedTypes(SourcePin().Get()); }
 
 CMediaType FormatGraphTest::ConnectionType() {
   AM_MEDIA_TYPE type = {};

@@ -3,6 +3,7 @@
 #include "tests/support/live_graph.h"
 
 #include "pin/color_formats.h"
+#include "tests/support/pin_types.h"
 
 namespace live_test {
 namespace {
@@ -61,18 +62,6 @@ TEST_F(LiveGraphTest, TypesWhoseRowsAreNotWholeWordsAreLeftOut) {
   EXPECT_GE(ListedIndexOf(MEDIASUBTYPE_RGB565), 0) << "1276-byte rows";
 }
 
-std::vector<CMediaType> EnumeratedTypes(IPin* pin) {
-  std::vector<CMediaType> types;
-  ComPtr<IEnumMediaTypes> enumerator;
-  if (FAILED(pin->EnumMediaTypes(enumerator.GetAddressOf()))) return types;
-  AM_MEDIA_TYPE* type = nullptr;
-  while (enumerator->Next(1, &type, nullptr) == S_OK) {
-    types.emplace_back(*type);
-    DeleteMediaType(type);
-  }
-  return types;
-}
-
 // The filter sets the format of the camera's configuration when it opens the camera: from then
 // on the pin offers that one type, and each SetFormat the type it set.
 TEST_F(LiveGraphTest, ThePinOffersOnlyTheSetFormat) {
@@ -80,7 +69,7 @@ TEST_F(LiveGraphTest, ThePinOffersOnlyTheSetFormat) {
   CreateFilter();
   const CMediaType opened = CurrentFormat();
   ASSERT_TRUE(IsEqualGUID(opened.subtype, MEDIASUBTYPE_RGB24)) << "the camera's colour mode";
-  std::vector<CMediaType> offered = EnumeratedTypes(SourcePin().Get());
+  std::vector<CMediaType> offered = testing_support::EnumeratedTypes(SourcePin().Get());
   ASSERT_EQ(offered.size(), 1u);
   EXPECT_TRUE(offered[0] == opened);
 
@@ -88,7 +77,7 @@ TEST_F(LiveGraphTest, ThePinOffersOnlyTheSetFormat) {
   ASSERT_GE(rgb32, 0);
   const CMediaType chosen = SetListedFormat(rgb32);
   ASSERT_TRUE(IsEqualGUID(chosen.subtype, MEDIASUBTYPE_RGB32));
-  offered = EnumeratedTypes(SourcePin().Get());
+  offered = testing_support::EnumeratedTypes(SourcePin().Get());
   ASSERT_EQ(offered.size(), 1u);
   EXPECT_TRUE(offered[0] == chosen);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/pin_types.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace stream_config_test {
@@ -53,19 +54,7 @@ void StreamConfigTest::CreateFilter() {
   ASSERT_EQ(pin.As(&config), S_OK);
 }
 
-std::vector<CMediaType> StreamConfigTest::ListedTypes() {
-  std::vector<CMediaType> types;
-  int count = 0, size = 0;
-  if (FAILED(config->GetNumberOfCapabilities(&count, &size))) return types;
-  for (int i = 0; i < count; ++i) {
-    AM_MEDIA_TYPE* type = nullptr;
-    VIDEO_STREAM_CONFIG_CAPS caps = {};
-    if (config->GetStreamCaps(i, &type, reinterpret_cast<BYTE*>(&caps)) != S_OK) break;
-    types.emplace_back(*type);
-    DeleteMediaType(type);
-  }
-  return types;
-}
+std::vector<CMediaType> StreamConfigTest::ListedTypes() { return testing_support::ListedTypes(config.Get()); }
 
 CMediaType StreamConfigTest::ListedOf(const GUID& subtype) {
   for (const CMediaType& type : ListedTypes())
@@ -81,17 +70,7 @@ CMediaType StreamConfigTest::Format() {
   return format;
 }
 
-std::vector<CMediaType> StreamConfigTest::OfferedTypes() {
-  std::vector<CMediaType> types;
-  ComPtr<IEnumMediaTypes> enumerator;
-  if (FAILED(pin->EnumMediaTypes(enumerator.GetAddressOf()))) return types;
-  AM_MEDIA_TYPE* type = nullptr;
-  while (enumerator->Next(1, &type, nullptr) == S_OK) {
-    types.emplace_back(*type);
-    DeleteMediaType(type);
-  }
-  return types;
-}
+std::vector<CMediaType> StreamConfigTest::OfferedTypes() { return testing_support::EnumeratedTypes(pin.Get()); }
 
 std::vector<std::string> StreamConfigTest::ConfigurationCalls() {
   std::vector<std::string> calls;

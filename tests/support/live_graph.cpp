@@ -1,5 +1,7 @@
 #include "tests/support/live_graph.h"
 
+#include "tests/support/pin_types.h"
+
 #include "sim/frame_stamp.h"
 #include "tests/support/grabber_chain.h"
 #include "tests/support/wait.h"
@@ -74,18 +76,9 @@ ComPtr<IPin> LiveGraphTest::SourcePin() {
 }
 
 std::vector<CMediaType> LiveGraphTest::ListedTypes() {
-  std::vector<CMediaType> types;
   ComPtr<IAMStreamConfig> config;
-  int count = 0, size = 0;
-  if (FAILED(SourcePin().As(&config)) || FAILED(config->GetNumberOfCapabilities(&count, &size))) return types;
-  for (int i = 0; i < count; ++i) {
-    AM_MEDIA_TYPE* type = nullptr;
-    VIDEO_STREAM_CONFIG_CAPS caps = {};
-    if (config->GetStreamCaps(i, &type, reinterpret_cast<BYTE*>(&caps)) != S_OK || type == nullptr) break;
-    types.emplace_back(*type);
-    DeleteMediaType(type);
-  }
-  return types;
+  if (FAILED(SourcePin().As(&config))) return {};
+  return testing_support::ListedTypes(config.Get());
 }
 
 int LiveGraphTest::ListedIndexOf(const GUID& subtype) {
