@@ -12,13 +12,6 @@ std::vector<CameraInitialiser>& Initialisers() {
   return list;
 }
 
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return std::string();
-  size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
-}
-
 bool ParseVersion(const std::string& text, DWORD* version) {
   long long value = 0;
   if (text.find('.') == std::string::npos) {
@@ -117,6 +110,28 @@ bool InitIdentity(SimCamera& camera, KeyValues& keys, std::string* error) {
 
 }  // namespace
 
+std::string Trim(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return std::string();
+  size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(begin, end - begin + 1);
+}
+
+TextLine SplitTextLine(std::string line, std::string* key, std::string* value) {
+  size_t hash = line.find('#');
+  if (hash != std::string::npos) line.erase(hash);
+  line = Trim(line);
+  if (line.empty()) return TextLine::kBlank;
+  size_t equals = line.find('=');
+  if (equals == std::string::npos) {
+    *key = line;
+    return TextLine::kOther;
+  }
+  *key = Trim(line.substr(0, equals));
+  *value = Trim(line.substr(equals + 1));
+  return TextLine::kKeyValue;
+}
+
 bool RegisterCameraInitialiser(CameraInitialiser initialiser) {
   Initialisers().push_back(initialiser);
   return true;
@@ -180,22 +195,18 @@ bool ParseScenario(const std::string& text, Scenario* scenario, std::string* err
   int lineNumber = 0;
   while (std::getline(lines, line)) {
     ++lineNumber;
-    size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
-    line = Trim(line);
-    if (line.empty()) continue;
-    if (line == "[camera]") {
+    std::string key, value;
+    const TextLine kind = SplitTextLine(line, &key, &value);
+    if (kind == TextLine::kBlank) continue;
+    if (kind == TextLine::kOther && key == "[camera]") {
       cameras.emplace_back();
       cameraLines.push_back(lineNumber);
       continue;
     }
-    size_t equals = line.find('=');
-    if (equals == std::string::npos) {
+    if (kind == TextLine::kOther) {
       *error = "line " + std::to_string(lineNumber) + ": expected key = value or [camera]";
       return false;
     }
-    std::string key = Trim(line.substr(0, equals));
-    std::string value = Trim(line.substr(equals + 1));
     KeyValues& target = cameras.empty() ? library : cameras.back();
     if (key.empty() || !target.emplace(key, value).second) {
       *error = "line " + std::to_string(lineNumber) + ": empty or repeated key " + key;

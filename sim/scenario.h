@@ -37,6 +37,13 @@ std::unique_ptr<SimCamera> BuildCamera(KeyValues keys, std::string* error);
 // camera (camera id 2).
 const char* DefaultScenarioText();
 
+// One line of a "key = value" text (a scenario, a parameter file): kBlank for a line of nothing but
+// blanks and a '#' comment; kKeyValue with the key and the value, both trimmed; kOther for anything
+// else, with the trimmed line in *key.
+enum class TextLine { kBlank, kKeyValue, kOther };
+TextLine SplitTextLine(std::string line, std::string* key, std::string* value);
+std::string Trim(const std::string& text);
+
 // Value parsing shared by the initialisers: decimal or 0x-hex integers, doubles, yes/no.
 bool ParseInt(const std::string& text, long long* value);
 bool ParseDouble(const std::string& text, double* value);

@@ -93,6 +93,7 @@ void RunFrameHooks(SimCamera& camera);
 
 // Records the camera's last error (for tn_GetError) and returns the status.
 INT Fail(SimCamera& camera, INT status, const char* text);
+inline INT Fail(SimCamera& camera, INT status, const std::string& text) { return Fail(camera, status, text.c_str()); }
 
 // Records why a control function refused (for simctl_GetLastError) and returns -1.
 int Refuse(const std::string& message);
