@@ -67,8 +67,13 @@ bool InitIdentity(SimCamera& camera, KeyValues& keys, std::string* error) {
   TN_SENSORINFO& sensor = camera.sensorInfo;
   if (!takeInt("sensor_id", 1, 0xFFFF, mono ? 0x21 : 0x20)) return false;
   sensor.SensorID = static_cast<WORD>(number);
+  // A name that fills the record's field has no terminating NUL there, as a camera may deliver it.
   std::string sensorName = TakeKey(keys, "sensor_name", &value) ? value : (mono ? "SIM1300M" : "SIM1300C");
-  std::strncpy(sensor.strSensorName, sensorName.c_str(), sizeof(sensor.strSensorName) - 1);
+  if (sensorName.size() > sizeof(sensor.strSensorName)) {
+    *error = "sensor name longer than 32 characters: " + sensorName;
+    return false;
+  }
+  std::memcpy(sensor.strSensorName, sensorName.data(), sensorName.size());
   sensor.nColorMode = mono ? 1 : 2;
   if (!takeInt("max_width", 16, 16384, 1280)) return false;
   sensor.nMaxWidth = static_cast<DWORD>(number);

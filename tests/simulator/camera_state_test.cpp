@@ -21,9 +21,7 @@ void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 // The camera object has no call that chooses the active memory: the library's entry point does.
 int SetImageMem(CTarn& c, char* address, INT id) {
-  auto set = reinterpret_cast<PFN_tn_SetImageMem>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"Tarn_api_64.dll"), "tn_SetImageMem")));
-  return set != nullptr ? set(c.Handle(), address, id) : -1;
+  return CallEntry<PFN_tn_SetImageMem>("tn_SetImageMem", c.Handle(), address, id);
 }
 
 int Memories(CTarn& c) {
