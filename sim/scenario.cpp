@@ -187,6 +187,7 @@ std::unique_ptr<SimCamera> BuildCamera(KeyValues keys, std::string* error) {
     *error = "unknown camera key: " + keys.begin()->first;
     return nullptr;
   }
+  camera->defaults = camera->Configuration();
   return camera;
 }
 

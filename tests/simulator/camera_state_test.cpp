@@ -2,6 +2,7 @@
 // calls, and that reading it changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -107,6 +108,23 @@ TEST_F(SimulatorTest, ReadingTheCameraStateChangesNothingAndIsNotLogged) {
   EXPECT_TRUE(testing_support::CallLog().empty());
   EXPECT_EQ(first.sequenceCount, 3);
   EXPECT_EQ(Str(first.imageAoi), "0,0,64,48");
+}
+
+// A caller built against the first version of the record passes its 144 bytes and gets no more.
+TEST_F(SimulatorTest, ARecordOfTheFirstVersionGetsItsFieldsOnly) {
+  Open();
+  ASSERT_EQ(camera->SetGamma(150), 0);
+  SimCameraState state;
+  std::memset(&state, 0x5A, sizeof(state));
+  state.size = offsetof(SimCameraState, gamma);
+  ASSERT_EQ(state.size, 144u);
+  ASSERT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
+  EXPECT_EQ(state.size, 144u);
+  EXPECT_EQ(Str(state.open, state.colorMode), "1,0");
+  EXPECT_EQ(Str(state.imageAoi), "0,0,1280,1024");
+  EXPECT_EQ(state.gamma, 0x5A5A5A5A) << "a field the record does not have was written";
+  EXPECT_EQ(state.storedParameterSet, 0x5A5A5A5A);
+  EXPECT_EQ(StateOf(1).gamma, 150);
 }
 
 TEST_F(SimulatorTest, CameraStateRefusesAnUnknownCameraAndAShortRecord) {
