@@ -7,6 +7,9 @@
 namespace sim {
 namespace {
 
+// The start-up settings of tn_Configuration command 10: 0 none, 1 and 2 the camera's stored set.
+constexpr long long kMaxStartupParameterSet = 2;
+
 std::vector<CameraInitialiser>& Initialisers() {
   static std::vector<CameraInitialiser> list;
   return list;
@@ -224,6 +227,13 @@ bool ParseScenario(const std::string& text, Scenario* scenario, std::string* err
     *error = "bad library version: " + value;
     return false;
   }
+  long long startup = 0;
+  if (TakeKey(library, "startup_parameter_set", &value) &&
+      (!ParseInt(value, &startup) || startup < 0 || startup > kMaxStartupParameterSet)) {
+    *error = "bad value for startup_parameter_set (0 to 2): " + value;
+    return false;
+  }
+  parsed.startupParameterSet = static_cast<UINT>(startup);
   if (!library.empty()) {
     *error = "unknown library key: " + library.begin()->first;
     return false;

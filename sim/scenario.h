@@ -25,6 +25,7 @@ bool RegisterCameraInitialiser(CameraInitialiser initialiser);
 
 struct Scenario {
   DWORD version = 0x04000000;
+  UINT startupParameterSet = 0;
   std::vector<std::unique_ptr<SimCamera>> cameras;
 };
 

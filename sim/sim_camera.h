@@ -80,6 +80,7 @@ struct ViolationCount {
 struct Library {
   std::recursive_mutex lock;  // guards everything below
   DWORD version = 0x04000000;
+  UINT startupParameterSet = 0;  // what tn_Configuration command 10 answers
   std::vector<std::unique_ptr<SimCamera>> cameras;
   std::string lastError;  // for simctl_GetLastError
   // Since the last simctl_ResetScenario, in all and by camera id: a camera removed or replaced by
