@@ -45,6 +45,7 @@ struct CameraConfiguration {
   AutomaticsModel automatics;
 };
 
+// Every field is under Lib().lock: the clients' threads and the camera's frame thread touch them.
 struct SimCamera : CameraConfiguration {
   // Identity, as the camera list and the information records report it.
   DWORD cameraId = 0;
