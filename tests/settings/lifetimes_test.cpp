@@ -1,0 +1,125 @@
+// Lifetimes whose end the registry or the camera makes hard: a camera unplugged before the filter
+// goes, the machine's vertical-flip option, a group key the registry refuses to write.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+// After windows.h, whose declarations it uses.
+#include <sddl.h>
+
+#include <string>
+
+#include "filter/registry_keys.h"
+#include "tests/settings/settings_fixture.h"
+#include "tests/support/registry_guard.h"
+
+namespace settings_test {
+namespace {
+
+constexpr int kRopFlipVertical = 0x8;
+constexpr int kRopFlipHorizontal = 0x40;
+constexpr long kMirrorModes = VideoControlFlag_FlipHorizontal | VideoControlFlag_FlipVertical;
+
+TEST_F(SettingsTest, ACameraUnpluggedBeforeTheReleaseLeavesTheStoredValuesAsTheyWere) {
+  Create();
+  CMediaType type = slot.ListedAt(MEDIASUBTYPE_RGB24, 640, 480, 800000);
+  ASSERT_EQ(slot.config->SetFormat(&type), S_OK);
+  NextLifetime();
+  const StoredTree stored = StoredValues();
+  ASSERT_EQ(Stored("ImageSize", "Width"), 640);
+
+  ASSERT_EQ(simctl_UnplugCamera(1), 0);
+  Release();
+  EXPECT_TRUE(StoredValues() == stored) << "a camera that does not answer stores nothing";
+
+  ResetCameras();
+  Create();
+  EXPECT_EQ(HeaderOf(slot.Format()).bmiHeader.biWidth, 640);
+  EXPECT_EQ(CameraState().imageAoi.width, 640);
+  EXPECT_EQ(CameraState().ropEffects, 0) << "no mirror switched on";
+}
+
+// The camera runs flipped while each filter lives and unflipped after it; the stored orientation
+// holds the mirrors the application chose, never the option's.
+TEST_F(SettingsTest, TheFlipOptionMirrorsEveryLifetimeAndIsNeverStored) {
+  using testing_support::ScopedRegistryValue;
+  ScopedRegistryValue native(HKEY_LOCAL_MACHINE, kTarnRegistryKey, "FlipImageVertical", 1);
+  ScopedRegistryValue wow64(HKEY_LOCAL_MACHINE, kTarnRegistryKeyWow64, "FlipImageVertical", 1);
+  ASSERT_TRUE(native.Written() && wow64.Written());
+  for (int lifetime = 1; lifetime <= 3; ++lifetime) {
+    const bool chosen = lifetime > 1;  // the horizontal mirror, chosen in the first lifetime
+    ResetCameras();
+    Create();
+    long mode = 0;
+    ASSERT_EQ(slot.videoControl->GetMode(slot.pin.Get(), &mode), S_OK);
+    EXPECT_EQ(mode & kMirrorModes, VideoControlFlag_FlipVertical | (chosen ? VideoControlFlag_FlipHorizontal : 0))
+        << "lifetime " << lifetime;
+    EXPECT_EQ(CameraState().ropEffects, kRopFlipVertical | (chosen ? kRopFlipHorizontal : 0))
+        << "lifetime " << lifetime;
+    if (!chosen) ASSERT_EQ(slot.videoControl->SetMode(slot.pin.Get(), kMirrorModes), S_OK);
+    Release();
+    EXPECT_EQ(CameraState().ropEffects, kRopFlipHorizontal) << "unflipped after lifetime " << lifetime;
+    EXPECT_EQ(Stored("ImageSize", "Orientation"), kRopFlipHorizontal) << "lifetime " << lifetime;
+  }
+}
+
+// A key that everyone may read and delete but nobody may write into; writable again when it goes.
+// The security is set on the key once it exists: Wine ignores security attributes given at
+// creation.
+class ReadOnlyKey {
+ public:
+  explicit ReadOnlyKey(const std::string& path) : m_path(path) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_READ, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    if (key != nullptr) RegCloseKey(key);
+    SetDacl("D:P(A;;KRSDWDRC;;;WD)");
+  }
+  ~ReadOnlyKey() { SetDacl("D:P(A;;KA;;;WD)"); }
+  ReadOnlyKey(const ReadOnlyKey&) = delete;
+  ReadOnlyKey& operator=(const ReadOnlyKey&) = delete;
+
+  bool RefusesWrites() const {
+    HKEY key = nullptr;
+    const LONG status =
+        RegCreateKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    if (status == ERROR_SUCCESS) RegCloseKey(key);
+    return status == ERROR_ACCESS_DENIED;
+  }
+
+ private:
+  void SetDacl(const char* sddl) const {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl, SDDL_REVISION_1, &descriptor, nullptr));
+    HKEY key = nullptr;
+    const LONG status = RegOpenKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, WRITE_DAC, &key);
+    EXPECT_EQ(status, ERROR_SUCCESS) << m_path;
+    if (status == ERROR_SUCCESS) {
+      EXPECT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor), ERROR_SUCCESS) << m_path;
+      RegCloseKey(key);
+    }
+    LocalFree(descriptor);
+  }
+
+  std::string m_path;
+};
+
+TEST_F(SettingsTest, AGroupTheRegistryRefusesLeavesTheOtherGroupsWritten) {
+  ReadOnlyKey gain(GroupKey("Gain"));
+  ASSERT_TRUE(gain.RefusesWrites());
+  Create();
+  ASSERT_EQ(slot.procAmp->Set(VideoProcAmp_Gain, 61, VideoProcAmp_Flags_Manual), S_OK);
+  Release();
+
+  for (const auto& entry : StoredValues()) EXPECT_EQ(entry.first.find("\\Gain\\"), std::string::npos) << entry.first;
+  EXPECT_EQ(Stored("Gain", "Master"), -1);
+  EXPECT_EQ(Stored("Gain", "Gamma"), -1);
+  // Groups written before and after the refused one, in the writer's order.
+  EXPECT_NE(Stored("ImageSize", "Width"), -1);
+  EXPECT_NE(Stored("Color", "ColorMode"), -1);
+  EXPECT_NE(Stored("Timing", "Clock"), -1);
+  EXPECT_NE(Stored("Processing", "BlackLevel"), -1);
+  EXPECT_NE(Stored("Resampling", "Binning_Mode"), -1);
+}
+
+}  // namespace
+}  // namespace settings_test
