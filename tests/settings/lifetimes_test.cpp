@@ -1,11 +1,13 @@
 // Lifetimes whose end the registry or the camera makes hard: a camera unplugged before the filter
-// goes, the machine's vertical-flip option, a group key the registry refuses to write.
+// goes or not telling one value, the machine's vertical-flip option, a group key the registry
+// refuses to write.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 // After windows.h, whose declarations it uses.
 #include <sddl.h>
 
+#include <ostream>
 #include <string>
 
 #include "filter/registry_keys.h"
@@ -37,6 +39,55 @@ TEST_F(SettingsTest, ACameraUnpluggedBeforeTheReleaseLeavesTheStoredValuesAsThey
   EXPECT_EQ(CameraState().imageAoi.width, 640);
   EXPECT_EQ(CameraState().ropEffects, 0) << "no mirror switched on";
 }
+
+// A value the camera does not tell at the release keeps what was stored for it; the writer goes
+// on with the values after it.
+struct UnansweredCase {
+  const char* name;
+  const char* entryPoint;  // its current-value query fails once at the release
+  const char* group;
+  const char* value;
+  void (*change)(const SlotFilter&);  // in the lifetime whose release does not store it
+};
+void PrintTo(const UnansweredCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+constexpr int kQueryCurrent = 0x8000;
+
+const UnansweredCase kUnanswered[] = {
+    {"Orientation", "tn_SetRopEffect", "ImageSize", "Orientation",
+     [](const SlotFilter& s) { ASSERT_EQ(s.videoControl->SetMode(s.pin.Get(), 0), S_OK); }},
+    {"FrameRate", "tn_SetFrameRate", "Timing", "Framerate",
+     [](const SlotFilter& s) {
+       CMediaType type = s.ListedAt(MEDIASUBTYPE_RGB24, 640, 480, 1000000);
+       ASSERT_EQ(s.config->SetFormat(&type), S_OK);
+     }},
+    {"Exposure", "tn_SetExposureTime", "Timing", "Exposure",
+     [](const SlotFilter& s) { ASSERT_EQ(s.tarnPin->SetExposureTime(20000), S_OK); }},
+};
+
+class UnansweredValueTest : public SettingsTest, public ::testing::WithParamInterface<UnansweredCase> {};
+
+TEST_P(UnansweredValueTest, KeepsItsStoredValue) {
+  const UnansweredCase& testCase = GetParam();
+  Create();
+  ASSERT_EQ(slot.videoControl->SetMode(slot.pin.Get(), VideoControlFlag_FlipHorizontal), S_OK);
+  CMediaType type = slot.ListedAt(MEDIASUBTYPE_RGB24, 640, 480, 800000);
+  ASSERT_EQ(slot.config->SetFormat(&type), S_OK);
+  ASSERT_EQ(slot.tarnPin->SetExposureTime(12340), S_OK);
+  NextLifetime();
+  const long long stored = Stored(testCase.group, testCase.value);
+  ASSERT_NE(stored, -1);
+
+  testCase.change(slot);
+  ASSERT_EQ(slot.procAmp->Set(VideoProcAmp_Gamma, 180, VideoProcAmp_Flags_Manual), S_OK);
+  ASSERT_EQ(simctl_InjectStatusWhere(testCase.entryPoint, kQueryCurrent, 0, 1, -1), 0) << simctl_GetLastError();
+  Release();
+  EXPECT_EQ(Stored(testCase.group, testCase.value), stored);
+  EXPECT_EQ(Stored("Gain", "Gamma"), 180) << "the values after it are saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UnansweredValueTest, ::testing::ValuesIn(kUnanswered),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The camera runs flipped while each filter lives and unflipped after it; the stored orientation
 // holds the mirrors the application chose, never the option's.

@@ -87,6 +87,16 @@ const RoundTripCase kRoundTrips[] = {
               ((exposureFlags & CameraControl_Flags_Auto) != 0 ? ", auto exposure" : ", manual exposure");
      },
      "auto gain, auto exposure"},
+    {"AutoWhiteBalance",
+     [](const SlotFilter& s) {
+       ASSERT_EQ(s.procAmp->Set(VideoProcAmp_WhiteBalance, 0, VideoProcAmp_Flags_Auto), S_OK);
+     },
+     [](const SlotFilter& s) {
+       long value = 0, flags = 0;
+       s.procAmp->Get(VideoProcAmp_WhiteBalance, &value, &flags);
+       return std::string((flags & VideoProcAmp_Flags_Auto) != 0 ? "automatic" : "manual") + " white balance";
+     },
+     "automatic white balance"},
     {"Mirrors",
      [](const SlotFilter& s) {
        ASSERT_EQ(s.videoControl->SetMode(s.pin.Get(), VideoControlFlag_FlipHorizontal | VideoControlFlag_FlipVertical),
@@ -166,6 +176,22 @@ TEST_F(SettingsTest, ValuesAreDwordsUnderTheModelsKeyAsTheCameraHadThem) {
     EXPECT_EQ(entry.second.type, static_cast<DWORD>(REG_DWORD)) << entry.first;
     EXPECT_EQ(entry.second.data.size(), sizeof(DWORD)) << entry.first;
   }
+}
+
+// A gain channel the sensor lacks is stored as "none" (-1), which gives the camera nothing to set
+// for it; the channel it has comes back.
+TEST_F(SettingsTest, AGainChannelTheSensorLacksIsStoredAsNone) {
+  UseScenario("[camera]\ncamera_id = 1\ncolor = mono\n");
+  Create();
+  ASSERT_EQ(slot.procAmp->Set(VideoProcAmp_Gain, 61, VideoProcAmp_Flags_Manual), S_OK);
+  Release();
+  const char* sensor = "SIM1300M";
+  EXPECT_EQ(Stored("Gain", "Master", sensor), 61);
+  for (const char* channel : {"Red", "Green", "Blue"})
+    EXPECT_EQ(Stored("Gain", channel, sensor), 0xFFFFFFFFLL) << channel;
+  ResetCameras();
+  Create();
+  EXPECT_EQ(CameraState().masterGain, 61);
 }
 
 // A slot used with one camera model and then another keeps a set for each, named by the sensor;
