@@ -43,18 +43,24 @@ class ISlotSettingsHost {
 constexpr size_t kSensorNameBufferSize = 33;
 bool SettingsSensorName(CTarn& camera, char (&name)[kSensorNameBufferSize]);
 
+// "Device<slot>", the slot's device key below the driver key.
+constexpr size_t kDeviceKeyBufferSize = 16;
+void SettingsDeviceKey(int slot, char (&deviceKey)[kDeviceKeyBufferSize]);
+// "<driver key>\<device key>\Settings": the settings of every camera model the slot has seen.
+// Deleting it gives the slot's next filter the camera as the camera library opens it.
+void SettingsSlotKey(const char* deviceKey, char* buffer, size_t size);
 // The key of one group: "<driver key>\<device key>\Settings\<sensor name>\<group>".
 void SettingsGroupKey(const char* deviceKey, const char* sensorName, const char* group, char* buffer, size_t size);
 
-// RegReadDword and RegWriteDword on HKEY_CURRENT_USER with the group's key.
+// RegReadDword and RegWriteDword on HKEY_CURRENT_USER with the group's key: 0 on success.
 int RegReadSetting(const char* deviceKey, const char* sensorName, const char* group, const char* valueName,
                    DWORD* value);
 int RegWriteSetting(const char* deviceKey, const char* sensorName, const char* group, const char* valueName,
                     DWORD value);
 
 struct SettingsSaveResult {
-  bool saved = false;      // false: nothing was written (no usable sensor name, camera not answering)
-  int failedWrites = 0;    // values the registry refused; each traced
+  bool saved = false;    // false: nothing was written (no usable sensor name, camera not answering)
+  int failedWrites = 0;  // values the registry refused; each traced
 };
 
 struct SettingsLoadResult {

@@ -33,6 +33,7 @@
 #include "camera/tarn.h"
 #include "dshow/source.h"
 #include "filter/device_event_thread.h"
+#include "filter/slot_settings.h"
 #include "oslib/event.h"
 #include "pin/capture_filter_port.h"
 #include "pin/media_type_list_builder.h"
@@ -47,7 +48,8 @@ class CTarnCapture : public CSource,
                      public IAMDroppedFrames,
                      public IAMFilterMiscFlags,
                      public IKsPropertySet,
-                     private ICaptureFilterPort {
+                     private ICaptureFilterPort,
+                     private ISlotSettingsHost {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result
   // carries one reference for the caller (see CFactoryTemplate::m_bHandsOverReference).
@@ -128,6 +130,24 @@ class CTarnCapture : public CSource,
   FormatOptions StreamFormatOptions() const override;
   void FrameTimeRangeChanged() override;
 
+  // ISlotSettingsHost, for the reader and the writer of the slot's settings.
+  CTarn* SettingsCamera() const override { return m_pCam.get(); }
+  int SettingsSlot() const override { return m_traceNumber; }
+  bool SettingsFlipVertical() const override { return m_flipVertical != FALSE; }
+  HRESULT SettingsAutoWhiteBalanceIsSupported(bool* supported) override;
+  HRESULT SettingsAutoWhiteBalanceEnable(bool on, bool variant) override;
+  HRESULT SettingsAutoWhiteBalanceGet(bool* on, bool* variant) override;
+  void SettingsSetAutoWbArea(const RECT& area) override;
+  void SettingsSetAutoBrightnessArea(const RECT& area) override;
+  void SettingsChooseMediaTypeList() override;
+
+  // The slot's settings in the current user's registry, on the caller's thread while the filter
+  // is stopped. Loading applies them with the flip option and sets the pin's format from the
+  // result: the format's HRESULT. Saving: S_OK, or E_FAIL when nothing could be saved or a value
+  // could not be written.
+  HRESULT _LoadSlotSettings();
+  HRESULT _SaveSlotSettings();
+
   // Empties the slot's table entry when it still names this filter.
   static void _ClearSlot(int slot, const CTarnCapture* filter);
 
@@ -143,8 +163,10 @@ class CTarnCapture : public CSource,
   // Camera connection steps.
   void _ReadFlipOption();
   int _InitCamera(DWORD id);
-  void _ApplyStartupConfiguration(int parameterSetSetting) {}  // parameter set or registry settings join here
-  void _SaveSettings() {}                                      // the slot's settings are saved here
+  // The camera's own start-up parameter set (setting 1 or 2) or else the slot's settings, and
+  // the pin's format from the result.
+  void _ApplyStartupConfiguration(int parameterSetSetting);
+  void _SaveSettings();
   void _ToggleVerticalFlip();
 
   // IAMVideoProcAmp, property by property; under the state lock.

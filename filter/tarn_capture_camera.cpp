@@ -69,8 +69,6 @@ int CTarnCapture::OpenCamera(DWORD id) {
     }
     InterlockedExchange(&m_open, 1);
     _ApplyStartupConfiguration(parameterSetSetting);
-    if (m_pPin != nullptr && FAILED(m_pPin->RestoreFormatFromCamera()))
-      Trace(kTraceError, "~%d~ %s: ERROR: Cannot restore the previous set format!\n", m_traceNumber, kName);
     setup = CurrentSetup(*m_pCam);
   }
 

@@ -13,6 +13,8 @@
 
 namespace stream_config_test {
 
+using testing_support::ConfigurationCalls;
+
 class StreamConfigTest : public testing_support::CaptureFilterTest {
  protected:
   void TearDown() override;
@@ -29,10 +31,6 @@ class StreamConfigTest : public testing_support::CaptureFilterTest {
   CMediaType Format();
   // EnumMediaTypes, every type.
   std::vector<CMediaType> OfferedTypes();
-
-  // Call log lines of the camera calls that change its configuration: colour mode, AOI and
-  // image format commands that set, frame rate and exposure sets.
-  static std::vector<std::string> ConfigurationCalls();
 
   ComPtr<IBaseFilter> filter;
   ComPtr<IPin> pin;

@@ -1,5 +1,7 @@
 #include "tests/support/capture_module.h"
 
+#include "tests/support/slot_settings_reset.h"
+
 namespace testing_support {
 
 ComModule& CaptureModule() {
@@ -9,6 +11,7 @@ ComModule& CaptureModule() {
 
 void CaptureFilterTest::SetUp() {
   SimTest::SetUp();
+  ClearSlotSettings();
   ASSERT_NE(CaptureModule().Handle(), nullptr) << "TarnCapture.ax not found beside the test";
   ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
 }
@@ -20,6 +23,7 @@ void CaptureFilterTest::TearDown() {
   char violation[256] = "";
   EXPECT_EQ(simctl_GetProtocolViolations(0, violation, sizeof(violation)), 0) << violation;
   CoUninitialize();
+  ClearSlotSettings();
   SimTest::TearDown();
 }
 

@@ -24,8 +24,9 @@ HRESULT CreateSlot(int slot, ComPtr<Interface>& filter) {
                                         reinterpret_cast<void**>(filter.ReleaseAndGetAddressOf()));
 }
 
-// A fresh simulator and a COM apartment per test; at its end the module holds no object, no camera
-// is open and the driver made no call the camera library forbids while live.
+// A fresh simulator, no stored slot settings and a COM apartment per test; at its end the module
+// holds no object, no camera is open, the driver made no call the camera library forbids while
+// live, and the settings its filters saved are gone.
 class CaptureFilterTest : public SimTest {
  protected:
   void SetUp() override;

@@ -6,6 +6,7 @@
 #include "filter/slot_ids.h"
 #include "module/slot_names.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/slot_settings_reset.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -190,6 +191,7 @@ void RegistrationTest::SetUp() {
   ASSERT_TRUE(SUCCEEDED(init));
   m_comInitialised = true;
   RemoveRegistration();
+  ClearSlotSettings();
   SetMachineDword(kMachineKey, "AutomaticRegister", 1);
 }
 
@@ -199,6 +201,7 @@ void RegistrationTest::TearDown() {
     EXPECT_TRUE(SlotEntries().empty());
     CoUninitialize();
   }
+  ClearSlotSettings();
   SimTest::TearDown();
 }
 

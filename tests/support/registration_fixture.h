@@ -73,9 +73,9 @@ SlotNameMap SlotNames();
 // keys and filter entries, and the machine keys under "Software\Norvik" (both views).
 void RemoveRegistration();
 
-// Each test starts from the default simulator scenario and no registration, with automatic
-// registering switched on (without it DllRegisterServer opens the dialog), and leaves nothing
-// registered behind.
+// Each test starts from the default simulator scenario, no registration and no stored slot
+// settings, with automatic registering switched on (without it DllRegisterServer opens the
+// dialog), and leaves neither registration nor settings behind.
 class RegistrationTest : public SimTest {
  protected:
   void SetUp() override;

@@ -1,8 +1,37 @@
 #include "tests/support/sim_fixture.h"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace testing_support {
+namespace {
+
+// A set of the camera's configuration: the query arguments of these entry points are values
+// above 0x8000 (frame rate and exposure take a double, which the log prints as a number).
+bool IsConfigurationCall(const std::string& line) {
+  static const char* const kSetters[] = {"tn_SetColorMode(", "tn_SetFrameRate(", "tn_SetExposureTime(",
+                                         "tn_ImageFormat("};
+  const size_t open = line.find('(');
+  if (open == std::string::npos) return false;
+  const std::string name = line.substr(0, open + 1);
+  if (name == "tn_AOI(") {
+    const size_t comma = line.find(',', open);
+    if (comma == std::string::npos) return false;
+    const long command = std::strtol(line.c_str() + comma + 1, nullptr, 0);
+    return command == 1 || command == 3 || command == 5 || command == 48 || command == 50;
+  }
+  for (const char* setter : kSetters) {
+    if (name != setter) continue;
+    const size_t comma = line.find(',', open);
+    if (comma == std::string::npos) return false;
+    const double value = std::strtod(line.c_str() + comma + 1, nullptr);
+    if (name == "tn_ImageFormat(") return value == 3;
+    return value < 0x8000;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::vector<std::string> CallLog() {
   int needed = simctl_GetCallLog(nullptr, 0);
@@ -34,6 +63,13 @@ int FindCall(const std::vector<std::string>& log, const std::string& prefix, int
   for (size_t i = static_cast<size_t>(from < 0 ? 0 : from); i < log.size(); ++i)
     if (log[i].compare(0, prefix.size(), prefix) == 0) return static_cast<int>(i);
   return -1;
+}
+
+std::vector<std::string> ConfigurationCalls() {
+  std::vector<std::string> calls;
+  for (const std::string& line : CallLog())
+    if (IsConfigurationCall(line)) calls.push_back(line);
+  return calls;
 }
 
 void SimTest::SetUp() { ASSERT_EQ(0, simctl_ResetScenario()) << simctl_GetLastError(); }
