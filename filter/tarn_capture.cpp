@@ -20,6 +20,7 @@ constexpr DWORD kLeastLibraryVersion = 0x03460000;
 
 CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
     : CSource(nullptr, outer, kSlotClassIds[slot - 1], phr),
+      CTarnCaptureControls(static_cast<ICaptureControlHost&>(*this)),
       m_traceNumber(slot),
       m_open(0),
       m_live(0),
@@ -124,11 +125,9 @@ CTarnCapture::~CTarnCapture() {
 }
 
 STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) {
-  // The last two flags name the filter's own control interfaces, which no id matches until those
-  // interfaces exist.
   Trace(kTraceQueryInterface, "~%d~ CUnknown / %s --> (guid==%s, Tarn-Pin==%d, Tarn-Capture==%d, Tarn-CaptureEx==%d)\n",
         m_traceNumber, "CTarnCapture::NonDelegatingQueryInterface", diag::GuidName(riid).c_str(),
-        riid == IID_ITarnCapturePin, 0, 0);
+        riid == IID_ITarnCapturePin, riid == IID_ITarnCapture, riid == IID_ITarnCaptureEx);
   if (ppv == nullptr) return E_POINTER;
   if (m_pCam == nullptr) {
     *ppv = nullptr;
@@ -140,6 +139,9 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   if (riid == IID_IAMDroppedFrames) return GetInterface(static_cast<IAMDroppedFrames*>(this), ppv);
   if (riid == IID_IAMFilterMiscFlags) return GetInterface(static_cast<IAMFilterMiscFlags*>(this), ppv);
   if (riid == IID_IKsPropertySet) return GetInterface(static_cast<IKsPropertySet*>(this), ppv);
+  // One pointer answers both: ITarnCaptureEx begins with every method of ITarnCapture.
+  if (riid == IID_ITarnCapture || riid == IID_ITarnCaptureEx)
+    return GetInterface(static_cast<ITarnCaptureEx*>(this), ppv);
   if (riid == IID_IAMCameraControl && m_pPin != nullptr)
     return GetInterface(static_cast<IAMCameraControl*>(m_pPin), ppv);
   if (riid == IID_ITarnCapturePin && m_pPin != nullptr) return GetInterface(static_cast<ITarnCapturePin*>(m_pPin), ppv);

@@ -34,11 +34,14 @@
 #include "dshow/source.h"
 #include "filter/device_event_thread.h"
 #include "filter/slot_settings.h"
+#include "interfaces/capture_controls.h"
+#include "interfaces/control_host.h"
 #include "oslib/event.h"
 #include "pin/capture_filter_port.h"
 #include "pin/media_type_list_builder.h"
 #include "pin/media_type_lists.h"
 
+class CParameterSetName;
 class CTarnCaptureStream;
 
 class CTarnCapture : public CSource,
@@ -49,7 +52,9 @@ class CTarnCapture : public CSource,
                      public IAMFilterMiscFlags,
                      public IKsPropertySet,
                      private ICaptureFilterPort,
-                     private ISlotSettingsHost {
+                     private ISlotSettingsHost,
+                     private ICaptureControlHost,
+                     public CTarnCaptureControls {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result
   // carries one reference for the caller (see CFactoryTemplate::m_bHandsOverReference).
@@ -120,6 +125,27 @@ class CTarnCapture : public CSource,
   CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr);
   ~CTarnCapture() override;
 
+  // ICaptureControlHost, for the custom control interfaces; the settings operations run on
+  // application threads and refuse (VFW_E_NOT_STOPPED) unless the filter is stopped.
+  CTarn* ControlCamera() const override { return m_pCam.get(); }
+  int ControlSlot() const override { return m_traceNumber; }
+  HRESULT ControlLoadSettings() override;
+  HRESULT ControlSaveSettings() override;
+  HRESULT ControlResetDefaults() override;
+  HRESULT ControlLoadParameters(const char* name) override;
+  HRESULT ControlSaveParameters(const char* name) override;
+
+  // Parameter sets: the camera's configuration brought in line with a set just loaded, and the
+  // format of the pin with it.
+  void _AlignGeometryToParameterSet();
+  bool _AlignSequenceAois(INT supported);
+  // The entry trace and the camera check of the settings methods (the parameter-set methods
+  // also check and parse the name).
+  bool _EnterSettingsMethod(const char* name) const;
+  HRESULT _EnterParameterSetMethod(const char* method, const char* name, CParameterSetName* parsed) const;
+  // S_OK while stopped; VFW_E_NOT_STOPPED, traced, otherwise. Under the state lock.
+  HRESULT _RequireStopped(const char* name) const;
+
   // ICaptureFilterPort, for the pin.
   CTarn* Camera() const override { return m_pCam.get(); }
   bool CameraOpen() const override { return m_pCam != nullptr && InterlockedCompareExchange(&m_open, 0, 0) != 0; }
@@ -142,9 +168,11 @@ class CTarnCapture : public CSource,
   void SettingsChooseMediaTypeList() override;
 
   // The slot's settings in the current user's registry, on the caller's thread while the filter
-  // is stopped. Loading applies them with the flip option and sets the pin's format from the
-  // result: the format's HRESULT. Saving: S_OK, or E_FAIL when nothing could be saved or a value
-  // could not be written.
+  // is stopped. Applying puts them on the camera with the flip option (under the state lock, or
+  // during construction); loading also sets the pin's format from the result and answers the
+  // format's HRESULT. Saving: S_OK, or E_FAIL when nothing could be saved or a value could not
+  // be written.
+  void _ApplySlotSettings();
   HRESULT _LoadSlotSettings();
   HRESULT _SaveSlotSettings();
 

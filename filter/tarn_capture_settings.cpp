@@ -54,8 +54,12 @@ void CTarnCapture::SettingsChooseMediaTypeList() {
 }
 
 HRESULT CTarnCapture::_LoadSlotSettings() {
-  static const char kName[] = "CTarnCapture::_LoadSlotSettings";
   if (m_pCam == nullptr) return E_UNEXPECTED;
+  _ApplySlotSettings();
+  return RestorePinFormat(m_pPin, m_traceNumber, "CTarnCapture::_LoadSlotSettings");
+}
+
+void CTarnCapture::_ApplySlotSettings() {
   char deviceKey[kDeviceKeyBufferSize];
   SettingsDeviceKey(m_traceNumber, deviceKey);
   const SettingsLoadResult loaded = LoadSettingsFromRegistry(*this, deviceKey);
@@ -66,7 +70,6 @@ HRESULT CTarnCapture::_LoadSlotSettings() {
     CAutoLock lock(pStateLock());
     FrameTimeRangeChanged();
   }
-  return RestorePinFormat(m_pPin, m_traceNumber, kName);
 }
 
 HRESULT CTarnCapture::_SaveSlotSettings() {
