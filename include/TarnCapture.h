@@ -4,7 +4,13 @@
  * Each camera slot 1 to 24 is a capture filter of its own class (CLSID_TarnCaptureSlot1 ...
  * CLSID_TarnCaptureSlot24) in the video input device category; its output pin "Capture" carries
  * the standard IAMStreamConfig, IAMCameraControl and IKsPropertySet and the custom
- * ITarnCapturePin declared here.
+ * ITarnCapturePin declared here. The filter itself carries the custom camera control interfaces,
+ * beginning with ITarnCapture and ITarnCaptureEx.
+ *
+ * Types: long is 32-bit signed, UINT 32-bit unsigned; TarnBool is one byte (0 or 1): bool in
+ * C++, unsigned char in C. Records have the byte layouts given with them. Names of files are ANSI
+ * text in the process's code page. The interfaces are called in the caller's process only (the
+ * filter is an in-process server; there is no proxy).
  *
  * The identifiers are declared with DEFINE_GUID: include <initguid.h> before this header in
  * exactly one translation unit of the program to define them. C callers reach the methods
@@ -87,6 +93,173 @@ __CRT_UUID_DECL(ITarnCapturePin, 0x6EFCC5D0, 0xC58A, 0x4606, 0xB4, 0xB1, 0x97, 0
 #define ITarnCapturePin_GetExposureRange(p, a, b, c) (p)->lpVtbl->GetExposureRange(p, a, b, c)
 #define ITarnCapturePin_GetExposureTime(p, a) (p)->lpVtbl->GetExposureTime(p, a)
 #define ITarnCapturePin_SetExposureTime(p, a) (p)->lpVtbl->SetExposureTime(p, a)
+#endif
+
+/* ---- Shared types ----------------------------------------------------------------------- */
+
+#ifdef __cplusplus
+typedef bool TarnBool;
+#else
+typedef unsigned char TarnBool;
+#endif
+typedef char TarnBoolIsOneByte[sizeof(TarnBool) == 1 ? 1 : -1];
+
+/* The camera's sensor information, 80 bytes. */
+typedef struct TARN_SENSOR_INFO {
+  WORD sensorId;
+  char sensorName[32]; /* not terminated when all 32 characters are used */
+  BYTE colorMode;      /* 1: monochrome sensor; anything else: colour */
+  BYTE reserved35;
+  DWORD maxWidth;
+  DWORD maxHeight;
+  DWORD hasMasterGain;
+  DWORD hasRedGain;
+  DWORD hasGreenGain;
+  DWORD hasBlueGain;
+  BYTE reserved60[20];
+} TARN_SENSOR_INFO;
+
+/* The camera's own information, 64 bytes. */
+typedef struct TARN_CAMERA_INFO {
+  char serialNumber[12];
+  char vendor[20];
+  char version[10];
+  char date[12];
+  BYTE valid; /* non-zero when the camera delivered the record */
+  BYTE type;
+  BYTE reserved56[8];
+} TARN_CAMERA_INFO;
+
+typedef char TarnSensorInfoIs80Bytes[sizeof(TARN_SENSOR_INFO) == 80 ? 1 : -1];
+typedef char TarnCameraInfoIs64Bytes[sizeof(TARN_CAMERA_INFO) == 64 ? 1 : -1];
+
+/* ---- Results of the camera control interfaces ---------------------------------------------
+ *
+ *   S_OK                the call did what it says
+ *   E_UNEXPECTED        the filter has no camera (none could be opened for the slot, or it was
+ *                       lost); also ITarnCapture::ConnectToCamera always
+ *   E_POINTER           a pointer argument is null (ITarnCapture, ITarnCaptureEx and the
+ *                       automatics); E_INVALIDARG in the other interfaces
+ *   E_INVALIDARG        a value or size the method cannot take
+ *   CO_E_NOT_SUPPORTED  the camera lacks the feature
+ *   E_FAIL              the camera refused or failed the operation
+ *   VFW_E_NOT_STOPPED   the change needs a stopped graph
+ *   E_OUTOFMEMORY       ITarnCapture::ReservedQuery always
+ * A failed call leaves the caller's output variables untouched. */
+
+/* ---- ITarnCapture: camera information, white balance multipliers, bad pixels -------------
+ *
+ * GetWhiteBalanceMultipliers / SetWhiteBalanceMultipliers: the camera's red, green and blue
+ *   hardware gain factors (colour cameras only); -1 in a set leaves that colour alone.
+ * GetNumberOfCameras: the cameras connected to the machine, -1 when they cannot be counted.
+ * GetCameraInfo: the sensor and camera records; a record the camera could not give is zeros.
+ * GetDLLVersion: the camera library's version, major << 24 | minor << 16 | build.
+ * ReservedQuery: never succeeds.
+ * ConnectToCamera: a filter keeps its slot's camera; always E_UNEXPECTED.
+ * SetBadPixelCorrection / GetBadPixelCorrection: hot-pixel correction on (1) or off.
+ * HotPixelCommand: a camera library hot-pixel command with its parameter block, passed through;
+ *   a null parameter only with size 0. */
+
+DEFINE_GUID(IID_ITarnCapture, 0x61B2E8EE, 0x8549, 0x469B, 0x8B, 0xF8, 0x94, 0xF9, 0x05, 0xA5, 0x56, 0x80);
+
+#define TARN_ITARNCAPTURE_METHODS                                                                   \
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;                                    \
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;                                                             \
+  STDMETHOD_(ULONG, Release)(THIS) PURE;                                                            \
+  STDMETHOD(GetWhiteBalanceMultipliers)(THIS_ long* red, long* green, long* blue) PURE;             \
+  STDMETHOD(SetWhiteBalanceMultipliers)(THIS_ long red, long green, long blue) PURE;                \
+  STDMETHOD(GetNumberOfCameras)(THIS_ long* count) PURE;                                            \
+  STDMETHOD(GetCameraInfo)(THIS_ TARN_SENSOR_INFO* sensorInfo, TARN_CAMERA_INFO* cameraInfo) PURE;  \
+  STDMETHOD(GetDLLVersion)(THIS_ long* version) PURE;                                               \
+  STDMETHOD(ReservedQuery)(THIS_ void** first, void** second, void* third) PURE;                    \
+  STDMETHOD(ConnectToCamera)(THIS_ long lIndex) PURE;                                               \
+  STDMETHOD(SetBadPixelCorrection)(THIS_ long enable) PURE;                                         \
+  STDMETHOD(GetBadPixelCorrection)(THIS_ long* enable) PURE;                                        \
+  STDMETHOD(HotPixelCommand)(THIS_ UINT command, void* parameter, UINT parameterSize) PURE;
+
+#undef INTERFACE
+#define INTERFACE ITarnCapture
+DECLARE_INTERFACE_IID_(ITarnCapture, IUnknown, "61B2E8EE-8549-469B-8BF8-94F905A55680") {
+  TARN_ITARNCAPTURE_METHODS
+};
+#undef INTERFACE
+
+/* ---- ITarnCaptureEx: ITarnCapture, and the slot's settings, gain boost, hardware gamma, ----
+ * ---- camera parameter sets -----------------------------------------------------------------
+ *
+ * The filter answers ITarnCapture and ITarnCaptureEx with the same pointer.
+ *
+ * LoadSettings: the settings saved for this slot and camera model, format included. SaveSettings:
+ *   saves them now (the filter also saves them when it is released). ResetDefaults: the camera's
+ *   own defaults and the format that goes with them; what is saved changes at the next save. The
+ *   three refuse with VFW_E_NOT_STOPPED (SaveSettings excepted) while the graph runs or is paused.
+ * SetGainBoost / GetGainBoost, SetHardwareGamma / GetHardwareGamma: the camera library's modes.
+ * ParameterSetCommand: a camera library parameter-set command, passed through.
+ * LoadParameters / SaveParameters: a camera parameter set by name: "/cam/set" is the set stored
+ *   in the camera, "/host/registry1" the slot's saved settings, "" a file the camera library
+ *   chooses, anything else a file name (at most 255 characters). */
+
+DEFINE_GUID(IID_ITarnCaptureEx, 0xE40283E9, 0x6650, 0x456B, 0x80, 0x87, 0x9F, 0xF0, 0xB0, 0xB3, 0x59, 0x05);
+
+#undef INTERFACE
+#define INTERFACE ITarnCaptureEx
+DECLARE_INTERFACE_IID_(ITarnCaptureEx, ITarnCapture, "E40283E9-6650-456B-8087-9FF0B0B35905") {
+  TARN_ITARNCAPTURE_METHODS
+  STDMETHOD(LoadSettings)(THIS) PURE;
+  STDMETHOD(SaveSettings)(THIS) PURE;
+  STDMETHOD(ResetDefaults)(THIS) PURE;
+  STDMETHOD(SetGainBoost)(THIS_ long mode) PURE;
+  STDMETHOD(GetGainBoost)(THIS_ long* mode) PURE;
+  STDMETHOD(SetHardwareGamma)(THIS_ long mode) PURE;
+  STDMETHOD(GetHardwareGamma)(THIS_ long* mode) PURE;
+  STDMETHOD(ParameterSetCommand)(THIS_ UINT command, void* parameter, UINT parameterSize) PURE;
+  STDMETHOD(LoadParameters)(THIS_ const char* filename) PURE;
+  STDMETHOD(SaveParameters)(THIS_ const char* filename) PURE;
+};
+#undef INTERFACE
+
+#if defined(__cplusplus) && defined(__MINGW32__)
+__CRT_UUID_DECL(ITarnCapture, 0x61B2E8EE, 0x8549, 0x469B, 0x8B, 0xF8, 0x94, 0xF9, 0x05, 0xA5, 0x56, 0x80)
+__CRT_UUID_DECL(ITarnCaptureEx, 0xE40283E9, 0x6650, 0x456B, 0x80, 0x87, 0x9F, 0xF0, 0xB0, 0xB3, 0x59, 0x05)
+#endif
+
+#if defined(COBJMACROS) && !defined(__cplusplus)
+#define ITarnCapture_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnCapture_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnCapture_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnCapture_GetWhiteBalanceMultipliers(p, a, b, c) (p)->lpVtbl->GetWhiteBalanceMultipliers(p, a, b, c)
+#define ITarnCapture_SetWhiteBalanceMultipliers(p, a, b, c) (p)->lpVtbl->SetWhiteBalanceMultipliers(p, a, b, c)
+#define ITarnCapture_GetNumberOfCameras(p, a) (p)->lpVtbl->GetNumberOfCameras(p, a)
+#define ITarnCapture_GetCameraInfo(p, a, b) (p)->lpVtbl->GetCameraInfo(p, a, b)
+#define ITarnCapture_GetDLLVersion(p, a) (p)->lpVtbl->GetDLLVersion(p, a)
+#define ITarnCapture_ReservedQuery(p, a, b, c) (p)->lpVtbl->ReservedQuery(p, a, b, c)
+#define ITarnCapture_ConnectToCamera(p, a) (p)->lpVtbl->ConnectToCamera(p, a)
+#define ITarnCapture_SetBadPixelCorrection(p, a) (p)->lpVtbl->SetBadPixelCorrection(p, a)
+#define ITarnCapture_GetBadPixelCorrection(p, a) (p)->lpVtbl->GetBadPixelCorrection(p, a)
+#define ITarnCapture_HotPixelCommand(p, a, b, c) (p)->lpVtbl->HotPixelCommand(p, a, b, c)
+#define ITarnCaptureEx_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnCaptureEx_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnCaptureEx_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnCaptureEx_GetWhiteBalanceMultipliers(p, a, b, c) (p)->lpVtbl->GetWhiteBalanceMultipliers(p, a, b, c)
+#define ITarnCaptureEx_SetWhiteBalanceMultipliers(p, a, b, c) (p)->lpVtbl->SetWhiteBalanceMultipliers(p, a, b, c)
+#define ITarnCaptureEx_GetNumberOfCameras(p, a) (p)->lpVtbl->GetNumberOfCameras(p, a)
+#define ITarnCaptureEx_GetCameraInfo(p, a, b) (p)->lpVtbl->GetCameraInfo(p, a, b)
+#define ITarnCaptureEx_GetDLLVersion(p, a) (p)->lpVtbl->GetDLLVersion(p, a)
+#define ITarnCaptureEx_ReservedQuery(p, a, b, c) (p)->lpVtbl->ReservedQuery(p, a, b, c)
+#define ITarnCaptureEx_ConnectToCamera(p, a) (p)->lpVtbl->ConnectToCamera(p, a)
+#define ITarnCaptureEx_SetBadPixelCorrection(p, a) (p)->lpVtbl->SetBadPixelCorrection(p, a)
+#define ITarnCaptureEx_GetBadPixelCorrection(p, a) (p)->lpVtbl->GetBadPixelCorrection(p, a)
+#define ITarnCaptureEx_HotPixelCommand(p, a, b, c) (p)->lpVtbl->HotPixelCommand(p, a, b, c)
+#define ITarnCaptureEx_LoadSettings(p) (p)->lpVtbl->LoadSettings(p)
+#define ITarnCaptureEx_SaveSettings(p) (p)->lpVtbl->SaveSettings(p)
+#define ITarnCaptureEx_ResetDefaults(p) (p)->lpVtbl->ResetDefaults(p)
+#define ITarnCaptureEx_SetGainBoost(p, a) (p)->lpVtbl->SetGainBoost(p, a)
+#define ITarnCaptureEx_GetGainBoost(p, a) (p)->lpVtbl->GetGainBoost(p, a)
+#define ITarnCaptureEx_SetHardwareGamma(p, a) (p)->lpVtbl->SetHardwareGamma(p, a)
+#define ITarnCaptureEx_GetHardwareGamma(p, a) (p)->lpVtbl->GetHardwareGamma(p, a)
+#define ITarnCaptureEx_ParameterSetCommand(p, a, b, c) (p)->lpVtbl->ParameterSetCommand(p, a, b, c)
+#define ITarnCaptureEx_LoadParameters(p, a) (p)->lpVtbl->LoadParameters(p, a)
+#define ITarnCaptureEx_SaveParameters(p, a) (p)->lpVtbl->SaveParameters(p, a)
 #endif
 
 #endif /* TARN_CAPTURE_SDK_H */

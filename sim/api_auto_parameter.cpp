@@ -168,9 +168,17 @@ double AutoParameterValue(const SimCamera& camera, INT setCode, bool second) {
 }
 
 bool AutoParameterOn(const SimCamera& camera, INT setCode) {
+  return AutoParameterAvailable(camera, setCode) && AutoParameterValue(camera, setCode) != 0.0;
+}
+
+bool AutoParameterAvailable(const SimCamera& camera, INT setCode) {
   Role role = Role::Set;
   const ParameterRule* rule = Find(setCode, &role);
-  return rule != nullptr && Available(*rule, camera.automatics.info) && AutoParameterValue(camera, setCode) != 0.0;
+  return rule != nullptr && Available(*rule, camera.automatics.info);
+}
+
+INT SetAutoParameter(SimCamera& camera, INT setCode, double value) {
+  return AutoParameter(camera, setCode, &value, nullptr);
 }
 
 }  // namespace sim

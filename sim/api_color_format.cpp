@@ -11,22 +11,8 @@
 namespace sim {
 namespace {
 
-// Colour modes with their pixel depth; a monochrome sensor delivers only the 8-bit ones.
-struct ColorMode {
-  INT code;
-  int bits;
-};
-constexpr ColorMode kColorModes[] = {{0, 32},  {23, 32},  {24, 32}, {128, 32}, {152, 32}, {25, 30}, {153, 30},
-                                     {1, 24},  {129, 24}, {2, 16},  {3, 15},   {12, 16},  {28, 16}, {29, 16},
-                                     {26, 12}, {27, 12},  {6, 8},   {7, 8},    {11, 8}};
 constexpr INT kDefaultColorMode = 0;
 constexpr INT kDefaultMonoMode = 6;
-
-bool SensorHasColorMode(const SimCamera& camera, INT mode) {
-  for (const ColorMode& entry : kColorModes)
-    if (entry.code == mode) return camera.IsColor() || entry.bits == 8;
-  return false;
-}
 
 // Subsampling and binning: a mask of supported factors, at most one per direction. A change keeps
 // the image AOI on the same part of the sensor.
@@ -45,9 +31,7 @@ INT SetResampling(SimCamera& camera, INT& current, INT supported, INT type, INT 
     INT status = CheckLiveChange(camera, entry, "mode " + std::to_string(current) + " to " + std::to_string(mode));
     if (status != kSuccess) return status;
   }
-  double oldH = HorizontalScale(camera), oldV = VerticalScale(camera);
-  current = mode;
-  RescaleImageAoi(camera, oldH, oldV);
+  Resample(camera, current, mode);
   return kSuccess;
 }
 
@@ -110,12 +94,8 @@ SIM_MODEL(tn_SetColorMode, (HCAM hCam, INT nMode)) {
     if (nMode == kQueryCurrent) return camera.colorMode;
     if (nMode == kQueryDefault) return camera.IsColor() ? kDefaultColorMode : kDefaultMonoMode;
     if (nMode >= kQueryCurrent) return UnknownQuery(camera, "tn_SetColorMode", nMode);
-    if (!SensorHasColorMode(camera, nMode)) {
-      char text[80];
-      std::snprintf(text, sizeof(text), "colour mode %d is not available on this %s sensor", nMode,
-                    camera.IsColor() ? "colour" : "monochrome");
-      return Fail(camera, kInvalidParameter, text);
-    }
+    std::string why;
+    if (!CheckColorMode(camera, nMode, &why)) return Fail(camera, kInvalidParameter, why.c_str());
     if (nMode != camera.colorMode) {
       INT status = CheckLiveChange(camera, "tn_SetColorMode",
                                    "colour mode " + std::to_string(camera.colorMode) + " to " + std::to_string(nMode));

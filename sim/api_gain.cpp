@@ -43,26 +43,29 @@ INT QueryGain(SimCamera& camera, INT code) {
 }
 
 }  // namespace
+
+INT SetHardwareGains(SimCamera& camera, const INT (&gains)[4]) {
+  INT status = kSuccess;
+  for (int channel = 0; channel < 4; ++channel) {
+    if (gains[channel] == -1) continue;
+    if (!HasChannel(camera, channel))
+      return Fail(camera, kInvalidParameter,
+                  (std::string("the camera has no ") + kChannelNames[channel] + " gain").c_str());
+    if (!CheckRange(camera, "hardware gain", gains[channel], 0, kGainMax, &status)) return status;
+  }
+  for (int channel = 0; channel < 4; ++channel)
+    if (gains[channel] != -1) camera.gains[channel] = gains[channel];
+  return kSuccess;
+}
+
 }  // namespace sim
 
 using namespace sim;
 
-// -1 leaves a channel as it is; all values are checked before any is taken.
 SIM_MODEL(tn_SetHardwareGain, (HCAM hCam, INT nMaster, INT nRed, INT nGreen, INT nBlue)) {
   return WithCamera(hCam, nMaster >= kQueryCode, [&](SimCamera& camera) {
     if (nMaster >= kQueryCode) return QueryGain(camera, nMaster);
-    const INT values[4] = {nMaster, nRed, nGreen, nBlue};
-    INT status = kSuccess;
-    for (int channel = 0; channel < 4; ++channel) {
-      if (values[channel] == -1) continue;
-      if (!HasChannel(camera, channel))
-        return Fail(camera, kInvalidParameter,
-                    (std::string("the camera has no ") + kChannelNames[channel] + " gain").c_str());
-      if (!CheckRange(camera, "hardware gain", values[channel], 0, kGainMax, &status)) return status;
-    }
-    for (int channel = 0; channel < 4; ++channel)
-      if (values[channel] != -1) camera.gains[channel] = values[channel];
-    return kSuccess;
+    return SetHardwareGains(camera, {nMaster, nRed, nGreen, nBlue});
   });
 }
 

@@ -1,7 +1,6 @@
 // Image size and position, the AOI ranges and increments, and the measurement areas of the
 // automatics (tn_AOI).
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "sim/geometry_rules.h"
@@ -13,16 +12,12 @@ namespace {
 
 constexpr DWORD kRangeCommandsSince = 0x02020000;  // 2.2.0
 
-INT FailText(SimCamera& camera, INT status, const std::string& text) { return Fail(camera, status, text.c_str()); }
-
 // A camera that takes its geometry from predefined formats only accepts its present AOI again. A
 // live camera may move its AOI; a new size no longer fits the memories it captures into.
 INT SetImageAoi(SimCamera& camera, const TN_RECT& aoi) {
-  bool same = std::memcmp(&aoi, &camera.aoi, sizeof(aoi)) == 0;
-  if (camera.geometry.arbitraryAoi == ArbitraryAoi::kNo && !same)
-    return Fail(camera, kNotSupported, "this camera takes its image size from predefined image formats only");
   std::string why;
-  if (!CheckImageAoi(camera, aoi, &why)) return FailText(camera, kInvalidParameter, why);
+  if (!CheckAoiChangeable(camera, aoi, &why)) return Fail(camera, kNotSupported, why);
+  if (!CheckImageAoi(camera, aoi, &why)) return Fail(camera, kInvalidParameter, why);
   if (aoi.s32Width != camera.aoi.s32Width || aoi.s32Height != camera.aoi.s32Height) {
     INT status = CheckLiveChange(camera, "tn_AOI",
                                  "image size " + std::to_string(camera.aoi.s32Width) + "x" +

@@ -48,6 +48,24 @@ INT DefaultConverter(INT supported) {
 }
 
 }  // namespace
+
+INT SetGamma(SimCamera& camera, INT gamma) {
+  INT status = kSuccess;
+  if (!CheckRange(camera, "gamma", gamma, kMinGamma, kMaxGamma, &status)) return status;
+  camera.controls.gamma = gamma;
+  return kSuccess;
+}
+
+INT SetRopEffect(SimCamera& camera, INT effect, INT on) {
+  ControlsModel& model = camera.controls;
+  if (!IsSingleBitOf(effect, model.ropEffectsSupported))
+    return Fail(camera, kNotSupported, "raster operation effect not supported");
+  INT status = kSuccess;
+  if (!CheckRange(camera, "raster operation switch", on, 0, 1, &status)) return status;
+  model.ropEffects = on ? (model.ropEffects | effect) : (model.ropEffects & ~effect);
+  return kSuccess;
+}
+
 }  // namespace sim
 
 using namespace sim;
@@ -91,10 +109,7 @@ SIM_MODEL(tn_SetGamma, (HCAM hCam, INT nMode)) {
     if (nMode == kCurrent) return camera.controls.gamma;
     if (nMode == kCurrent + 1) return kDefaultGamma;
     if (nMode >= kQueryCode) return Fail(camera, kNoSuccess, "unknown gamma query");
-    INT status = kSuccess;
-    if (!CheckRange(camera, "gamma", nMode, kMinGamma, kMaxGamma, &status)) return status;
-    camera.controls.gamma = nMode;
-    return kSuccess;
+    return SetGamma(camera, nMode);
   });
 }
 
@@ -159,15 +174,9 @@ SIM_MODEL(tn_SetColorCorrection, (HCAM hCam, INT nEnable, double* pFactor)) {
 // 0x8000 answers the mask of active effects; effects switch on (1) or off (0) one at a time.
 SIM_MODEL(tn_SetRopEffect, (HCAM hCam, INT nEffect, INT nParam, INT nReserved)) {
   return WithCamera(hCam, nEffect >= kQueryCode, [&](SimCamera& camera) {
-    ControlsModel& model = camera.controls;
-    if (nEffect == kCurrent) return model.ropEffects;
+    if (nEffect == kCurrent) return camera.controls.ropEffects;
     if (nEffect >= kQueryCode) return Fail(camera, kNoSuccess, "unknown raster operation query");
-    if (!IsSingleBitOf(nEffect, model.ropEffectsSupported))
-      return Fail(camera, kNotSupported, "raster operation effect not supported");
-    INT status = kSuccess;
-    if (!CheckRange(camera, "raster operation switch", nParam, 0, 1, &status)) return status;
-    model.ropEffects = nParam ? (model.ropEffects | nEffect) : (model.ropEffects & ~nEffect);
-    return kSuccess;
+    return SetRopEffect(camera, nEffect, nParam);
   });
 }
 

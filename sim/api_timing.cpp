@@ -1,6 +1,4 @@
 // Pixel clock, bandwidth, frame time, frame rate, measured rate and exposure.
-#include <cstdio>
-
 #include "sim/geometry_rules.h"
 #include "sim/model_table.h"
 
@@ -26,11 +24,9 @@ INT AnswerRange(HCAM hCam, double* pMin, double* pMax, double* pInc, Range (*ran
 // The double settings: 32768.0 asks for the current value, 32769.0 for the default; any other
 // value is applied when valid, and the value the camera then has is the answer.
 struct DoubleSetting {
-  const char* refusal;
-  bool (*valid)(double value);
   double (*current)(const SimCamera& camera);
   double (*byDefault)(const SimCamera& camera);
-  void (*apply)(SimCamera& camera, double value);
+  INT (*apply)(SimCamera& camera, double value);
 };
 
 INT AnswerSetting(const DoubleSetting& setting, HCAM hCam, double value, double* out) {
@@ -41,8 +37,8 @@ INT AnswerSetting(const DoubleSetting& setting, HCAM hCam, double value, double*
       return kSuccess;
     }
     if (value != kQueryCurrentValue) {
-      if (!setting.valid(value)) return Fail(camera, kInvalidParameter, setting.refusal);
-      setting.apply(camera, value);
+      INT status = setting.apply(camera, value);
+      if (status != kSuccess) return status;
     }
     *out = setting.current(camera);
     return kSuccess;
@@ -69,15 +65,7 @@ SIM_MODEL(tn_SetPixelClock, (HCAM hCam, INT nMode)) {
     if (nMode == kQueryCurrent) return camera.pixelClock;
     if (nMode == kQueryDefault) return g.pixelClockDefault;
     if (nMode >= kQueryCurrent) return UnknownQuery(camera, "tn_SetPixelClock", nMode);
-    if (nMode < g.pixelClockMin || nMode > g.pixelClockMax) {
-      char text[80];
-      std::snprintf(text, sizeof(text), "pixel clock %d MHz outside %d to %d MHz", nMode, g.pixelClockMin,
-                    g.pixelClockMax);
-      return Fail(camera, kInvalidParameter, text);
-    }
-    camera.pixelClock = nMode;
-    Retime(camera, camera.frameRate, camera.exposureMs);
-    return kSuccess;
+    return SetPixelClock(camera, nMode);
   });
 }
 
@@ -103,18 +91,15 @@ SIM_MODEL(tn_GetExposureRange, (HCAM hCam, double* pMin, double* pMax, double* p
 }
 
 SIM_MODEL(tn_SetFrameRate, (HCAM hCam, double dFps, double* pNewFps)) {
-  static const DoubleSetting kFrameRate = {"frame rate must be positive", [](double fps) { return fps > 0.0; },
-                                           [](const SimCamera& c) { return c.frameRate; }, &DefaultFrameRate,
-                                           [](SimCamera& c, double fps) { Retime(c, fps, c.exposureMs); }};
+  static const DoubleSetting kFrameRate = {[](const SimCamera& c) { return c.frameRate; }, &DefaultFrameRate,
+                                           &SetFrameRate};
   return AnswerSetting(kFrameRate, hCam, dFps, pNewFps);
 }
 
 // An exposure of 0 asks for the longest one the frame time allows.
 SIM_MODEL(tn_SetExposureTime, (HCAM hCam, double dExposure, double* pNewExposure)) {
-  static const DoubleSetting kExposure = {
-      "exposure must not be negative", [](double ms) { return ms >= 0.0; },
-      [](const SimCamera& c) { return c.exposureMs; }, &DefaultExposureMs,
-      [](SimCamera& c, double ms) { Retime(c, c.frameRate, ms == 0.0 ? MaxExposureMs(c) : ms); }};
+  static const DoubleSetting kExposure = {[](const SimCamera& c) { return c.exposureMs; }, &DefaultExposureMs,
+                                          &SetExposure};
   return AnswerSetting(kExposure, hCam, dExposure, pNewExposure);
 }
 

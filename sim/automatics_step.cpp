@@ -10,12 +10,9 @@
 namespace sim {
 namespace {
 
-// Parameter set codes the step reads.
-constexpr INT kGain = 0x8800, kShutter = 0x8802, kWhiteBalance = 0x8804, kFramerate = 0x8806;
+// Parameter set codes the step reads beside the automatics' switches.
 constexpr INT kMaxGain = 0x8002, kMaxExposure = 0x8004, kSpeed = 0x8006;
 constexpr INT kWbOffsets = 0x8008, kWbRange = 0x800A, kWbSpeed = 0x800C;
-constexpr INT kSensorShutter = 0x8810, kSensorGain = 0x8808, kSensorGainShutter = 0x8812;
-constexpr INT kSensorFramerate = 0x8814, kSensorWhiteBalance = 0x8816;
 
 // The share of the remaining distance covered per frame, from a speed of 0 to 100.
 double Share(double speed) { return std::min(1.0, std::max(0.02, speed / 100.0)); }
@@ -41,18 +38,18 @@ void StepAutomatics(SimCamera& camera) {
   auto on = [&camera](INT code) { return AutoParameterOn(camera, code); };
   const double share = Share(AutoParameterValue(camera, kSpeed));
 
-  if (on(kShutter) || on(kSensorShutter) || on(kSensorGainShutter)) {
+  if (on(kAutoShutter) || on(kSensorAutoShutter) || on(kSensorAutoGainShutter)) {
     double target = model.targetExposureMs;
     double limit = AutoParameterValue(camera, kMaxExposure);
     if (limit > 0.0) target = std::min(target, limit);
     if (camera.frameRate > 0.0) target = std::min(target, 1000.0 / camera.frameRate);
     camera.exposureMs = Approach(camera.exposureMs, target, share);
   }
-  if (on(kGain) || on(kSensorGain) || on(kSensorGainShutter)) {
+  if (on(kAutoGain) || on(kSensorAutoGain) || on(kSensorAutoGainShutter)) {
     double target = std::min(model.targetGain, AutoParameterValue(camera, kMaxGain));
     camera.gains[0] = Approach(camera.gains[0], target, share);
   }
-  if (on(kWhiteBalance) || on(kSensorWhiteBalance)) {
+  if (on(kAutoWhiteBalance) || on(kSensorAutoWhiteBalance)) {
     const double wbShare = Share(AutoParameterValue(camera, kWbSpeed));
     const double offsets[3] = {AutoParameterValue(camera, kWbOffsets), 0.0,
                                AutoParameterValue(camera, kWbOffsets, true)};
@@ -62,7 +59,7 @@ void StepAutomatics(SimCamera& camera) {
       camera.gains[1 + channel] = Approach(camera.gains[1 + channel], target, wbShare);
     }
   }
-  if (on(kFramerate) || on(kSensorFramerate))
+  if (on(kAutoFramerate) || on(kSensorAutoFramerate))
     camera.frameRate = Approach(camera.frameRate, model.targetFrameRate, share);
 }
 

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "sim/wide_text.h"
+
 namespace sim {
 namespace {
 
@@ -109,6 +111,22 @@ void AppendArg(std::string& out, unsigned long* pointer) {
   char text[24];
   std::snprintf(text, sizeof(text), "[0x%lx]", *pointer);
   out += text;
+}
+
+std::string CallFormat<Entry::tn_ParameterSet>::Format(HCAM hCam, UINT command, void* param, UINT size) {
+  constexpr UINT kLoadFile = 2, kSaveFile = 4;
+  if ((command != kLoadFile && command != kSaveFile) || param == nullptr) return FormatArgs(hCam, command, param, size);
+  std::wstring name;
+  const bool whole =
+      ReadWideArgument(static_cast<const wchar_t*>(param), size == 0 ? kMaxWideName : size / sizeof(wchar_t), &name);
+  std::string shown = "\"";
+  for (char c : Utf8Of(name)) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof(escaped), "\\x%02x", static_cast<unsigned char>(c));
+    shown += static_cast<unsigned char>(c) < 0x20 ? std::string(escaped) : std::string(1, c);
+  }
+  shown += whole ? "\"" : "...\"";
+  return FormatArgs(hCam, command) + ", " + shown + ", " + std::to_string(size);
 }
 
 CallRecord BeginCall(Entry entry, const char* name, std::string&& args, const CallSelector& selector) {

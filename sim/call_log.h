@@ -41,6 +41,22 @@ std::string FormatArgs(First first, Rest... rest) {
   return out;
 }
 
+// How the log shows one entry point's arguments: FormatArgs, unless the entry point passes text
+// through an untyped pointer, which is then shown as text.
+template <Entry kEntry>
+struct CallFormat {
+  template <class... Args>
+  static std::string Format(Args... args) {
+    return FormatArgs(args...);
+  }
+};
+// The file commands of tn_ParameterSet (2 and 4) pass a UTF-16 file name: shown as quoted UTF-8
+// (control characters as \xNN), read no further than the size allows, or null.
+template <>
+struct CallFormat<Entry::tn_ParameterSet> {
+  static std::string Format(HCAM hCam, UINT command, void* param, UINT size);
+};
+
 // Starts a call: counts it, logs it and answers whether an injected status replaces it or an
 // injected exception ends it; `selector` is what conditional injections match. Returns the log
 // position for EndCall.

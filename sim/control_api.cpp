@@ -53,6 +53,7 @@ int Install(const std::string& text) {
   Guard guard(Lib().lock);
   for (auto& camera : Lib().cameras) departing.Take(std::move(camera));
   Lib().version = scenario.version;
+  Lib().startupParameterSet = scenario.startupParameterSet;
   Lib().cameras = std::move(scenario.cameras);
   Lib().lastError.clear();
   return 0;

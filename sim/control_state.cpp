@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "sim/auto_parameters.h"
 #include "sim/no_throw.h"
 #include "sim/protocol_violations.h"
 #include "sim/simctl.h"
@@ -13,8 +14,11 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
+// Callers built against the first version of the record pass its size.
+constexpr DWORD kFirstStateSize = offsetof(SimCameraState, gamma);
+
 static_assert(offsetof(SimCameraState, frameRate) == 24 && offsetof(SimCameraState, imageAoi) == 40 &&
-                  offsetof(SimCameraState, pixelClock) == 88 && sizeof(SimCameraState) == 144,
+                  offsetof(SimCameraState, pixelClock) == 88 && kFirstStateSize == 144 && sizeof(SimCameraState) == 168,
               "the camera state record has one layout for every compiler");
 
 SimRect RectOf(const TN_RECT& rect) { return SimRect{rect.s32X, rect.s32Y, rect.s32Width, rect.s32Height}; }
@@ -50,6 +54,12 @@ SimCameraState StateOf(const SimCamera& camera) {
   for (const auto& entry : acquisition.memories)
     if (entry.second.locked) ++state.lockedMemoryCount;
   state.activeMemoryId = acquisition.activeMemoryId;
+  state.gamma = controls.gamma;
+  state.autoGain = AutoParameterOn(camera, kAutoGain) ? 1 : 0;
+  state.autoShutter = AutoParameterOn(camera, kAutoShutter) ? 1 : 0;
+  state.autoWhiteBalance = AutoParameterOn(camera, kAutoWhiteBalance) ? 1 : 0;
+  state.autoFrameRate = AutoParameterOn(camera, kAutoFramerate) ? 1 : 0;
+  state.storedParameterSet = camera.parameterSets.stored ? 1 : 0;
   return state;
 }
 
@@ -58,8 +68,10 @@ SimCameraState StateOf(const SimCamera& camera) {
 SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state) {
   return NoThrow(-1, [&] {
     if (state == nullptr) return Refuse("no camera state record");
-    if (state->size < sizeof(SimCameraState))
-      return Refuse("camera state record of " + std::to_string(state->size) + " bytes, " +
+    const DWORD filled = state->size == kFirstStateSize ? kFirstStateSize : sizeof(SimCameraState);
+    if (state->size < filled)
+      return Refuse("camera state record of " + std::to_string(state->size) +
+                    " bytes: " + std::to_string(kFirstStateSize) + " or at least " +
                     std::to_string(sizeof(SimCameraState)) + " needed");
     SimCameraState snapshot;
     {
@@ -68,7 +80,8 @@ SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state) {
       if (camera == nullptr) return Refuse("no camera with camera id " + std::to_string(cameraId));
       snapshot = StateOf(*camera);
     }
-    std::memcpy(state, &snapshot, sizeof(snapshot));
+    snapshot.size = filled;
+    std::memcpy(state, &snapshot, filled);
     return 0;
   });
 }

@@ -37,6 +37,14 @@ T* Param(void* pointer, UINT size) {
   return pointer != nullptr && size >= sizeof(T) ? static_cast<T*>(pointer) : nullptr;
 }
 
+// The setters of the controls family that a parameter set applies as well: kSuccess, or the status
+// of a refusal with its reason for tn_GetError. The hardware gains: master, red, green, blue, each
+// 0 to 100 or -1 to keep it, all checked before any is taken. The gamma: 1 to 1000 (hundredths). A
+// raster-operation effect: one supported effect bit, switched on (1) or off (0).
+INT SetHardwareGains(SimCamera& camera, const INT (&gains)[4]);
+INT SetGamma(SimCamera& camera, INT gamma);
+INT SetRopEffect(SimCamera& camera, INT effect, INT on);
+
 // One command-style value with a range: what a command does to it.
 enum class ValueCommand { kRange, kDefault, kCurrent, kSet };
 struct RangedValue {

@@ -20,18 +20,18 @@ ModelTable& Models() {
 
 // A model's exception (an injected one too) answers the library's failure and is logged as that
 // call's result; one of the counting and logging themselves answers the same unlogged.
-#define TN_ENTRY(name, params, args)                                                                       \
-  extern "C" INT WINAPI name params {                                                                      \
-    return ::sim::NoThrow(::sim::kNoSuccess, [&] {                                                         \
-      const ::sim::CallRecord record =                                                                     \
-          ::sim::BeginCall(::sim::Entry::name, #name, ::sim::FormatArgs args, ::sim::SelectArgument args); \
-      const INT result = record.injected ? record.injectedStatus : ::sim::NoThrow(::sim::kNoSuccess, [&] { \
-        if (record.throws) throw std::bad_alloc();                                                         \
-        return ::sim::Models().name ? ::sim::Models().name args : ::sim::kNotSupported;                    \
-      });                                                                                                  \
-      ::sim::EndCall(record, result);                                                                      \
-      return result;                                                                                       \
-    });                                                                                                    \
+#define TN_ENTRY(name, params, args)                                                                                  \
+  extern "C" INT WINAPI name params {                                                                                 \
+    return ::sim::NoThrow(::sim::kNoSuccess, [&] {                                                                    \
+      const ::sim::CallRecord record = ::sim::BeginCall(                                                              \
+          ::sim::Entry::name, #name, ::sim::CallFormat<::sim::Entry::name>::Format args, ::sim::SelectArgument args); \
+      const INT result = record.injected ? record.injectedStatus : ::sim::NoThrow(::sim::kNoSuccess, [&] {            \
+        if (record.throws) throw std::bad_alloc();                                                                    \
+        return ::sim::Models().name ? ::sim::Models().name args : ::sim::kNotSupported;                               \
+      });                                                                                                             \
+      ::sim::EndCall(record, result);                                                                                 \
+      return result;                                                                                                  \
+    });                                                                                                               \
   }
 TN_ENTRY_POINTS
 #undef TN_ENTRY

@@ -17,6 +17,15 @@ constexpr double kFrameSteps = 1e6;     // frame times in whole microseconds
 constexpr double kExposureSteps = 1e3;  // exposures in whole microseconds, given in milliseconds
 constexpr double kMinExposureMs = 0.01;
 
+// Colour modes with their pixel depth; a monochrome sensor delivers only the 8-bit ones.
+struct ColorMode {
+  INT code;
+  int bits;
+};
+constexpr ColorMode kColorModes[] = {{0, 32},  {23, 32},  {24, 32}, {128, 32}, {152, 32}, {25, 30}, {153, 30},
+                                     {1, 24},  {129, 24}, {2, 16},  {3, 15},   {12, 16},  {28, 16}, {29, 16},
+                                     {26, 12}, {27, 12},  {6, 8},   {7, 8},    {11, 8}};
+
 struct Factor {
   INT horizontalBit;
   int factor;
@@ -57,12 +66,6 @@ TN_RECT Intersect(const TN_RECT& a, const TN_RECT& b) {
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// A measurement area keeps the part inside the image; one left empty covers the whole image.
-void KeepInside(TN_RECT& area, const TN_RECT& image) {
-  area = Intersect(area, image);
-  if (area.s32Width == 0 || area.s32Height == 0) area = image;
-}
-
 TN_RECT Scaled(const TN_RECT& r, double rx, double ry) {
   return {static_cast<INT>(std::lround(r.s32X * rx)), static_cast<INT>(std::lround(r.s32Y * ry)),
           static_cast<INT>(std::lround(r.s32Width * rx)), static_cast<INT>(std::lround(r.s32Height * ry))};
@@ -76,6 +79,16 @@ INT UnknownQuery(SimCamera& camera, const char* entry, INT code) {
   return Fail(camera, kNoSuccess, text);
 }
 
+bool CheckColorMode(const SimCamera& camera, INT mode, std::string* why) {
+  for (const ColorMode& entry : kColorModes)
+    if (entry.code == mode && (camera.IsColor() || entry.bits == 8)) return true;
+  char text[80];
+  std::snprintf(text, sizeof(text), "colour mode %d is not available on this %s sensor", mode,
+                camera.IsColor() ? "colour" : "monochrome");
+  *why = text;
+  return false;
+}
+
 int ModeFactor(INT mask, bool horizontal) {
   for (const Factor& f : kFactors)
     if (mask & (horizontal ? f.horizontalBit : f.horizontalBit >> 1)) return f.factor;
@@ -85,6 +98,12 @@ int ModeFactor(INT mask, bool horizontal) {
 bool IsValidModeMask(INT mask, INT supported) {
   return mask >= 0 && (mask & ~supported) == 0 && BitCount(mask & kHorizontalBits) <= 1 &&
          BitCount(mask & kVerticalBits) <= 1;
+}
+
+void Resample(SimCamera& camera, INT& current, INT mode) {
+  double oldH = HorizontalScale(camera), oldV = VerticalScale(camera);
+  current = mode;
+  RescaleImageAoi(camera, oldH, oldV);
 }
 
 double HorizontalScale(const SimCamera& camera) {
@@ -132,6 +151,31 @@ bool CheckImageAoi(const SimCamera& camera, const TN_RECT& aoi, std::string* why
   return false;
 }
 
+bool CheckAoiChangeable(const SimCamera& camera, const TN_RECT& aoi, std::string* why) {
+  const TN_RECT& present = camera.aoi;
+  bool same = aoi.s32X == present.s32X && aoi.s32Y == present.s32Y && aoi.s32Width == present.s32Width &&
+              aoi.s32Height == present.s32Height;
+  if (camera.geometry.arbitraryAoi != ArbitraryAoi::kNo || same) return true;
+  *why = "this camera takes its image size from predefined image formats only";
+  return false;
+}
+
+TN_RECT SnapImageAoi(const SimCamera& camera, const TN_RECT& wanted) {
+  const GeometryModel& g = camera.geometry;
+  INT maxWidth = MaxImageWidth(camera), maxHeight = MaxImageHeight(camera);
+  TN_RECT aoi;
+  aoi.s32Width = std::min(maxWidth, std::max(g.minWidth, SnapDown(wanted.s32Width, g.widthInc)));
+  aoi.s32Height = std::min(maxHeight, std::max(g.minHeight, SnapDown(wanted.s32Height, g.heightInc)));
+  aoi.s32X = std::min(SnapDown(maxWidth - aoi.s32Width, g.posIncX), std::max(0, SnapDown(wanted.s32X, g.posIncX)));
+  aoi.s32Y = std::min(SnapDown(maxHeight - aoi.s32Height, g.posIncY), std::max(0, SnapDown(wanted.s32Y, g.posIncY)));
+  return aoi;
+}
+
+void KeepInside(TN_RECT& area, const TN_RECT& image) {
+  area = Intersect(area, image);
+  if (area.s32Width == 0 || area.s32Height == 0) area = image;
+}
+
 void ApplyImageAoi(SimCamera& camera, const TN_RECT& aoi) {
   camera.aoi = aoi;
   KeepInside(camera.geometry.autoBrightnessAoi, aoi);
@@ -140,16 +184,11 @@ void ApplyImageAoi(SimCamera& camera, const TN_RECT& aoi) {
 }
 
 void RescaleImageAoi(SimCamera& camera, double oldHorizontalScale, double oldVerticalScale) {
-  const GeometryModel& g = camera.geometry;
+  GeometryModel& g = camera.geometry;
   double rx = oldHorizontalScale / HorizontalScale(camera), ry = oldVerticalScale / VerticalScale(camera);
-  INT maxWidth = MaxImageWidth(camera), maxHeight = MaxImageHeight(camera);
-  TN_RECT aoi = Scaled(camera.aoi, rx, ry);
-  aoi.s32Width = std::min(maxWidth, std::max(g.minWidth, SnapDown(aoi.s32Width, g.widthInc)));
-  aoi.s32Height = std::min(maxHeight, std::max(g.minHeight, SnapDown(aoi.s32Height, g.heightInc)));
-  aoi.s32X = std::min(SnapDown(maxWidth - aoi.s32Width, g.posIncX), std::max(0, SnapDown(aoi.s32X, g.posIncX)));
-  aoi.s32Y = std::min(SnapDown(maxHeight - aoi.s32Height, g.posIncY), std::max(0, SnapDown(aoi.s32Y, g.posIncY)));
-  camera.geometry.autoBrightnessAoi = Scaled(g.autoBrightnessAoi, rx, ry);
-  camera.geometry.autoWbAoi = Scaled(g.autoWbAoi, rx, ry);
+  TN_RECT aoi = SnapImageAoi(camera, Scaled(camera.aoi, rx, ry));
+  g.autoBrightnessAoi = Scaled(g.autoBrightnessAoi, rx, ry);
+  g.autoWbAoi = Scaled(g.autoWbAoi, rx, ry);
   ApplyImageAoi(camera, aoi);
 }
 
@@ -168,6 +207,30 @@ double MaxExposureMs(const SimCamera& camera) { return std::round(kFrameSteps / 
 void Retime(SimCamera& camera, double fps, double exposureMs) {
   camera.frameRate = kFrameSteps / ClampFrameSteps(camera, 1.0 / fps);
   camera.exposureMs = ClampExposureMs(camera, exposureMs);
+}
+
+INT SetPixelClock(SimCamera& camera, INT mhz) {
+  const GeometryModel& g = camera.geometry;
+  if (mhz < g.pixelClockMin || mhz > g.pixelClockMax) {
+    char text[80];
+    std::snprintf(text, sizeof(text), "pixel clock %d MHz outside %d to %d MHz", mhz, g.pixelClockMin, g.pixelClockMax);
+    return Fail(camera, kInvalidParameter, text);
+  }
+  camera.pixelClock = mhz;
+  Retime(camera, camera.frameRate, camera.exposureMs);
+  return kSuccess;
+}
+
+INT SetFrameRate(SimCamera& camera, double fps) {
+  if (!(fps > 0.0)) return Fail(camera, kInvalidParameter, "frame rate must be positive");
+  Retime(camera, fps, camera.exposureMs);
+  return kSuccess;
+}
+
+INT SetExposure(SimCamera& camera, double exposureMs) {
+  if (!(exposureMs >= 0.0)) return Fail(camera, kInvalidParameter, "exposure must not be negative");
+  Retime(camera, camera.frameRate, exposureMs == 0.0 ? MaxExposureMs(camera) : exposureMs);
+  return kSuccess;
 }
 
 double DefaultFrameRate(const SimCamera& camera) {

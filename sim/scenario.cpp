@@ -7,16 +7,12 @@
 namespace sim {
 namespace {
 
+// The start-up settings of tn_Configuration command 10: 0 none, 1 and 2 the camera's stored set.
+constexpr long long kMaxStartupParameterSet = 2;
+
 std::vector<CameraInitialiser>& Initialisers() {
   static std::vector<CameraInitialiser> list;
   return list;
-}
-
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return std::string();
-  size_t end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
 }
 
 bool ParseVersion(const std::string& text, DWORD* version) {
@@ -74,8 +70,13 @@ bool InitIdentity(SimCamera& camera, KeyValues& keys, std::string* error) {
   TN_SENSORINFO& sensor = camera.sensorInfo;
   if (!takeInt("sensor_id", 1, 0xFFFF, mono ? 0x21 : 0x20)) return false;
   sensor.SensorID = static_cast<WORD>(number);
+  // A name that fills the record's field has no terminating NUL there, as a camera may deliver it.
   std::string sensorName = TakeKey(keys, "sensor_name", &value) ? value : (mono ? "SIM1300M" : "SIM1300C");
-  std::strncpy(sensor.strSensorName, sensorName.c_str(), sizeof(sensor.strSensorName) - 1);
+  if (sensorName.size() > sizeof(sensor.strSensorName)) {
+    *error = "sensor name longer than 32 characters: " + sensorName;
+    return false;
+  }
+  std::memcpy(sensor.strSensorName, sensorName.data(), sensorName.size());
   sensor.nColorMode = mono ? 1 : 2;
   if (!takeInt("max_width", 16, 16384, 1280)) return false;
   sensor.nMaxWidth = static_cast<DWORD>(number);
@@ -116,6 +117,28 @@ bool InitIdentity(SimCamera& camera, KeyValues& keys, std::string* error) {
 }
 
 }  // namespace
+
+std::string Trim(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return std::string();
+  size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(begin, end - begin + 1);
+}
+
+TextLine SplitTextLine(std::string line, std::string* key, std::string* value) {
+  size_t hash = line.find('#');
+  if (hash != std::string::npos) line.erase(hash);
+  line = Trim(line);
+  if (line.empty()) return TextLine::kBlank;
+  size_t equals = line.find('=');
+  if (equals == std::string::npos) {
+    *key = line;
+    return TextLine::kOther;
+  }
+  *key = Trim(line.substr(0, equals));
+  *value = Trim(line.substr(equals + 1));
+  return TextLine::kKeyValue;
+}
 
 bool RegisterCameraInitialiser(CameraInitialiser initialiser) {
   Initialisers().push_back(initialiser);
@@ -167,6 +190,7 @@ std::unique_ptr<SimCamera> BuildCamera(KeyValues keys, std::string* error) {
     *error = "unknown camera key: " + keys.begin()->first;
     return nullptr;
   }
+  camera->defaults = camera->Configuration();
   return camera;
 }
 
@@ -180,22 +204,18 @@ bool ParseScenario(const std::string& text, Scenario* scenario, std::string* err
   int lineNumber = 0;
   while (std::getline(lines, line)) {
     ++lineNumber;
-    size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
-    line = Trim(line);
-    if (line.empty()) continue;
-    if (line == "[camera]") {
+    std::string key, value;
+    const TextLine kind = SplitTextLine(line, &key, &value);
+    if (kind == TextLine::kBlank) continue;
+    if (kind == TextLine::kOther && key == "[camera]") {
       cameras.emplace_back();
       cameraLines.push_back(lineNumber);
       continue;
     }
-    size_t equals = line.find('=');
-    if (equals == std::string::npos) {
+    if (kind == TextLine::kOther) {
       *error = "line " + std::to_string(lineNumber) + ": expected key = value or [camera]";
       return false;
     }
-    std::string key = Trim(line.substr(0, equals));
-    std::string value = Trim(line.substr(equals + 1));
     KeyValues& target = cameras.empty() ? library : cameras.back();
     if (key.empty() || !target.emplace(key, value).second) {
       *error = "line " + std::to_string(lineNumber) + ": empty or repeated key " + key;
@@ -207,6 +227,13 @@ bool ParseScenario(const std::string& text, Scenario* scenario, std::string* err
     *error = "bad library version: " + value;
     return false;
   }
+  long long startup = 0;
+  if (TakeKey(library, "startup_parameter_set", &value) &&
+      (!ParseInt(value, &startup) || startup < 0 || startup > kMaxStartupParameterSet)) {
+    *error = "bad value for startup_parameter_set (0 to 2): " + value;
+    return false;
+  }
+  parsed.startupParameterSet = static_cast<UINT>(startup);
   if (!library.empty()) {
     *error = "unknown library key: " + library.begin()->first;
     return false;

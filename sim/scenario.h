@@ -25,6 +25,7 @@ bool RegisterCameraInitialiser(CameraInitialiser initialiser);
 
 struct Scenario {
   DWORD version = 0x04000000;
+  UINT startupParameterSet = 0;
   std::vector<std::unique_ptr<SimCamera>> cameras;
 };
 
@@ -36,6 +37,13 @@ std::unique_ptr<SimCamera> BuildCamera(KeyValues keys, std::string* error);
 // The scenario used when none is configured: a colour camera (camera id 1) and a monochrome
 // camera (camera id 2).
 const char* DefaultScenarioText();
+
+// One line of a "key = value" text (a scenario, a parameter file): kBlank for a line of nothing but
+// blanks and a '#' comment; kKeyValue with the key and the value, both trimmed; kOther for anything
+// else, with the trimmed line in *key.
+enum class TextLine { kBlank, kKeyValue, kOther };
+TextLine SplitTextLine(std::string line, std::string* key, std::string* value);
+std::string Trim(const std::string& text);
 
 // Value parsing shared by the initialisers: decimal or 0x-hex integers, doubles, yes/no.
 bool ParseInt(const std::string& text, long long* value);

@@ -34,6 +34,7 @@ void LoadStartupScenario(Library& library) {
     return;
   }
   library.version = scenario.version;
+  library.startupParameterSet = scenario.startupParameterSet;
   library.cameras = std::move(scenario.cameras);
 }
 

@@ -14,6 +14,7 @@
 #include "sim/model_automatics.h"
 #include "sim/model_controls.h"
 #include "sim/model_geometry.h"
+#include "sim/model_parameter_set.h"
 
 namespace sim {
 
@@ -26,7 +27,26 @@ constexpr INT kInvalidParameter = 125;
 constexpr INT kNotSupported = 155;
 constexpr INT kDeviceAlreadyOpen = 183;
 
-struct SimCamera {
+// What a camera is set to: the configuration families that tn_ResetToDefault returns to the
+// scenario's values and a parameter set saves and loads; not its identity, its handle, its memories,
+// its events or its live capture. Under Lib().lock, like all of SimCamera.
+struct CameraConfiguration {
+  // Live configuration that several families read: what the next frame looks like.
+  INT colorMode = 0;
+  TN_RECT aoi = {};
+  double frameRate = 25.0;
+  double exposureMs = 10.0;
+  INT pixelClock = 40;
+  INT triggerMode = 0;
+  INT gains[4] = {0, 0, 0, 0};  // master, red, green, blue, 0 to 100
+
+  GeometryModel geometry;
+  ControlsModel controls;
+  AutomaticsModel automatics;
+};
+
+// Every field is under Lib().lock: the clients' threads and the camera's frame thread touch them.
+struct SimCamera : CameraConfiguration {
   // Identity, as the camera list and the information records report it.
   DWORD cameraId = 0;
   DWORD deviceId = 0;
@@ -41,21 +61,15 @@ struct SimCamera {
   INT lastError = 0;
   std::string lastErrorText;
 
-  // Live configuration that several families read: what the next frame looks like.
-  INT colorMode = 0;
-  TN_RECT aoi = {};
-  double frameRate = 25.0;
-  double exposureMs = 10.0;
-  INT pixelClock = 40;
-  INT triggerMode = 0;
-  INT gains[4] = {0, 0, 0, 0};  // master, red, green, blue, 0 to 100
-
-  GeometryModel geometry;
-  ControlsModel controls;
   AcquisitionModel acquisition;
-  AutomaticsModel automatics;
+  // The configuration the scenario gave the camera, and its stored parameter set with the file a
+  // parameter set command without a file name uses.
+  CameraConfiguration defaults;
+  ParameterSetModel parameterSets;
 
   bool IsColor() const { return sensorInfo.nColorMode != 1; }
+  CameraConfiguration& Configuration() { return *this; }
+  const CameraConfiguration& Configuration() const { return *this; }
 };
 
 // Protocol violations of clients (sim/protocol_violations.h): how many, and what the last was.
@@ -67,6 +81,7 @@ struct ViolationCount {
 struct Library {
   std::recursive_mutex lock;  // guards everything below
   DWORD version = 0x04000000;
+  UINT startupParameterSet = 0;  // what tn_Configuration command 10 answers
   std::vector<std::unique_ptr<SimCamera>> cameras;
   std::string lastError;  // for simctl_GetLastError
   // Since the last simctl_ResetScenario, in all and by camera id: a camera removed or replaced by
@@ -93,6 +108,7 @@ void RunFrameHooks(SimCamera& camera);
 
 // Records the camera's last error (for tn_GetError) and returns the status.
 INT Fail(SimCamera& camera, INT status, const char* text);
+inline INT Fail(SimCamera& camera, INT status, const std::string& text) { return Fail(camera, status, text.c_str()); }
 
 // Records why a control function refused (for simctl_GetLastError) and returns -1.
 int Refuse(const std::string& message);

@@ -137,8 +137,9 @@ typedef struct SimRect {
   INT height;
 } SimRect;
 
-// What simctl_GetCameraState reports, 144 bytes without padding. The caller sets `size` to
-// sizeof(SimCameraState); later versions only append fields and fill no more than `size` bytes.
+// What simctl_GetCameraState reports, 168 bytes without padding. The caller sets `size` to
+// sizeof(SimCameraState) of its header; later versions only append fields and fill no more than
+// `size` bytes, so a caller of the first version's 144 bytes (up to activeMemoryId) gets those.
 typedef struct SimCameraState {
   DWORD size;
   INT open;     // 1 while opened through tn_InitCamera
@@ -165,11 +166,19 @@ typedef struct SimCameraState {
   INT sequenceCount;      // memories in the capture sequence
   INT lockedMemoryCount;  // memories locked with tn_LockSeqBuf
   INT activeMemoryId;     // chosen with tn_SetImageMem; 0 while none
+  // Since 168 bytes.
+  INT gamma;     // hundredths: 100 = 1.0
+  INT autoGain;  // 1 while the library's automatic gain, shutter, white balance or frame rate is on
+  INT autoShutter;
+  INT autoWhiteBalance;
+  INT autoFrameRate;
+  INT storedParameterSet;  // 1 while the camera holds a stored parameter set (tn_ParameterSet 1 and 3)
 } SimCameraState;
 
-// Fills *state for the camera with this camera id. Changes nothing, and is neither counted nor
-// logged as a call. Returns 0, or -1 for an unknown camera, a null state or a size smaller than
-// this header's SimCameraState.
+// Fills *state for the camera with this camera id: the first version's 144 bytes for a `size` of
+// 144, else the whole record, and `size` then says how much was filled. Changes nothing, and is
+// neither counted nor logged as a call. Returns 0, or -1 for an unknown camera, a null state or
+// another size smaller than this header's record.
 SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state);
 
 // Protocol violations since the last simctl_ResetScenario: changes a client made to a camera while

@@ -2,6 +2,7 @@
 // calls, and that reading it changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -21,9 +22,7 @@ void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 // The camera object has no call that chooses the active memory: the library's entry point does.
 int SetImageMem(CTarn& c, char* address, INT id) {
-  auto set = reinterpret_cast<PFN_tn_SetImageMem>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"Tarn_api_64.dll"), "tn_SetImageMem")));
-  return set != nullptr ? set(c.Handle(), address, id) : -1;
+  return CallEntry<PFN_tn_SetImageMem>("tn_SetImageMem", c.Handle(), address, id);
 }
 
 int Memories(CTarn& c) {
@@ -109,6 +108,23 @@ TEST_F(SimulatorTest, ReadingTheCameraStateChangesNothingAndIsNotLogged) {
   EXPECT_TRUE(testing_support::CallLog().empty());
   EXPECT_EQ(first.sequenceCount, 3);
   EXPECT_EQ(Str(first.imageAoi), "0,0,64,48");
+}
+
+// A caller built against the first version of the record passes its 144 bytes and gets no more.
+TEST_F(SimulatorTest, ARecordOfTheFirstVersionGetsItsFieldsOnly) {
+  Open();
+  ASSERT_EQ(camera->SetGamma(150), 0);
+  SimCameraState state;
+  std::memset(&state, 0x5A, sizeof(state));
+  state.size = offsetof(SimCameraState, gamma);
+  ASSERT_EQ(state.size, 144u);
+  ASSERT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
+  EXPECT_EQ(state.size, 144u);
+  EXPECT_EQ(Str(state.open, state.colorMode), "1,0");
+  EXPECT_EQ(Str(state.imageAoi), "0,0,1280,1024");
+  EXPECT_EQ(state.gamma, 0x5A5A5A5A) << "a field the record does not have was written";
+  EXPECT_EQ(state.storedParameterSet, 0x5A5A5A5A);
+  EXPECT_EQ(StateOf(1).gamma, 150);
 }
 
 TEST_F(SimulatorTest, CameraStateRefusesAnUnknownCameraAndAShortRecord) {

@@ -23,6 +23,13 @@ std::string Str(double value) {
 
 std::string Str(int first, int second) { return Str(first) + "," + Str(second); }
 
+std::string LastError(HCAM handle) {
+  INT code = 0;
+  char* text = nullptr;
+  if (CallEntry<PFN_tn_GetError>("tn_GetError", handle, &code, &text) != 0 || text == nullptr) return "no error";
+  return Str(code) + ": " + text;
+}
+
 int SetFrameRate(CTarn& camera, double fps) {
   double taken = 0.0;
   return camera.SetFrameRate(fps, &taken);

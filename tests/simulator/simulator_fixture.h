@@ -25,6 +25,19 @@ std::string Str(int value);
 std::string Str(double value);
 std::string Str(int first, int second);
 
+// Calls an entry point of the simulator's library as a client does, through the address it
+// exports, for entry points the camera object has no call for; fails the test when there is none.
+template <class Pfn, class... Args>
+int CallEntry(const char* name, Args... args) {
+  auto entry =
+      reinterpret_cast<Pfn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"Tarn_api_64.dll"), name)));
+  if (entry == nullptr) ADD_FAILURE() << "the library exports no " << name;
+  return entry != nullptr ? entry(args...) : -1;
+}
+
+// The camera's last error as tn_GetError reports it: "code: text".
+std::string LastError(HCAM handle);
+
 // The camera object's frame rate and exposure sets (and queries, with 32768.0) for their status.
 int SetFrameRate(CTarn& camera, double fps);
 int SetExposure(CTarn& camera, double ms);
