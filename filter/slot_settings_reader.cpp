@@ -124,9 +124,9 @@ class CSettingsReader {
   }
 
   void _FindAutomatics() {
-    Trace(kTraceStreaming, "{%d} %s ->>\n", m_slot, "CTarnCaptureStream::_AutoExposure_IsSupported");
+    Trace(kTraceStreaming, "{%d} %s ->>\n", m_slot, "CAutoControls::IsSupported(Exposure)");
     if (FAILED(CAutoControls::IsSupported(&m_camera, Function::Exposure, &m_autoExposure))) m_autoExposure = false;
-    Trace(kTraceStreaming, "{%d} %s ->>\n", m_slot, "CTarnCaptureStream::_AutoGain_IsSupported");
+    Trace(kTraceStreaming, "{%d} %s ->>\n", m_slot, "CAutoControls::IsSupported(Gain)");
     if (FAILED(CAutoControls::IsSupported(&m_camera, Function::Gain, &m_autoGain))) m_autoGain = false;
   }
 

@@ -252,7 +252,8 @@ class CTarnCapture : public CSource,
   // Read at construction from the registry, before any other thread exists.
   BOOL m_useAbsHeight;
   BOOL m_useNegHeight;
-  // Read by OpenCamera, used by CloseCamera: the state lock's callers and the destructor.
+  // Read by OpenCamera, used by CloseCamera and by the slot settings' reader and writer: the
+  // state lock's callers and the destructor, while the filter is stopped.
   BOOL m_flipVertical;
   double m_minFrameTime;
   double m_maxFrameTime;

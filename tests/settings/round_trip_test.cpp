@@ -195,9 +195,9 @@ TEST_F(SettingsTest, AGainChannelTheSensorLacksIsStoredAsNone) {
 }
 
 // A slot used with one camera model and then another keeps a set for each, named by the sensor;
-// a name of 31 characters names its key as it is.
+// a name of 32 characters, which fills the sensor record without a terminator, names its key whole.
 TEST_F(SettingsTest, EachCameraModelOfTheSlotComesBackWithItsOwnValues) {
-  const std::string longName(31, 'L');
+  const std::string longName(32, 'L');
   struct Model {
     std::string sensor;
     LONG width, height;

@@ -97,6 +97,16 @@ struct ReadCase {
 };
 void PrintTo(const ReadCase& testCase, std::ostream* out) { *out << testCase.name; }
 
+// The four values of an area in the group, followed by more.
+std::vector<StoredSetting> Area(const char* group, const SimRect& area, std::vector<StoredSetting> more = {}) {
+  std::vector<StoredSetting> values = {{group, "xPosition", static_cast<DWORD>(area.x)},
+                                       {group, "yPosition", static_cast<DWORD>(area.y)},
+                                       {group, "Width", static_cast<DWORD>(area.width)},
+                                       {group, "Height", static_cast<DWORD>(area.height)}};
+  values.insert(values.end(), more.begin(), more.end());
+  return values;
+}
+
 void ExpectRect(const SimRect& actual, const SimRect& expected) {
   EXPECT_EQ(actual.x, expected.x);
   EXPECT_EQ(actual.y, expected.y);
@@ -106,26 +116,13 @@ void ExpectRect(const SimRect& actual, const SimRect& expected) {
 
 const ReadCase kReadCases[] = {
     // Left and top as the camera counts them, as every format change sends them.
-    {"MeasurementAreas",
-     {{"AutoBrightness", "Width", 320},
-      {"AutoBrightness", "Height", 240},
-      {"AutoBrightness", "xPosition", 16},
-      {"AutoBrightness", "yPosition", 8},
-      {"White-Balance", "Width", 160},
-      {"White-Balance", "Height", 120},
-      {"White-Balance", "xPosition", 32},
-      {"White-Balance", "yPosition", 16}},
+    {"MeasurementAreas", Area("AutoBrightness", {16, 8, 320, 240}, Area("White-Balance", {32, 16, 160, 120})),
      [](const SimCameraState& camera, const std::vector<std::string>&) {
        ExpectRect(camera.autoBrightnessAoi, {16, 8, 320, 240});
        ExpectRect(camera.autoWbAoi, {32, 16, 160, 120});
      }},
     // An area the subsampled sensor cannot hold gives way to the whole subsampled image.
-    {"AreaBeyondTheSubsampledSensor",
-     {{"ImageSize", "SubSampling", 0x3},
-      {"ImageSize", "Width", 1280},
-      {"ImageSize", "Height", 1024},
-      {"ImageSize", "xPosition", 0},
-      {"ImageSize", "yPosition", 0}},
+    {"AreaBeyondTheSubsampledSensor", Area("ImageSize", {0, 0, 1280, 1024}, {{"ImageSize", "SubSampling", 0x3}}),
      [](const SimCameraState& camera, const std::vector<std::string>& log) {
        EXPECT_EQ(camera.subsampling, 0x3);
        ExpectRect(camera.imageAoi, {0, 0, 640, 512});
