@@ -159,6 +159,10 @@ TEST_F(SettingsTest, AGroupTheRegistryRefusesLeavesTheOtherGroupsWritten) {
   ASSERT_TRUE(gain.RefusesWrites());
   Create();
   ASSERT_EQ(slot.procAmp->Set(VideoProcAmp_Gain, 61, VideoProcAmp_Flags_Manual), S_OK);
+  ComPtr<ITarnCaptureEx> capture;
+  ASSERT_EQ(slot.filter.As(&capture), S_OK);
+  EXPECT_EQ(capture->SaveSettings(), E_FAIL) << "a value the registry refused is no success";
+  capture.Reset();
   Release();
 
   for (const auto& entry : StoredValues()) EXPECT_EQ(entry.first.find("\\Gain\\"), std::string::npos) << entry.first;

@@ -97,6 +97,26 @@ const RoundTripCase kRoundTrips[] = {
        return std::string((flags & VideoProcAmp_Flags_Auto) != 0 ? "automatic" : "manual") + " white balance";
      },
      "automatic white balance"},
+    {"AutoWhiteBalanceSecondWay",
+     [](const SlotFilter& s) {
+       ASSERT_EQ(s.procAmp->Set(VideoProcAmp_WhiteBalance, 1, VideoProcAmp_Flags_Auto), S_OK);
+     },
+     [](const SlotFilter& s) { return ProcAmp(s, VideoProcAmp_WhiteBalance, "white balance"); },
+     "white balance 1 auto"},
+    {"BadPixelCorrectionOff",
+     [](const SlotFilter& s) {
+       ComPtr<ITarnCaptureEx> capture;
+       ASSERT_EQ(s.filter.As(&capture), S_OK);
+       ASSERT_EQ(capture->SetBadPixelCorrection(0), S_OK);
+     },
+     [](const SlotFilter& s) {
+       ComPtr<ITarnCaptureEx> capture;
+       long enabled = -1;
+       if (FAILED(s.filter.As(&capture)) || capture->GetBadPixelCorrection(&enabled) != S_OK)
+         return std::string("no bad pixel correction");
+       return std::string("bad pixel correction ") + std::to_string(enabled);
+     },
+     "bad pixel correction 0"},
     {"Mirrors",
      [](const SlotFilter& s) {
        ASSERT_EQ(s.videoControl->SetMode(s.pin.Get(), VideoControlFlag_FlipHorizontal | VideoControlFlag_FlipVertical),
