@@ -37,12 +37,6 @@ class BaseInterfaceTest : public testing_support::CaptureFilterTest {
     ASSERT_EQ(filter.As(&capture), S_OK);
     simctl_ClearCallLog();
   }
-  SimCameraState State() {
-    SimCameraState state = {};
-    state.size = sizeof(state);
-    EXPECT_EQ(simctl_GetCameraState(1, &state), 0);
-    return state;
-  }
 
   ComPtr<IBaseFilter> filter;
   ComPtr<ITarnCaptureEx> capture;
@@ -65,7 +59,7 @@ TEST_F(BaseInterfaceTest, ACallerInCReachesEverySlotInOrder) {
   Create();
   CapturePassFromC pass;
   CaptureFromC(filter.Get(), &pass);
-  const SimCameraState state = State();
+  const SimCameraState state = testing_support::CameraState();
 
   EXPECT_EQ(pass.sameBothWays, S_OK);
   EXPECT_EQ(pass.getMultipliers, S_OK);
@@ -95,8 +89,8 @@ TEST_F(BaseInterfaceTest, ACallerInCReachesEverySlotInOrder) {
 
   // Only the green factor was set; red and blue kept their gains.
   EXPECT_EQ(CallsStartingWith("tn_SetHWGainFactor(1, 32774, 150)"), 1u);
-  for (const char* untouched : {"tn_SetHWGainFactor(1, 32772,", "tn_SetHWGainFactor(1, 32773,",
-                                "tn_SetHWGainFactor(1, 32775,"})
+  for (const char* untouched :
+       {"tn_SetHWGainFactor(1, 32772,", "tn_SetHWGainFactor(1, 32773,", "tn_SetHWGainFactor(1, 32775,"})
     EXPECT_EQ(CallsStartingWith(untouched), 0u) << untouched;
   EXPECT_EQ(state.redGain, 8);
   EXPECT_EQ(state.blueGain, 12);
@@ -235,7 +229,7 @@ TEST_F(BaseInterfaceTest, ConnectToCameraNeverChangesTheCamera) {
   Create();
   for (long index : {0L, 1L, 2L, -1L}) EXPECT_EQ(capture->ConnectToCamera(index), E_UNEXPECTED) << index;
   EXPECT_TRUE(testing_support::CallLog().empty());
-  EXPECT_EQ(State().open, 1);
+  EXPECT_EQ(testing_support::CameraState().open, 1);
 }
 
 }  // namespace

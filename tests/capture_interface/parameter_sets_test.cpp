@@ -43,12 +43,6 @@ class ParameterSetsTest : public testing_support::CaptureFilterTest {
     ASSERT_EQ(pin.As(&config), S_OK);
     simctl_ClearCallLog();
   }
-  SimCameraState State() {
-    SimCameraState state = {};
-    state.size = sizeof(state);
-    EXPECT_EQ(simctl_GetCameraState(1, &state), 0);
-    return state;
-  }
   // Width, height and bit depth of the pin's format.
   struct Format {
     long width = 0, height = 0;
@@ -149,15 +143,15 @@ TEST_F(ParameterSetsTest, ANameBeyondAsciiNamesTheFileItSays) {
 TEST_F(ParameterSetsTest, AFileSavedAndLoadedAgainBringsBackCameraAndFormat) {
   Create();
   ChooseFormat(640, 480, 24);
-  const SimCameraState saved = State();
+  const SimCameraState saved = testing_support::CameraState();
   const TempDirectory directory;
   const std::string file = Ansi(directory.File(L"640.ini"));
   ASSERT_EQ(capture->SaveParameters(file.c_str()), S_OK);
 
   ChooseFormat(320, 240, 32);
-  ASSERT_EQ(State().imageAoi.width, 320);
+  ASSERT_EQ(testing_support::CameraState().imageAoi.width, 320);
   ASSERT_EQ(capture->LoadParameters(file.c_str()), S_OK);
-  const SimCameraState loaded = State();
+  const SimCameraState loaded = testing_support::CameraState();
   EXPECT_EQ(loaded.colorMode, saved.colorMode);
   EXPECT_EQ(loaded.imageAoi.width, 640);
   EXPECT_EQ(loaded.imageAoi.height, 480);
@@ -169,10 +163,10 @@ TEST_F(ParameterSetsTest, AMissingFileFailsAndChangesNothing) {
   ChooseFormat(640, 480, 24);
   const TempDirectory directory;
   const std::string missing = Ansi(directory.File(L"missing.ini"));
-  const SimCameraState before = State();
+  const SimCameraState before = testing_support::CameraState();
   EXPECT_EQ(capture->LoadParameters(missing.c_str()), E_FAIL);
   EXPECT_EQ((PinFormat() == Format{640, 480, 24}), true);
-  const SimCameraState after = State();
+  const SimCameraState after = testing_support::CameraState();
   EXPECT_EQ(after.colorMode, before.colorMode);
   EXPECT_EQ(after.imageAoi.width, 640);
   EXPECT_EQ(after.imageAoi.height, 480);
@@ -181,17 +175,17 @@ TEST_F(ParameterSetsTest, AMissingFileFailsAndChangesNothing) {
 
 TEST_F(ParameterSetsTest, ResetDefaultsGivesTheCameraItsDefaultsAndThePinTheirFormat) {
   Create();
-  const SimCameraState defaults = State();
+  const SimCameraState defaults = testing_support::CameraState();
   ChooseFormat(640, 480, 24);
   ComPtr<IAMVideoProcAmp> procAmp;
   ASSERT_EQ(filter.As(&procAmp), S_OK);
   ASSERT_EQ(procAmp->Set(VideoProcAmp_Gamma, 180, VideoProcAmp_Flags_Manual), S_OK);
-  ASSERT_NE(State().colorMode, defaults.colorMode);
+  ASSERT_NE(testing_support::CameraState().colorMode, defaults.colorMode);
 
   simctl_ClearCallLog();
   ASSERT_EQ(capture->ResetDefaults(), S_OK);
   EXPECT_EQ(CallsOf("tn_ResetToDefault").size(), 1u);
-  const SimCameraState reset = State();
+  const SimCameraState reset = testing_support::CameraState();
   EXPECT_EQ(reset.colorMode, defaults.colorMode);
   EXPECT_EQ(reset.imageAoi.width, defaults.imageAoi.width);
   EXPECT_EQ(reset.imageAoi.height, defaults.imageAoi.height);

@@ -101,13 +101,6 @@ CMediaType SlotFilter::ListedAt(const GUID& subtype, LONG width, LONG height, RE
   return CMediaType();
 }
 
-SimCameraState CameraState() {
-  SimCameraState state = {};
-  state.size = sizeof(state);
-  EXPECT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
-  return state;
-}
-
 void SettingsTest::TearDown() {
   Release();
   CaptureFilterTest::TearDown();

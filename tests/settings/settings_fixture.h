@@ -56,8 +56,7 @@ struct SlotFilter {
 const VIDEOINFOHEADER& HeaderOf(const AM_MEDIA_TYPE& type);
 VIDEOINFOHEADER& HeaderOf(AM_MEDIA_TYPE& type);
 
-// Camera 1's state in the simulator.
-SimCameraState CameraState();
+using testing_support::CameraState;
 
 class SettingsTest : public testing_support::CaptureFilterTest {
  protected:

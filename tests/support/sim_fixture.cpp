@@ -72,6 +72,13 @@ std::vector<std::string> ConfigurationCalls() {
   return calls;
 }
 
+SimCameraState CameraState(DWORD cameraId) {
+  SimCameraState state = {};
+  state.size = sizeof(state);
+  EXPECT_EQ(simctl_GetCameraState(cameraId, &state), 0) << simctl_GetLastError();
+  return state;
+}
+
 void SimTest::SetUp() { ASSERT_EQ(0, simctl_ResetScenario()) << simctl_GetLastError(); }
 
 void SimTest::TearDown() { simctl_ResetScenario(); }

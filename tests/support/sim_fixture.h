@@ -18,6 +18,8 @@ std::vector<std::string> CallsOf(const std::string& entryPoint);
 int ReturnedCallCount(const std::string& entryPoint);
 // Index of the first line at or after `from` that starts with `prefix`, or -1.
 int FindCall(const std::vector<std::string>& log, const std::string& prefix, int from = 0);
+// The camera's state in the simulator (a failed read fails the test and gives zeros).
+SimCameraState CameraState(DWORD cameraId = 1);
 // Lines of the call log of the camera calls that change its configuration: colour mode, AOI and
 // image format commands that set, frame rate and exposure sets.
 std::vector<std::string> ConfigurationCalls();
