@@ -24,7 +24,8 @@ class CTarnScalerControls : public ITarnScaler {
   CTarnScalerControls& operator=(const CTarnScalerControls&) = delete;
 
  private:
-  // The scaler's own methods, and those of the image size, which name themselves apart in traces.
+  // The scaler's methods write their trace lines under the name ITarnCapture, those of the image
+  // size under ITarnResample.
   controls::Method CallScaler(const char* name) const;
   controls::Method CallImageSize(const char* name) const;
 

@@ -108,5 +108,26 @@ TEST_F(GeometryInterfaceTest, ACallerInCReachesEverySlotInOrder) {
   EXPECT_LT(pass.imageHeight, 64);
 }
 
+// In C++ the RECT forms also answer under the names of the camera forms.
+TEST_F(GeometryInterfaceTest, TheRectFormsAnswerUnderTheCameraFormsNamesInCpp) {
+  Create();
+  ASSERT_NO_FATAL_FAILURE(Prepare());
+  RECT image = {}, brightness = {}, wb = {};
+  ASSERT_EQ(aoi->AOI_GetImageAOI(&image), S_OK);
+  ASSERT_EQ(aoi->AOI_GetAutoBrightnessAOI(&brightness), S_OK);
+  ASSERT_EQ(aoi->AOI_GetAutoWBAOI(&wb), S_OK);
+  EXPECT_EQ(Str(image), "64,32,704,512");
+  EXPECT_EQ(Str(brightness), "100,50,300,150");
+  EXPECT_EQ(Str(wb), "120,60,220,110");
+  RECT moved = {80, 40, 720, 520}, area = {100, 60, 200, 120};
+  EXPECT_EQ(aoi->AOI_SetImageAOI(&moved), S_OK);
+  EXPECT_EQ(aoi->AOI_SetAutoBrightnessAOI(&area), S_OK);
+  EXPECT_EQ(aoi->AOI_SetAutoWBAOI(&area), S_OK);
+  const SimCameraState state = testing_support::CameraState();
+  EXPECT_EQ(Str(state.imageAoi), "80,40,640,480");
+  EXPECT_EQ(Str(state.autoBrightnessAoi), "100,60,100,60");
+  EXPECT_EQ(Str(state.autoWbAoi), "100,60,100,60");
+}
+
 }  // namespace
 }  // namespace geometry_interfaces_test

@@ -34,23 +34,26 @@ TEST_F(TarncapTest, ListShowsEachRegisteredCameraWithItsFormats) {
   }
 }
 
+// The pin's current format as `list` shows it for device 1; empty when it shows none.
+std::string CurrentFormatOfDevice1(const std::string& listOutput) {
+  static const std::string kLabel = "\n    current format: ";
+  const std::string block = DeviceBlock(listOutput, "Tarn Capture Device 1");
+  const size_t at = block.find(kLabel);
+  if (at == std::string::npos) return std::string();
+  const size_t start = at + kLabel.size();
+  return block.substr(start, block.find_first_of("\r\n", start) - start);
+}
+
 // The slot's settings keep the geometry `set` left, and the next process's filter starts with it.
-// The current format is the last line of a device's block, which ends before the line feed.
 TEST_F(TarncapTest, ListShowsThePinsCurrentFormatAsTheGeometryLeftIt) {
   ToolRun before = RunTarncap("list");
   ASSERT_EQ(before.exitCode, 0) << before.output;
-  EXPECT_NE(DeviceBlock(before.output, "Tarn Capture Device 1")
-                .find("\n    current format: RGB32 1280x1024 25.00 fps (32 bit)\r"),
-            std::string::npos)
-      << before.output;
+  EXPECT_EQ(CurrentFormatOfDevice1(before.output), "RGB32 1280x1024 25.00 fps (32 bit)") << before.output;
   ToolRun set = RunTarncap("set -d 1 aoi=64,32,640,480 binning=2");
   ASSERT_EQ(set.exitCode, 0) << set.output;
   ToolRun after = RunTarncap("list");
   ASSERT_EQ(after.exitCode, 0) << after.output;
-  EXPECT_NE(DeviceBlock(after.output, "Tarn Capture Device 1")
-                .find("\n    current format: RGB32 320x240 25.00 fps (32 bit)\r"),
-            std::string::npos)
-      << after.output;
+  EXPECT_EQ(CurrentFormatOfDevice1(after.output), "RGB32 320x240 25.00 fps (32 bit)") << after.output;
 }
 
 TEST_F(TarncapTest, ListSaysWhenACameraCannotBeOpened) {
