@@ -152,18 +152,15 @@ int CTarn::GetAoiRect(UINT command, RECT* rect) const {
 int CTarn::SetAoiRect(UINT command, const RECT& rect) {
   if (!m_hCam) return 1;
   if (!IsArbitraryAoiSupported()) return kTnNotSupported;
-  if (VersionAtLeast(kAoiCommandSetSince)) {
-    TN_RECT aoi = FromRect(rect, 0);
-    return Command(&TnEntryPoints::tn_AOI, command, &aoi);
-  }
-  if (IsOldRestrictedAoi()) return kTnNotSupported;
+  const bool commandSet = VersionAtLeast(kAoiCommandSetSince);
+  if (!commandSet && IsOldRestrictedAoi()) return kTnNotSupported;
   // The measurement areas keep the exclusive form their getters report, so that what was read
-  // can be written back unchanged; the image AOI of older libraries is inclusive both ways.
+  // can be written back unchanged, and are clipped to the image AOI as every area set is; the
+  // image AOI of older libraries is inclusive both ways.
   TN_RECT exclusive = FromRect(rect, 0);
-  if (command == kAoiSetAutoBrightness)
-    return SetAutoBrightnessAoi(exclusive.s32X, exclusive.s32Y, exclusive.s32Width, exclusive.s32Height);
-  if (command == kAoiSetAutoWb)
-    return SetAutoWbAoi(exclusive.s32X, exclusive.s32Y, exclusive.s32Width, exclusive.s32Height);
+  if (command == kAoiSetAutoBrightness || command == kAoiSetAutoWb)
+    return SetAutoFeatureAoi(command, exclusive.s32X, exclusive.s32Y, exclusive.s32Width, exclusive.s32Height);
+  if (commandSet) return Command(&TnEntryPoints::tn_AOI, command, &exclusive);
   TN_RECT inclusive = FromRect(rect, 1);
   return SetImageAOI(inclusive.s32X, inclusive.s32Y, inclusive.s32Width, inclusive.s32Height);
 }

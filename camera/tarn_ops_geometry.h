@@ -63,8 +63,8 @@ int GetImageMinHeightChecked() const;  // 1 without a camera
 int AOI(UINT command, void* parameter, UINT size);
 
 // AOI rectangles as Windows RECTs (exclusive right and bottom with the current AOI commands),
-// with fallbacks to the single-value operations on older libraries. Outputs are zeroed first;
-// null outputs are skipped.
+// with fallbacks to the single-value operations on older libraries; a measurement area set is
+// clipped to the image AOI as below. Outputs are zeroed first; null outputs are skipped.
 bool IsAoiCommandSetAvailable() const;
 int GetAoiRect(UINT command, RECT* rect) const;
 int SetAoiRect(UINT command, const RECT& rect);

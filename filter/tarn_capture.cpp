@@ -21,6 +21,10 @@ constexpr DWORD kLeastLibraryVersion = 0x03460000;
 CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
     : CSource(nullptr, outer, kSlotClassIds[slot - 1], phr),
       CTarnCaptureControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnResampleControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnAoiControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnScalerControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnImageFormatControls(static_cast<ICaptureControlHost&>(*this)),
       m_traceNumber(slot),
       m_open(0),
       m_live(0),
@@ -145,6 +149,10 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   if (riid == IID_IAMCameraControl && m_pPin != nullptr)
     return GetInterface(static_cast<IAMCameraControl*>(m_pPin), ppv);
   if (riid == IID_ITarnCapturePin && m_pPin != nullptr) return GetInterface(static_cast<ITarnCapturePin*>(m_pPin), ppv);
+  if (riid == IID_ITarnResample) return GetInterface(static_cast<ITarnResample*>(this), ppv);
+  if (riid == IID_ITarnAOI) return GetInterface(static_cast<ITarnAOI*>(this), ppv);
+  if (riid == IID_ITarnScaler) return GetInterface(static_cast<ITarnScaler*>(this), ppv);
+  if (riid == IID_ITarnImageFormat) return GetInterface(static_cast<ITarnImageFormat*>(this), ppv);
   return CSource::NonDelegatingQueryInterface(riid, ppv);
 }
 

@@ -34,8 +34,12 @@
 #include "dshow/source.h"
 #include "filter/device_event_thread.h"
 #include "filter/slot_settings.h"
+#include "interfaces/aoi_controls.h"
 #include "interfaces/capture_controls.h"
 #include "interfaces/control_host.h"
+#include "interfaces/image_format_controls.h"
+#include "interfaces/resample_controls.h"
+#include "interfaces/scaler_controls.h"
 #include "oslib/event.h"
 #include "pin/capture_filter_port.h"
 #include "pin/media_type_list_builder.h"
@@ -54,7 +58,11 @@ class CTarnCapture : public CSource,
                      private ICaptureFilterPort,
                      private ISlotSettingsHost,
                      private ICaptureControlHost,
-                     public CTarnCaptureControls {
+                     public CTarnCaptureControls,
+                     public CTarnResampleControls,
+                     public CTarnAoiControls,
+                     public CTarnScalerControls,
+                     public CTarnImageFormatControls {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result
   // carries one reference for the caller (see CFactoryTemplate::m_bHandsOverReference).
@@ -134,6 +142,9 @@ class CTarnCapture : public CSource,
   HRESULT ControlResetDefaults() override;
   HRESULT ControlLoadParameters(const char* name) override;
   HRESULT ControlSaveParameters(const char* name) override;
+  // Image geometry: the state lock across the state check and the camera call, never across the
+  // pin's format refresh (a connected pin reconnects through the graph).
+  HRESULT ControlChangeGeometry(const char* method, CameraOperation change, int* status) override;
 
   // Parameter sets: the camera's configuration brought in line with a set just loaded, and the
   // format of the pin with it.

@@ -262,4 +262,317 @@ __CRT_UUID_DECL(ITarnCaptureEx, 0xE40283E9, 0x6650, 0x456B, 0x80, 0x87, 0x9F, 0x
 #define ITarnCaptureEx_SaveParameters(p, a) (p)->lpVtbl->SaveParameters(p, a)
 #endif
 
+/* ---- Image geometry: ITarnAOI, ITarnResample, ITarnScaler, ITarnImageFormat ----------------
+ *
+ * The image AOI, the measurement areas of the automatics, subsampling, binning, the sensor's
+ * scaler and the camera's predefined image formats. A change of the picture's size (the image
+ * AOI, AOI_Generic commands 1, 3 and 5, a mode of subsampling or binning, the sensor scaler,
+ * SetImageSize, ImageFormat_SetFormat) needs a stopped graph (VFW_E_NOT_STOPPED before the camera
+ * is touched otherwise); once the camera took a new size, the pin's format (IAMStreamConfig
+ * GetFormat) describes it, and a format the pin cannot take back is the method's failure, with
+ * the camera keeping its new geometry. The measurement areas may change at any time; the camera
+ * takes the part of an area that lies inside the image AOI.
+ *
+ * Null pointers give E_INVALIDARG (E_POINTER for GetSensorScalerInfo). The scaler's methods
+ * answer HRESULT_FROM_WIN32(ERROR_NOT_FOUND) for a camera without a sensor scaler. */
+
+/* An AOI in the camera's form: position from the top-left corner and size, in image pixels. */
+typedef struct TARN_AOI_RECT {
+  INT x;
+  INT y;
+  INT width;
+  INT height;
+} TARN_AOI_RECT;
+
+/* A position or a size of the camera's AOI commands (AOI_Generic), horizontal first. */
+typedef struct TARN_AOI_PAIR {
+  INT x;
+  INT y;
+} TARN_AOI_PAIR;
+
+/* One of the camera's predefined image formats, 192 bytes. */
+typedef struct TARN_IMAGE_FORMAT_INFO {
+  INT formatId;
+  UINT width;
+  UINT height;
+  INT x;
+  INT y;
+  UINT captureModes; /* 0x1 | 0x2: free-running live video; 0x10: software trigger */
+  UINT binningMode;
+  UINT subsamplingMode;
+  char name[64];
+  double sensorScalerFactor;
+  BYTE reserved[88];
+} TARN_IMAGE_FORMAT_INFO;
+
+/* The list ImageFormat_GetList fills: the caller writes entrySize (192) and entryCount (the
+ * entries its buffer holds, at least ImageFormat_GetNumberOfEntries) into the 24-byte header. */
+typedef struct TARN_IMAGE_FORMAT_LIST {
+  UINT entrySize;
+  UINT entryCount;
+  UINT reserved[4];
+  TARN_IMAGE_FORMAT_INFO formats[1];
+} TARN_IMAGE_FORMAT_LIST;
+
+typedef char TarnAoiRectIs16Bytes[sizeof(TARN_AOI_RECT) == 16 ? 1 : -1];
+typedef char TarnAoiPairIs8Bytes[sizeof(TARN_AOI_PAIR) == 8 ? 1 : -1];
+typedef char TarnImageFormatInfoIs192Bytes[sizeof(TARN_IMAGE_FORMAT_INFO) == 192 ? 1 : -1];
+typedef char TarnImageFormatListHeaderIs24Bytes[sizeof(TARN_IMAGE_FORMAT_LIST) == 24 + 192 ? 1 : -1];
+
+/* Commands of AOI_Generic, the camera library's own; the parameter is the record named. */
+#define TARN_AOI_SET_IMAGE 1           /* TARN_AOI_RECT */
+#define TARN_AOI_GET_IMAGE 2           /* TARN_AOI_RECT */
+#define TARN_AOI_SET_POSITION 3        /* TARN_AOI_PAIR */
+#define TARN_AOI_GET_POSITION 4        /* TARN_AOI_PAIR */
+#define TARN_AOI_SET_SIZE 5            /* TARN_AOI_PAIR */
+#define TARN_AOI_GET_SIZE 6            /* TARN_AOI_PAIR */
+#define TARN_AOI_GET_POSITION_MIN 7    /* TARN_AOI_PAIR */
+#define TARN_AOI_GET_SIZE_MIN 8        /* TARN_AOI_PAIR */
+#define TARN_AOI_GET_POSITION_MAX 9    /* TARN_AOI_PAIR */
+#define TARN_AOI_GET_SIZE_MAX 0x10     /* TARN_AOI_PAIR */
+#define TARN_AOI_GET_POSITION_INC 0x11 /* TARN_AOI_PAIR */
+#define TARN_AOI_GET_SIZE_INC 0x12     /* TARN_AOI_PAIR */
+
+/* Mode bits of subsampling and binning (Subsampling_SetMode, Binning_SetMode): one factor per
+ * direction, 0 for none. Binning has the factors 2, 3, 4 and 6. */
+#define TARN_RESAMPLE_2X_VERTICAL 0x1
+#define TARN_RESAMPLE_2X_HORIZONTAL 0x2
+#define TARN_RESAMPLE_4X_VERTICAL 0x4
+#define TARN_RESAMPLE_4X_HORIZONTAL 0x8
+#define TARN_RESAMPLE_3X_VERTICAL 0x10
+#define TARN_RESAMPLE_3X_HORIZONTAL 0x20
+#define TARN_RESAMPLE_5X_VERTICAL 0x40
+#define TARN_RESAMPLE_5X_HORIZONTAL 0x80
+#define TARN_RESAMPLE_6X_VERTICAL 0x100
+#define TARN_RESAMPLE_6X_HORIZONTAL 0x200
+#define TARN_RESAMPLE_8X_VERTICAL 0x400
+#define TARN_RESAMPLE_8X_HORIZONTAL 0x800
+#define TARN_RESAMPLE_16X_VERTICAL 0x1000
+#define TARN_RESAMPLE_16X_HORIZONTAL 0x2000
+
+/* ITarnAOI: the image AOI and the measurement areas of the automatic brightness and white
+ * balance, each in the camera's form (TARN_AOI_RECT) and as a RECT (right and bottom exclusive);
+ * the steps and ranges of the image AOI's position and size; AOI_Generic passes any AOI command
+ * of the camera library on. C++ callers may use the RECT forms under the names of the camera
+ * forms. */
+
+DEFINE_GUID(IID_ITarnAOI, 0x2B968DDA, 0xB5C0, 0x4AC0, 0xA5, 0x9B, 0x27, 0x47, 0xAA, 0xAB, 0x3F, 0x60);
+
+#undef INTERFACE
+#define INTERFACE ITarnAOI
+DECLARE_INTERFACE_IID_(ITarnAOI, IUnknown, "2B968DDA-B5C0-4AC0-A59B-2747AAAB3F60") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(AOI_IsArbitraryAOISupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(AOI_GetImageAOI)(THIS_ TARN_AOI_RECT* aoi) PURE;
+  STDMETHOD(AOI_GetImageAOIRect)(THIS_ RECT* rect) PURE;
+  STDMETHOD(AOI_SetImageAOI)(THIS_ TARN_AOI_RECT* aoi) PURE;
+  STDMETHOD(AOI_SetImageAOIRect)(THIS_ RECT* rect) PURE;
+  STDMETHOD(AOI_GetAutoBrightnessAOI)(THIS_ TARN_AOI_RECT* aoi) PURE;
+  STDMETHOD(AOI_GetAutoBrightnessAOIRect)(THIS_ RECT* rect) PURE;
+  STDMETHOD(AOI_SetAutoBrightnessAOI)(THIS_ TARN_AOI_RECT* aoi) PURE;
+  STDMETHOD(AOI_SetAutoBrightnessAOIRect)(THIS_ RECT* rect) PURE;
+  STDMETHOD(AOI_GetAutoWBAOI)(THIS_ TARN_AOI_RECT* aoi) PURE;
+  STDMETHOD(AOI_GetAutoWBAOIRect)(THIS_ RECT* rect) PURE;
+  STDMETHOD(AOI_SetAutoWBAOI)(THIS_ TARN_AOI_RECT* aoi) PURE;
+  STDMETHOD(AOI_SetAutoWBAOIRect)(THIS_ RECT* rect) PURE;
+  STDMETHOD(AOI_GetIncPosX)(THIS_ long* increment) PURE;
+  STDMETHOD(AOI_GetIncPosY)(THIS_ long* increment) PURE;
+  STDMETHOD(AOI_GetIncSizeX)(THIS_ long* increment) PURE;
+  STDMETHOD(AOI_GetIncSizeY)(THIS_ long* increment) PURE;
+  STDMETHOD(AOI_GetMinMaxPosX)(THIS_ long* minimum, long* maximum) PURE;
+  STDMETHOD(AOI_GetMinMaxPosY)(THIS_ long* minimum, long* maximum) PURE;
+  STDMETHOD(AOI_GetMinMaxSizeX)(THIS_ long* minimum, long* maximum) PURE;
+  STDMETHOD(AOI_GetMinMaxSizeY)(THIS_ long* minimum, long* maximum) PURE;
+  STDMETHOD(AOI_Generic)(THIS_ UINT command, void* parameter, UINT parameterSize) PURE;
+
+#ifdef __cplusplus
+  HRESULT AOI_GetImageAOI(RECT* rect) { return AOI_GetImageAOIRect(rect); }
+  HRESULT AOI_SetImageAOI(RECT* rect) { return AOI_SetImageAOIRect(rect); }
+  HRESULT AOI_GetAutoBrightnessAOI(RECT* rect) { return AOI_GetAutoBrightnessAOIRect(rect); }
+  HRESULT AOI_SetAutoBrightnessAOI(RECT* rect) { return AOI_SetAutoBrightnessAOIRect(rect); }
+  HRESULT AOI_GetAutoWBAOI(RECT* rect) { return AOI_GetAutoWBAOIRect(rect); }
+  HRESULT AOI_SetAutoWBAOI(RECT* rect) { return AOI_SetAutoWBAOIRect(rect); }
+#endif
+};
+#undef INTERFACE
+
+/* ITarnResample: subsampling and binning modes, which of their factors the camera has, the
+ * resulting factor per direction (the same from both halves) and the image size. */
+
+DEFINE_GUID(IID_ITarnResample, 0x979CEE2F, 0xE81D, 0x40EB, 0xB5, 0xC4, 0x7E, 0x1C, 0x85, 0xB1, 0x2B, 0x47);
+
+#undef INTERFACE
+#define INTERFACE ITarnResample
+DECLARE_INTERFACE_IID_(ITarnResample, IUnknown, "979CEE2F-E81D-40EB-B5C4-7E1C85B12B47") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(Subsampling_SetMode)(THIS_ long mode) PURE;
+  STDMETHOD(Subsampling_GetMode)(THIS_ long* mode) PURE;
+  STDMETHOD(Subsampling_GetVerticalResolution)(THIS_ long* factor) PURE;
+  STDMETHOD(Subsampling_GetHorizontalResolution)(THIS_ long* factor) PURE;
+  STDMETHOD(Subsampling_IsVertical2xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsHorizontal2xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsVertical3xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsHorizontal3xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsVertical4xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsHorizontal4xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsVertical5xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsHorizontal5xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsVertical6xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsHorizontal6xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsVertical8xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsHorizontal8xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsVertical16xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsHorizontal16xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Subsampling_IsTypeFlagSet)(THIS_ TarnBool* set) PURE;
+  STDMETHOD(Binning_SetMode)(THIS_ long mode) PURE;
+  STDMETHOD(Binning_GetMode)(THIS_ long* mode) PURE;
+  STDMETHOD(Binning_GetVerticalResolution)(THIS_ long* factor) PURE;
+  STDMETHOD(Binning_GetHorizontalResolution)(THIS_ long* factor) PURE;
+  STDMETHOD(Binning_GetImageWidth)(THIS_ long* width) PURE;
+  STDMETHOD(Binning_GetImageHeight)(THIS_ long* height) PURE;
+  STDMETHOD(Binning_IsVertical2xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Binning_IsHorizontal2xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Binning_IsVertical3xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Binning_IsHorizontal3xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Binning_IsVertical4xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Binning_IsHorizontal4xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Binning_IsVertical6xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Binning_IsHorizontal6xSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Binning_IsTypeFlagSet)(THIS_ TarnBool* set) PURE;
+};
+#undef INTERFACE
+
+/* ITarnScaler: the sensor's own scaler (mode bit 0x1 scales by the factor, 0x2 smooths), its
+ * information record (the camera library's, up to 128 bytes, passed through), and the image size. */
+
+DEFINE_GUID(IID_ITarnScaler, 0x416DCC29, 0x4B49, 0x40CC, 0xAA, 0x0F, 0xDA, 0xAD, 0x59, 0x14, 0x3E, 0x6F);
+
+#undef INTERFACE
+#define INTERFACE ITarnScaler
+DECLARE_INTERFACE_IID_(ITarnScaler, IUnknown, "416DCC29-4B49-40CC-AA0F-DAAD59143E6F") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(SetSensorScaler)(THIS_ UINT mode, double factor) PURE;
+  STDMETHOD(GetSensorScalerInfo)(THIS_ void* info, UINT size) PURE;
+  STDMETHOD(GetScalerImageWidth)(THIS_ long* width) PURE;
+  STDMETHOD(GetScalerImageHeight)(THIS_ long* height) PURE;
+  STDMETHOD(SetImageSize)(THIS_ long width, long height) PURE;
+};
+#undef INTERFACE
+
+/* ITarnImageFormat: the camera's predefined image formats (the list, its length, choosing one by
+ * its id) and whether the camera takes any AOI besides them. */
+
+DEFINE_GUID(IID_ITarnImageFormat, 0xC01E68B6, 0x635D, 0x43DB, 0x9B, 0x3D, 0x07, 0x43, 0x4A, 0x23, 0xE3, 0x9A);
+
+#undef INTERFACE
+#define INTERFACE ITarnImageFormat
+DECLARE_INTERFACE_IID_(ITarnImageFormat, IUnknown, "C01E68B6-635D-43DB-9B3D-07434A23E39A") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(ImageFormat_GetList)(THIS_ void* list, UINT size) PURE;
+  STDMETHOD(ImageFormat_GetNumberOfEntries)(THIS_ UINT* count) PURE;
+  STDMETHOD(ImageFormat_SetFormat)(THIS_ UINT formatId) PURE;
+  STDMETHOD(ImageFormat_GetArbitraryAOISupported)(THIS_ UINT* supported) PURE;
+};
+#undef INTERFACE
+
+#if defined(__cplusplus) && defined(__MINGW32__)
+__CRT_UUID_DECL(ITarnAOI, 0x2B968DDA, 0xB5C0, 0x4AC0, 0xA5, 0x9B, 0x27, 0x47, 0xAA, 0xAB, 0x3F, 0x60)
+__CRT_UUID_DECL(ITarnResample, 0x979CEE2F, 0xE81D, 0x40EB, 0xB5, 0xC4, 0x7E, 0x1C, 0x85, 0xB1, 0x2B, 0x47)
+__CRT_UUID_DECL(ITarnScaler, 0x416DCC29, 0x4B49, 0x40CC, 0xAA, 0x0F, 0xDA, 0xAD, 0x59, 0x14, 0x3E, 0x6F)
+__CRT_UUID_DECL(ITarnImageFormat, 0xC01E68B6, 0x635D, 0x43DB, 0x9B, 0x3D, 0x07, 0x43, 0x4A, 0x23, 0xE3, 0x9A)
+#endif
+
+#if defined(COBJMACROS) && !defined(__cplusplus)
+#define ITarnAOI_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnAOI_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnAOI_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnAOI_AOI_IsArbitraryAOISupported(p, a) (p)->lpVtbl->AOI_IsArbitraryAOISupported(p, a)
+#define ITarnAOI_AOI_GetImageAOI(p, a) (p)->lpVtbl->AOI_GetImageAOI(p, a)
+#define ITarnAOI_AOI_GetImageAOIRect(p, a) (p)->lpVtbl->AOI_GetImageAOIRect(p, a)
+#define ITarnAOI_AOI_SetImageAOI(p, a) (p)->lpVtbl->AOI_SetImageAOI(p, a)
+#define ITarnAOI_AOI_SetImageAOIRect(p, a) (p)->lpVtbl->AOI_SetImageAOIRect(p, a)
+#define ITarnAOI_AOI_GetAutoBrightnessAOI(p, a) (p)->lpVtbl->AOI_GetAutoBrightnessAOI(p, a)
+#define ITarnAOI_AOI_GetAutoBrightnessAOIRect(p, a) (p)->lpVtbl->AOI_GetAutoBrightnessAOIRect(p, a)
+#define ITarnAOI_AOI_SetAutoBrightnessAOI(p, a) (p)->lpVtbl->AOI_SetAutoBrightnessAOI(p, a)
+#define ITarnAOI_AOI_SetAutoBrightnessAOIRect(p, a) (p)->lpVtbl->AOI_SetAutoBrightnessAOIRect(p, a)
+#define ITarnAOI_AOI_GetAutoWBAOI(p, a) (p)->lpVtbl->AOI_GetAutoWBAOI(p, a)
+#define ITarnAOI_AOI_GetAutoWBAOIRect(p, a) (p)->lpVtbl->AOI_GetAutoWBAOIRect(p, a)
+#define ITarnAOI_AOI_SetAutoWBAOI(p, a) (p)->lpVtbl->AOI_SetAutoWBAOI(p, a)
+#define ITarnAOI_AOI_SetAutoWBAOIRect(p, a) (p)->lpVtbl->AOI_SetAutoWBAOIRect(p, a)
+#define ITarnAOI_AOI_GetIncPosX(p, a) (p)->lpVtbl->AOI_GetIncPosX(p, a)
+#define ITarnAOI_AOI_GetIncPosY(p, a) (p)->lpVtbl->AOI_GetIncPosY(p, a)
+#define ITarnAOI_AOI_GetIncSizeX(p, a) (p)->lpVtbl->AOI_GetIncSizeX(p, a)
+#define ITarnAOI_AOI_GetIncSizeY(p, a) (p)->lpVtbl->AOI_GetIncSizeY(p, a)
+#define ITarnAOI_AOI_GetMinMaxPosX(p, a, b) (p)->lpVtbl->AOI_GetMinMaxPosX(p, a, b)
+#define ITarnAOI_AOI_GetMinMaxPosY(p, a, b) (p)->lpVtbl->AOI_GetMinMaxPosY(p, a, b)
+#define ITarnAOI_AOI_GetMinMaxSizeX(p, a, b) (p)->lpVtbl->AOI_GetMinMaxSizeX(p, a, b)
+#define ITarnAOI_AOI_GetMinMaxSizeY(p, a, b) (p)->lpVtbl->AOI_GetMinMaxSizeY(p, a, b)
+#define ITarnAOI_AOI_Generic(p, a, b, c) (p)->lpVtbl->AOI_Generic(p, a, b, c)
+#define ITarnResample_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnResample_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnResample_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnResample_Subsampling_SetMode(p, a) (p)->lpVtbl->Subsampling_SetMode(p, a)
+#define ITarnResample_Subsampling_GetMode(p, a) (p)->lpVtbl->Subsampling_GetMode(p, a)
+#define ITarnResample_Subsampling_GetVerticalResolution(p, a) (p)->lpVtbl->Subsampling_GetVerticalResolution(p, a)
+#define ITarnResample_Subsampling_GetHorizontalResolution(p, a) (p)->lpVtbl->Subsampling_GetHorizontalResolution(p, a)
+#define ITarnResample_Subsampling_IsVertical2xSupported(p, a) (p)->lpVtbl->Subsampling_IsVertical2xSupported(p, a)
+#define ITarnResample_Subsampling_IsHorizontal2xSupported(p, a) (p)->lpVtbl->Subsampling_IsHorizontal2xSupported(p, a)
+#define ITarnResample_Subsampling_IsVertical3xSupported(p, a) (p)->lpVtbl->Subsampling_IsVertical3xSupported(p, a)
+#define ITarnResample_Subsampling_IsHorizontal3xSupported(p, a) (p)->lpVtbl->Subsampling_IsHorizontal3xSupported(p, a)
+#define ITarnResample_Subsampling_IsVertical4xSupported(p, a) (p)->lpVtbl->Subsampling_IsVertical4xSupported(p, a)
+#define ITarnResample_Subsampling_IsHorizontal4xSupported(p, a) (p)->lpVtbl->Subsampling_IsHorizontal4xSupported(p, a)
+#define ITarnResample_Subsampling_IsVertical5xSupported(p, a) (p)->lpVtbl->Subsampling_IsVertical5xSupported(p, a)
+#define ITarnResample_Subsampling_IsHorizontal5xSupported(p, a) (p)->lpVtbl->Subsampling_IsHorizontal5xSupported(p, a)
+#define ITarnResample_Subsampling_IsVertical6xSupported(p, a) (p)->lpVtbl->Subsampling_IsVertical6xSupported(p, a)
+#define ITarnResample_Subsampling_IsHorizontal6xSupported(p, a) (p)->lpVtbl->Subsampling_IsHorizontal6xSupported(p, a)
+#define ITarnResample_Subsampling_IsVertical8xSupported(p, a) (p)->lpVtbl->Subsampling_IsVertical8xSupported(p, a)
+#define ITarnResample_Subsampling_IsHorizontal8xSupported(p, a) (p)->lpVtbl->Subsampling_IsHorizontal8xSupported(p, a)
+#define ITarnResample_Subsampling_IsVertical16xSupported(p, a) (p)->lpVtbl->Subsampling_IsVertical16xSupported(p, a)
+#define ITarnResample_Subsampling_IsHorizontal16xSupported(p, a) (p)->lpVtbl->Subsampling_IsHorizontal16xSupported(p, a)
+#define ITarnResample_Subsampling_IsTypeFlagSet(p, a) (p)->lpVtbl->Subsampling_IsTypeFlagSet(p, a)
+#define ITarnResample_Binning_SetMode(p, a) (p)->lpVtbl->Binning_SetMode(p, a)
+#define ITarnResample_Binning_GetMode(p, a) (p)->lpVtbl->Binning_GetMode(p, a)
+#define ITarnResample_Binning_GetVerticalResolution(p, a) (p)->lpVtbl->Binning_GetVerticalResolution(p, a)
+#define ITarnResample_Binning_GetHorizontalResolution(p, a) (p)->lpVtbl->Binning_GetHorizontalResolution(p, a)
+#define ITarnResample_Binning_GetImageWidth(p, a) (p)->lpVtbl->Binning_GetImageWidth(p, a)
+#define ITarnResample_Binning_GetImageHeight(p, a) (p)->lpVtbl->Binning_GetImageHeight(p, a)
+#define ITarnResample_Binning_IsVertical2xSupported(p, a) (p)->lpVtbl->Binning_IsVertical2xSupported(p, a)
+#define ITarnResample_Binning_IsHorizontal2xSupported(p, a) (p)->lpVtbl->Binning_IsHorizontal2xSupported(p, a)
+#define ITarnResample_Binning_IsVertical3xSupported(p, a) (p)->lpVtbl->Binning_IsVertical3xSupported(p, a)
+#define ITarnResample_Binning_IsHorizontal3xSupported(p, a) (p)->lpVtbl->Binning_IsHorizontal3xSupported(p, a)
+#define ITarnResample_Binning_IsVertical4xSupported(p, a) (p)->lpVtbl->Binning_IsVertical4xSupported(p, a)
+#define ITarnResample_Binning_IsHorizontal4xSupported(p, a) (p)->lpVtbl->Binning_IsHorizontal4xSupported(p, a)
+#define ITarnResample_Binning_IsVertical6xSupported(p, a) (p)->lpVtbl->Binning_IsVertical6xSupported(p, a)
+#define ITarnResample_Binning_IsHorizontal6xSupported(p, a) (p)->lpVtbl->Binning_IsHorizontal6xSupported(p, a)
+#define ITarnResample_Binning_IsTypeFlagSet(p, a) (p)->lpVtbl->Binning_IsTypeFlagSet(p, a)
+#define ITarnScaler_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnScaler_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnScaler_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnScaler_SetSensorScaler(p, a, b) (p)->lpVtbl->SetSensorScaler(p, a, b)
+#define ITarnScaler_GetSensorScalerInfo(p, a, b) (p)->lpVtbl->GetSensorScalerInfo(p, a, b)
+#define ITarnScaler_GetScalerImageWidth(p, a) (p)->lpVtbl->GetScalerImageWidth(p, a)
+#define ITarnScaler_GetScalerImageHeight(p, a) (p)->lpVtbl->GetScalerImageHeight(p, a)
+#define ITarnScaler_SetImageSize(p, a, b) (p)->lpVtbl->SetImageSize(p, a, b)
+#define ITarnImageFormat_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnImageFormat_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnImageFormat_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnImageFormat_ImageFormat_GetList(p, a, b) (p)->lpVtbl->ImageFormat_GetList(p, a, b)
+#define ITarnImageFormat_ImageFormat_GetNumberOfEntries(p, a) (p)->lpVtbl->ImageFormat_GetNumberOfEntries(p, a)
+#define ITarnImageFormat_ImageFormat_SetFormat(p, a) (p)->lpVtbl->ImageFormat_SetFormat(p, a)
+#define ITarnImageFormat_ImageFormat_GetArbitraryAOISupported(p, a) \
+  (p)->lpVtbl->ImageFormat_GetArbitraryAOISupported(p, a)
+#endif
+
 #endif /* TARN_CAPTURE_SDK_H */

@@ -7,6 +7,21 @@
 
 class CTarn;
 
+// A camera operation lent to the host for the length of one call: it gives the camera's status.
+// Borrowing a callable costs neither an allocation nor an exception.
+class CameraOperation {
+ public:
+  template <class Operation>
+  explicit CameraOperation(Operation& operation)
+      : m_operation(&operation),
+        m_call([](void* op, CTarn& camera) { return static_cast<int>((*static_cast<Operation*>(op))(camera)); }) {}
+  int operator()(CTarn& camera) const { return m_call(m_operation, camera); }
+
+ private:
+  void* m_operation;
+  int (*m_call)(void*, CTarn&);
+};
+
 class ICaptureControlHost {
  public:
   // The filter's camera object: null when no camera was opened for the slot.
@@ -20,6 +35,14 @@ class ICaptureControlHost {
   virtual HRESULT ControlResetDefaults() = 0;
   virtual HRESULT ControlLoadParameters(const char* name) = 0;
   virtual HRESULT ControlSaveParameters(const char* name) = 0;
+
+  // A change of the picture's geometry (ITarnAOI, ITarnResample, ITarnScaler, ITarnImageFormat),
+  // on an application thread. Under the filter's state lock: unless the filter is stopped the
+  // result is VFW_E_NOT_STOPPED and the camera is not touched; else `change` runs and *status is
+  // its camera status. After the lock is let go, when the camera's image size is not what it was,
+  // the pin's format is set from the camera and a failure of that is the result (the camera
+  // keeps its new geometry). `method` names the caller in trace lines.
+  virtual HRESULT ControlChangeGeometry(const char* method, CameraOperation change, int* status) = 0;
 
  protected:
   ~ICaptureControlHost() = default;

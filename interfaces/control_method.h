@@ -23,10 +23,12 @@
 
 namespace controls {
 
-// How an interface names itself in trace lines and what a null pointer argument gets.
+// How an interface names itself in trace lines, what a null pointer argument gets and what a
+// camera lacking the feature (status 155) becomes.
 struct InterfaceTraits {
   const char* name;
   HRESULT nullArgument;
+  HRESULT notSupported = E_FAIL;
 };
 
 class Method {
@@ -77,6 +79,34 @@ class Method {
     return S_OK;
   }
 
+  // A value the operation returns itself: -1 is its failure (the error trace, E_FAIL), anything
+  // else goes out.
+  template <class T, class Operation, class... TextValues>
+  HRESULT Value(T* out, Operation operation, const char* errorText, TextValues... values) const {
+    const HRESULT hr = Check(out);
+    if (FAILED(hr)) return hr;
+    const int value = operation(Camera());
+    if (value == -1) return Failed(value, errorText, values...);
+    *out = static_cast<T>(value);
+    TraceExitValue(*out);
+    return S_OK;
+  }
+
+  // A change of the picture's geometry, as a set: made only while the filter is stopped, and the
+  // pin's format follows a new size (ICaptureControlHost::ControlChangeGeometry). The host's
+  // refusal or its failure to set the format is the result once the camera took the change.
+  template <class Operation, class... TextValues>
+  HRESULT Geometry(Operation operation, const char* errorText, TextValues... values) const {
+    HRESULT hr = Check();
+    if (FAILED(hr)) return hr;
+    int status = 0;
+    hr = m_host.ControlChangeGeometry(m_name, CameraOperation(operation), &status);
+    if (status != 0) return Failed(status, errorText, values...);
+    if (FAILED(hr)) return hr;
+    if (m_exitLabel != nullptr) TraceExit(m_entryValue);
+    return S_OK;
+  }
+
   // A support or state query: true exactly when operation(camera) answered 1; a failing query
   // reads as false. Always S_OK after the checks.
   template <class Operation>
@@ -101,7 +131,8 @@ class Method {
   }
 
   // The error trace "{slot} <interface> / CTarnCapture::<name>: ERROR: <text> failed with code
-  // <status>!" and E_FAIL. errorText may name values printf-style; null writes no trace.
+  // <status>!" and E_FAIL (the interface's own result for 155). errorText may name values
+  // printf-style; null writes no trace.
   template <class... TextValues>
   HRESULT Failed(int status, const char* errorText, TextValues... values) const {
     if (errorText != nullptr && TraceEnabled(kTraceError)) {
@@ -112,7 +143,7 @@ class Method {
         std::snprintf(text, sizeof(text), errorText, values...);
       TraceError(text, status);
     }
-    return E_FAIL;
+    return status == kTnNotSupported ? m_traits.notSupported : E_FAIL;
   }
 
   void TraceExit(long value) const;

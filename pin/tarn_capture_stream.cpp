@@ -71,6 +71,8 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   if (riid == IID_IDeliveryStageTimes) return GetInterface(static_cast<IDeliveryStageTimes*>(this), ppv);
   // The filter's interfaces that the pin hands out, with the filter's identity.
   if (riid == IID_IAMDroppedFrames) return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
+  if (riid == IID_ITarnResample || riid == IID_ITarnAOI || riid == IID_ITarnScaler || riid == IID_ITarnImageFormat)
+    return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
   return CSourceStream::NonDelegatingQueryInterface(riid, ppv);
 }
 

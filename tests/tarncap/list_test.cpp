@@ -34,6 +34,25 @@ TEST_F(TarncapTest, ListShowsEachRegisteredCameraWithItsFormats) {
   }
 }
 
+// The slot's settings keep the geometry `set` left, and the next process's filter starts with it.
+// The current format is the last line of a device's block, which ends before the line feed.
+TEST_F(TarncapTest, ListShowsThePinsCurrentFormatAsTheGeometryLeftIt) {
+  ToolRun before = RunTarncap("list");
+  ASSERT_EQ(before.exitCode, 0) << before.output;
+  EXPECT_NE(DeviceBlock(before.output, "Tarn Capture Device 1")
+                .find("\n    current format: RGB32 1280x1024 25.00 fps (32 bit)\r"),
+            std::string::npos)
+      << before.output;
+  ToolRun set = RunTarncap("set -d 1 aoi=64,32,640,480 binning=2");
+  ASSERT_EQ(set.exitCode, 0) << set.output;
+  ToolRun after = RunTarncap("list");
+  ASSERT_EQ(after.exitCode, 0) << after.output;
+  EXPECT_NE(DeviceBlock(after.output, "Tarn Capture Device 1")
+                .find("\n    current format: RGB32 320x240 25.00 fps (32 bit)\r"),
+            std::string::npos)
+      << after.output;
+}
+
 TEST_F(TarncapTest, ListSaysWhenACameraCannotBeOpened) {
   // The slot of camera 2 stays registered, but its camera is gone for the tool's process.
   const std::wstring scenario = WriteArtefact(L"one_camera.txt", testing_support::Scenario({{1, 1, "4102000001"}}));

@@ -76,6 +76,17 @@ TEST_P(TarncapSetState, ReachesTheCamera) {
 INSTANTIATE_TEST_SUITE_P(Settings, TarncapSetState, ::testing::ValuesIn(kStateCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each geometry setting works on what the one before it left: binning halves the AOI just set.
+TEST_F(TarncapTest, SetMakesTheImageGeometryInOrder) {
+  EXPECT_EQ(RunTarncapHere({"set", "-d", "1", "aoi=64,32,640,480", "binning=2"}), kExitOk);
+  const SimCameraState state = CameraState(1);
+  EXPECT_EQ(state.binning, 0x3);
+  EXPECT_EQ(state.imageAoi.x, 32);
+  EXPECT_EQ(state.imageAoi.y, 16);
+  EXPECT_EQ(state.imageAoi.width, 320);
+  EXPECT_EQ(state.imageAoi.height, 240);
+}
+
 TEST_F(TarncapTest, CaptureMakesItsSettingsBeforeTheCameraGoesLive) {
   simctl_SetCallLogEnabled(1);
   simctl_ClearCallLog();
@@ -150,6 +161,32 @@ const OutcomeCase kOutcomeCases[] = {
     {"Refused", "rop_effects = 8", "set -d 1 flip-horizontal=1", kExitControlRefused,
      "device 1 \"Tarn Capture Device 1\" refused \"flip-horizontal=1\": IAMVideoControl::SetMode answered 0x80004005",
      nullptr},
+    // The image geometry, through the Tarn filter's own interfaces.
+    {"AoiTook", nullptr, "set -d 1 aoi=64,32,640,480", kExitOk,
+     "aoi=64,32,640,480: the camera took 64,32,640,480; the pin's format is RGB32 640x480 25.00 fps (32 bit)", nullptr},
+    {"BinningTook", nullptr, "set -d 1 binning=2", kExitOk,
+     "binning=2: the camera took 2x2 (mode 0x3); the pin's format is RGB32 640x512 25.00 fps (32 bit)", nullptr},
+    {"SubsamplingTook", nullptr, "set -d 1 subsampling=4", kExitOk,
+     "subsampling=4: the camera took 4x4 (mode 0xc); the pin's format is RGB32 320x256 25.00 fps (32 bit)", nullptr},
+    {"NoResampling", nullptr, "set -d 1 binning=2 binning=1", kExitOk, "binning=1: the camera took 1x1 (mode 0x0)",
+     nullptr},
+    {"AoiOfThreeNumbers", nullptr, "set -d 1 aoi=1,2,3", kExitBadControlValue,
+     "malformed setting \"aoi=1,2,3\": it takes the form aoi=X,Y,W,H (whole numbers: position and size in pixels)",
+     nullptr},
+    {"AoiOfFiveNumbers", nullptr, "set -d 1 aoi=1,2,3,4,5", kExitBadControlValue, "malformed setting \"aoi=1,2,3,4,5\"",
+     nullptr},
+    {"NoBinningFactor", nullptr, "set -d 1 binning=5", kExitBadControlValue,
+     "it takes the form binning=N, N one of 1 (none), 2, 3, 4 or 6", nullptr},
+    {"BinningOneWayOnly", "binning_modes = 0x1", "set -d 1 binning=2", kExitControlNotOffered,
+     "device 1 \"Tarn Capture Device 1\" does not offer \"binning=2\": its camera has no binning by 2 in both "
+     "directions",
+     nullptr},
+    {"AoiRefused", nullptr, "set -d 1 aoi=0,0,2000,2000", kExitControlRefused,
+     "device 1 \"Tarn Capture Device 1\" refused \"aoi=0,0,2000,2000\": ITarnAOI::AOI_SetImageAOI answered 0x80004005",
+     "the camera took"},
+    {"GeometryIsNotForCapture", nullptr, "capture -d 1 -n 3 --discard --set binning=2", kExitUsage,
+     "\"binning=2\" is a setting of tarncap set only; capture and snapshot take the size of -f FORMAT",
+     "capturing from"},
 };
 
 class TarncapSetOutcome : public TarncapTest, public ::testing::WithParamInterface<OutcomeCase> {};

@@ -49,6 +49,9 @@ const std::vector<NamedControl>& NamedControls() {
       {"flip-horizontal", ControlKind::kVideoControlMode, VideoControlFlag_FlipHorizontal},
       {"flip-vertical", ControlKind::kVideoControlMode, VideoControlFlag_FlipVertical},
       {"external-trigger", ControlKind::kVideoControlMode, VideoControlFlag_ExternalTriggerEnable},
+      {"aoi", ControlKind::kImageAoi, 0},
+      {"binning", ControlKind::kBinning, 0},
+      {"subsampling", ControlKind::kSubsampling, 0},
   };
   return kControls;
 }
@@ -65,12 +68,21 @@ std::string NamedControlList() {
   return list;
 }
 
+bool IsGeometryKind(ControlKind kind) {
+  return kind == ControlKind::kImageAoi || kind == ControlKind::kBinning || kind == ControlKind::kSubsampling;
+}
+
 const char* InterfaceName(ControlKind kind) {
   switch (kind) {
     case ControlKind::kVideoProcAmp:
       return "IAMVideoProcAmp";
     case ControlKind::kCameraControl:
       return "IAMCameraControl";
+    case ControlKind::kImageAoi:
+      return "ITarnAOI";
+    case ControlKind::kBinning:
+    case ControlKind::kSubsampling:
+      return "ITarnResample";
     default:
       return "IAMVideoControl";
   }

@@ -8,7 +8,10 @@
 
 namespace tarncap {
 
-enum class ControlKind { kVideoProcAmp, kCameraControl, kVideoControlMode };
+enum class ControlKind { kVideoProcAmp, kCameraControl, kVideoControlMode, kImageAoi, kBinning, kSubsampling };
+
+// The image geometry of the Tarn filter's ITarnAOI and ITarnResample: settings of `set` only.
+bool IsGeometryKind(ControlKind kind);
 
 struct NamedControl {
   const char* name;  // "backlight-compensation"
@@ -16,15 +19,15 @@ struct NamedControl {
   long id;  // the VideoProcAmp_ or CameraControl_ property, or the VideoControlFlag_ bit
 };
 
-// Every property of the two property interfaces in the order of their enumerations, then the mode
-// bits a user can set.
+// Every property of the two property interfaces in the order of their enumerations, the mode
+// bits a user can set, then the image geometry.
 const std::vector<NamedControl>& NamedControls();
 // Null for a name that is none of them.
 const NamedControl* FindNamedControl(const std::string& name);
 // "brightness, contrast, ..."
 std::string NamedControlList();
 
-// "IAMVideoProcAmp", "IAMCameraControl", "IAMVideoControl".
+// "IAMVideoProcAmp", "IAMCameraControl", "IAMVideoControl", "ITarnAOI", "ITarnResample".
 const char* InterfaceName(ControlKind kind);
 
 // The bits of IAMVideoControl's caps and mode: "flip-horizontal, trigger (0x9)", "none (0x0)".

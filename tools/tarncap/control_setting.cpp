@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "tools/tarncap/exit_codes.h"
+#include "tools/tarncap/geometry_settings.h"
 
 namespace tarncap {
 namespace {
@@ -39,6 +40,26 @@ bool ParseValue(const std::string& text, ControlSetting* setting) {
   return setting->hasValue;
 }
 
+// aoi=X,Y,W,H: four whole numbers; binning=N, subsampling=N: one of their factors.
+bool ParseGeometry(const std::string& text, ControlSetting* setting) {
+  if (setting->control->kind != ControlKind::kImageAoi)
+    return ParseWhole(text, &setting->value) && IsResampleFactor(setting->control->kind, setting->value);
+  std::string rest = text;
+  for (int i = 0; i < 4; ++i) {
+    const bool last = i == 3;
+    const size_t comma = rest.find(',');
+    if (last != (comma == std::string::npos) || !ParseWhole(rest.substr(0, comma), &setting->area[i])) return false;
+    if (!last) rest = rest.substr(comma + 1);
+  }
+  return true;
+}
+
+std::string GeometryForms(const ControlSetting& setting) {
+  const ControlKind kind = setting.control->kind;
+  if (kind == ControlKind::kImageAoi) return "aoi=X,Y,W,H (whole numbers: position and size in pixels)";
+  return std::string(setting.control->name) + "=N, N one of " + ResampleFactorsText(kind);
+}
+
 }  // namespace
 
 long ControlSetting::Flags() const {
@@ -54,6 +75,11 @@ int ParseControlSetting(const std::string& text, ControlSetting* setting, std::s
   if (setting->control == nullptr) {
     *error = "unknown property \"" + name + "\" in \"" + text + "\"; the properties are " + NamedControlList();
     return kExitUnknownControl;
+  }
+  if (IsGeometryKind(setting->control->kind)) {
+    if (equals != std::string::npos && ParseGeometry(text.substr(equals + 1), setting)) return kExitOk;
+    *error = "malformed setting \"" + text + "\": it takes the form " + GeometryForms(*setting);
+    return kExitBadControlValue;
   }
   const bool modeBit = setting->control->kind == ControlKind::kVideoControlMode;
   const std::string forms = modeBit ? name + "=0 or " + name + "=1"

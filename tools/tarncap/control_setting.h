@@ -1,5 +1,6 @@
 // A setting as users write it, NAME=VALUE[,auto]: the value with the Manual flag, "auto" alone the
-// Auto flag, both with "VALUE,auto"; a mode bit of IAMVideoControl takes 0 or 1 only.
+// Auto flag, both with "VALUE,auto"; a mode bit of IAMVideoControl takes 0 or 1 only. The image
+// geometry: aoi=X,Y,W,H, binning=N and subsampling=N with N a factor of theirs.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ struct ControlSetting {
   bool hasValue = false;
   long value = 0;
   bool automatic = false;
+  long area[4] = {};  // aoi: x, y, width, height
 
   // The Auto and Manual flags the setting asks for.
   long Flags() const;

@@ -73,12 +73,15 @@ int Make(const DeviceControls& controls, const std::string& device, const Contro
 int ApplyControlSettings(const DeviceControls& controls, const VideoDevice& device,
                          const std::vector<ControlSetting>& settings) {
   const std::string deviceText = DescribeDevice(device);
+  const DeviceGeometry& geometry = controls.Geometry();
   for (const auto& setting : settings) {
-    const int code = Check(controls, deviceText, setting);
+    const int code = IsGeometryKind(setting.control->kind) ? geometry.Check(deviceText, setting)
+                                                           : Check(controls, deviceText, setting);
     if (code != kExitOk) return code;
   }
   for (const auto& setting : settings) {
-    const int code = Make(controls, deviceText, setting);
+    const int code = IsGeometryKind(setting.control->kind) ? geometry.Make(deviceText, setting)
+                                                           : Make(controls, deviceText, setting);
     if (code != kExitOk) return code;
   }
   return kExitOk;

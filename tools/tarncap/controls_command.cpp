@@ -80,12 +80,10 @@ void PrintProperties(const DeviceControls& controls, ControlKind kind) {
 // The pin's current format and its index among IAMStreamConfig's caps, which is how
 // GetMaxAvailableFrameRate names a format; false when the pin cannot tell.
 bool CurrentFormat(IPin* pin, int* index, VideoFormat* format) {
+  if (!CurrentPinFormat(pin, format)) return false;
+  const std::shared_ptr<AM_MEDIA_TYPE> owned = format->type;
   ComPtr<IAMStreamConfig> config;
-  AM_MEDIA_TYPE* current = nullptr;
-  if (FAILED(pin->QueryInterface(IID_PPV_ARGS(&config))) || FAILED(config->GetFormat(&current)) || !current)
-    return false;
-  const std::shared_ptr<AM_MEDIA_TYPE> owned = OwnMediaType(current);
-  if (!DescribeMediaType(*owned, format)) return false;
+  if (FAILED(pin->QueryInterface(IID_PPV_ARGS(&config)))) return false;
   int count = 0, size = 0;
   if (FAILED(config->GetNumberOfCapabilities(&count, &size))) return false;
   std::vector<BYTE> caps(static_cast<size_t>(size > 0 ? size : 1));

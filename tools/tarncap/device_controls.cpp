@@ -30,7 +30,7 @@ ControlAnswer SetOn(Properties* properties, long id, long value, long flags, con
 
 }  // namespace
 
-DeviceControls::DeviceControls(IBaseFilter* filter) {
+DeviceControls::DeviceControls(IBaseFilter* filter) : m_geometry(filter) {
   filter->QueryInterface(IID_PPV_ARGS(&m_procAmp));
   filter->QueryInterface(IID_PPV_ARGS(&m_cameraControl));
   // IAMVideoControl's calls name the pin they are about: without a capture pin there is none to ask.

@@ -1,7 +1,7 @@
 // A device filter's camera controls through one door: the properties of IAMVideoProcAmp and
 // IAMCameraControl and the mode bits of IAMVideoControl, all looked up on the filter (the Tarn
-// filter hands out its pin's IAMCameraControl). A mode bit reads as a property of 0 or 1 that
-// only takes the Manual flag, offered when the caps carry it.
+// filter hands out its pin's IAMCameraControl), and the Tarn filter's image geometry. A mode bit
+// reads as a property of 0 or 1 that only takes the Manual flag, offered when the caps carry it.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,7 @@
 #include <wrl/client.h>
 
 #include "tools/tarncap/control_names.h"
+#include "tools/tarncap/geometry_settings.h"
 
 namespace tarncap {
 
@@ -45,6 +46,7 @@ class DeviceControls {
   // Null when the filter has no IAMVideoControl; the pin is the one its calls name.
   IAMVideoControl* VideoControl() const { return m_videoControl.Get(); }
   IPin* CapturePin() const { return m_pin.Get(); }
+  const DeviceGeometry& Geometry() const { return m_geometry; }
 
  private:
   ControlAnswer GetModeBit(long bit, ControlValue* value) const;
@@ -54,6 +56,7 @@ class DeviceControls {
   Microsoft::WRL::ComPtr<IAMCameraControl> m_cameraControl;
   Microsoft::WRL::ComPtr<IAMVideoControl> m_videoControl;
   Microsoft::WRL::ComPtr<IPin> m_pin;
+  DeviceGeometry m_geometry;
 };
 
 }  // namespace tarncap

@@ -110,6 +110,15 @@ bool DescribeMediaType(const AM_MEDIA_TYPE& type, VideoFormat* format) {
   return true;
 }
 
+bool CurrentPinFormat(IPin* pin, VideoFormat* format) {
+  ComPtr<IAMStreamConfig> config;
+  AM_MEDIA_TYPE* current = nullptr;
+  if (FAILED(pin->QueryInterface(IID_PPV_ARGS(&config))) || FAILED(config->GetFormat(&current)) || !current)
+    return false;
+  format->type = OwnMediaType(current);
+  return DescribeMediaType(*format->type, format);
+}
+
 std::string DescribeFormat(const VideoFormat& format) {
   char text[128];
   std::snprintf(text, sizeof(text), "%s %ldx%ld %.2f fps (%d bit%s)", format.subtype.c_str(), format.width,

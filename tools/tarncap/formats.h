@@ -36,6 +36,9 @@ std::shared_ptr<AM_MEDIA_TYPE> OwnMediaType(AM_MEDIA_TYPE* type);
 std::string DescribeFormat(const VideoFormat& format);
 // The format of a connection or sample; false when it carries no video header.
 bool DescribeMediaType(const AM_MEDIA_TYPE& type, VideoFormat* format);
+// The format the pin produces now (IAMStreamConfig::GetFormat), its type kept in `type`; false
+// when the pin cannot tell.
+bool CurrentPinFormat(IPin* pin, VideoFormat* format);
 
 // Both are video types of the same subtype and image size (a top-down image is the size of its
 // bottom-up twin).

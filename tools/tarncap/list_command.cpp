@@ -63,6 +63,8 @@ void PrintFormats(IBaseFilter* filter) {
     else
       std::printf("      %2zu  %s\n", i + 1, descriptions[i].c_str());
   }
+  VideoFormat current;
+  if (CurrentPinFormat(pin.Get(), &current)) std::printf("    current format: %s\n", DescribeFormat(current).c_str());
 }
 
 void PrintDevice(const VideoDevice& device) {

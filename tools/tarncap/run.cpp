@@ -52,15 +52,22 @@ int CaptureCommand(const Options& options, const std::vector<ControlSetting>& se
   return code;
 }
 
-// Every setting is read before a device is opened.
-int ParseSettings(const std::vector<std::string>& texts, std::vector<ControlSetting>* settings) {
-  for (const auto& text : texts) {
+// Every setting is read before a device is opened. The image geometry is for `set` alone: a
+// capture's size is the format it chooses, and it connects its graph before it makes settings.
+int ParseSettings(const Options& options, std::vector<ControlSetting>* settings) {
+  for (const auto& text : options.settings) {
     ControlSetting setting;
     std::string error;
     const int code = ParseControlSetting(text, &setting, &error);
     if (code != kExitOk) {
       std::fprintf(stderr, "tarncap: %s\n", error.c_str());
       return code;
+    }
+    if (IsGeometryKind(setting.control->kind) && options.command != Command::kSet) {
+      std::fprintf(
+          stderr, "tarncap: \"%s\" is a setting of tarncap set only; capture and snapshot take the size of -f FORMAT\n",
+          text.c_str());
+      return kExitUsage;
     }
     settings->push_back(setting);
   }
@@ -94,7 +101,7 @@ int Run(int argc, const char* const* argv) {
     return kExitUsage;
   }
   std::vector<ControlSetting> settings;
-  const int parsed = ParseSettings(options.settings, &settings);
+  const int parsed = ParseSettings(options, &settings);
   if (parsed != kExitOk) return parsed;
   HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   if (FAILED(hr)) {

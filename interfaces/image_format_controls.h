@@ -1,0 +1,31 @@
+// ITarnImageFormat on the filter: the camera's predefined image formats, choosing one by its id,
+// and whether the camera takes any AOI besides them.
+//
+// Choosing a format is a geometry change (the host's: only while the filter is stopped, the pin's
+// format following its size). The filter derives from this class and supplies the IUnknown
+// methods. Methods run on any application thread, beside streaming.
+#pragma once
+
+#include "TarnCapture.h"
+#include "interfaces/control_host.h"
+#include "interfaces/control_method.h"
+
+class CTarnImageFormatControls : public ITarnImageFormat {
+ public:
+  STDMETHODIMP ImageFormat_GetList(void* list, UINT size) override;
+  STDMETHODIMP ImageFormat_GetNumberOfEntries(UINT* count) override;
+  STDMETHODIMP ImageFormat_SetFormat(UINT formatId) override;
+  STDMETHODIMP ImageFormat_GetArbitraryAOISupported(UINT* supported) override;
+
+ protected:
+  explicit CTarnImageFormatControls(ICaptureControlHost& host) : m_host(host) {}
+  ~CTarnImageFormatControls() = default;
+  CTarnImageFormatControls(const CTarnImageFormatControls&) = delete;
+  CTarnImageFormatControls& operator=(const CTarnImageFormatControls&) = delete;
+
+ private:
+  controls::Method Call(const char* name) const;
+
+  // The filter; it outlives this base.
+  ICaptureControlHost& m_host;
+};

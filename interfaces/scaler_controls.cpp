@@ -1,0 +1,49 @@
+#include "interfaces/scaler_controls.h"
+
+#include <climits>
+
+namespace {
+
+// A camera without a sensor scaler answers 155 to both of its entry points.
+constexpr controls::InterfaceTraits kSensorScaler = {"ITarnCapture", E_POINTER, HRESULT_FROM_WIN32(ERROR_NOT_FOUND)};
+constexpr controls::InterfaceTraits kImageSize = {"ITarnResample", E_INVALIDARG};
+
+constexpr char kScalerErrorText[] = "SensorScaler to device";
+constexpr char kWidthErrorText[] = "Retrieving image width";
+
+}  // namespace
+
+controls::Method CTarnScalerControls::CallScaler(const char* name) const { return {m_host, kSensorScaler, name}; }
+controls::Method CTarnScalerControls::CallImageSize(const char* name) const { return {m_host, kImageSize, name}; }
+
+STDMETHODIMP CTarnScalerControls::SetSensorScaler(UINT mode, double factor) {
+  return CallScaler(__func__).Geometry([&](CTarn& c) { return c.SetSensorScaler(mode, factor); }, kScalerErrorText);
+}
+
+// The record is the camera library's, written by it into the caller's memory.
+STDMETHODIMP CTarnScalerControls::GetSensorScalerInfo(void* info, UINT size) {
+  const controls::Method method = CallScaler(__func__);
+  const HRESULT hr = method.Check(info);
+  if (FAILED(hr)) return hr;
+  if (size > static_cast<UINT>(INT_MAX)) return E_INVALIDARG;
+  return method.Set([&](CTarn& c) { return c.GetSensorScalerInfo(info, static_cast<int>(size)); }, kScalerErrorText);
+}
+
+STDMETHODIMP CTarnScalerControls::GetScalerImageWidth(long* width) {
+  return CallImageSize(__func__).Value(
+      width, [](CTarn& c) { return c.GetImageWidth(); }, kWidthErrorText);
+}
+
+STDMETHODIMP CTarnScalerControls::GetScalerImageHeight(long* height) {
+  return CallImageSize(__func__).Value(
+      height, [](CTarn& c) { return c.GetImageHeight(); }, "Retrieving image height");
+}
+
+STDMETHODIMP CTarnScalerControls::SetImageSize(long width, long height) {
+  const controls::Method method = CallImageSize(__func__);
+  const HRESULT hr = method.Check();
+  if (FAILED(hr)) return hr;
+  if (width <= 0 || height <= 0) return E_INVALIDARG;
+  return method.Geometry([&](CTarn& c) { return c.SetImageSize(width, height); }, "Setting image size %ldx%ld", width,
+                         height);
+}
