@@ -66,6 +66,33 @@ const StateCase kStateCases[] = {
        return Str(s.imageMemoryCount, s.sequenceCount) + "," + Str(s.lockedMemoryCount, s.activeMemoryId);
      },
      "2,1,1,2"},
+    {"GainBoost", [](CTarn& c) { return c.SetGainBoost(1); }, [](const SimCameraState& s) { return Str(s.gainBoost); },
+     "1"},
+    {"SensorAutomatics",
+     [](CTarn& c) { return c.SetSensorAutoGainEnabled(true) | c.SetSensorAutoFramerateEnabled(true); },
+     [](const SimCameraState& s) {
+       return Str(s.sensorAutoGain, s.sensorAutoShutter) + "," + Str(s.sensorAutoFrameRate);
+     },
+     "1,0,1"},
+    {"PhotometryModes", [](CTarn& c) { return c.SetAutoGainPhotometryMode(2) | c.SetAutoShutterPhotometryMode(4); },
+     [](const SimCameraState& s) { return Str(s.gainPhotometryMode, s.shutterPhotometryMode); }, "2,4"},
+    {"BrightnessParameters",
+     [](CTarn& c) {
+       return c.SetAutoBrightnessReference(90) | c.SetAutoBrightnessMaxGain(60) | c.SetAutoBrightnessSpeed(5) |
+              c.SetAutoBrightnessMaxExposure(12.5);
+     },
+     [](const SimCameraState& s) {
+       return Str(s.autoBrightnessReference, s.autoBrightnessMaxGain) + "," + Str(s.autoBrightnessSpeed) + "," +
+              Str(s.autoBrightnessMaxExposureMs);
+     },
+     "90,60,5,12.5"},
+    {"WhiteBalanceParameters",
+     [](CTarn& c) { return c.SetAutoWbGainOffsets(-12, 7) | c.SetAutoWbGainRange(20, 70) | c.SetAutoWbSpeed(80); },
+     [](const SimCameraState& s) {
+       return Str(s.autoWbOffsetRed, s.autoWbOffsetBlue) + "," + Str(s.autoWbRangeMin, s.autoWbRangeMax) + "," +
+              Str(s.autoWbSpeed);
+     },
+     "-12,7,20,70,80"},
 };
 
 class CameraState : public SimulatorTest, public ::testing::WithParamInterface<StateCase> {};
@@ -125,6 +152,22 @@ TEST_F(SimulatorTest, ARecordOfTheFirstVersionGetsItsFieldsOnly) {
   EXPECT_EQ(state.gamma, 0x5A5A5A5A) << "a field the record does not have was written";
   EXPECT_EQ(state.storedParameterSet, 0x5A5A5A5A);
   EXPECT_EQ(StateOf(1).gamma, 150);
+}
+
+// The second version's 168 bytes end with the stored parameter set.
+TEST_F(SimulatorTest, ARecordOfTheSecondVersionGetsItsFieldsOnly) {
+  Open();
+  ASSERT_EQ(camera->SetGainBoost(1), 0);
+  SimCameraState state;
+  std::memset(&state, 0x5A, sizeof(state));
+  state.size = offsetof(SimCameraState, autoBrightnessMaxExposureMs);
+  ASSERT_EQ(state.size, 168u);
+  ASSERT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
+  EXPECT_EQ(state.size, 168u);
+  EXPECT_EQ(state.gamma, 100);
+  EXPECT_EQ(state.storedParameterSet, 0);
+  EXPECT_EQ(state.gainBoost, 0x5A5A5A5A) << "a field the record does not have was written";
+  EXPECT_EQ(StateOf(1).gainBoost, 1);
 }
 
 TEST_F(SimulatorTest, CameraStateRefusesAnUnknownCameraAndAShortRecord) {
