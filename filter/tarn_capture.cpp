@@ -21,6 +21,10 @@ constexpr DWORD kLeastLibraryVersion = 0x03460000;
 CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
     : CSource(nullptr, outer, kSlotClassIds[slot - 1], phr),
       CTarnCaptureControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnAutoFeatureControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnPhotometryControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnAutoFramerateControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnGainControls(static_cast<ICaptureControlHost&>(*this)),
       m_traceNumber(slot),
       m_open(0),
       m_live(0),
@@ -142,9 +146,13 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   // One pointer answers both: ITarnCaptureEx begins with every method of ITarnCapture.
   if (riid == IID_ITarnCapture || riid == IID_ITarnCaptureEx)
     return GetInterface(static_cast<ITarnCaptureEx*>(this), ppv);
+  if (riid == IID_ITarnAutoFeatures) return GetInterface(static_cast<ITarnAutoFeatures*>(this), ppv);
   if (riid == IID_IAMCameraControl && m_pPin != nullptr)
     return GetInterface(static_cast<IAMCameraControl*>(m_pPin), ppv);
   if (riid == IID_ITarnCapturePin && m_pPin != nullptr) return GetInterface(static_cast<ITarnCapturePin*>(m_pPin), ppv);
+  if (riid == IID_ITarnPhotometry) return GetInterface(static_cast<ITarnPhotometry*>(this), ppv);
+  if (riid == IID_ITarnAutoFramerate) return GetInterface(static_cast<ITarnAutoFramerate*>(this), ppv);
+  if (riid == IID_ITarnGain) return GetInterface(static_cast<ITarnGain*>(this), ppv);
   return CSource::NonDelegatingQueryInterface(riid, ppv);
 }
 

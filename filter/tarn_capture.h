@@ -34,8 +34,12 @@
 #include "dshow/source.h"
 #include "filter/device_event_thread.h"
 #include "filter/slot_settings.h"
+#include "interfaces/auto_feature_controls.h"
+#include "interfaces/auto_framerate_controls.h"
 #include "interfaces/capture_controls.h"
 #include "interfaces/control_host.h"
+#include "interfaces/gain_controls.h"
+#include "interfaces/photometry_controls.h"
 #include "oslib/event.h"
 #include "pin/capture_filter_port.h"
 #include "pin/media_type_list_builder.h"
@@ -54,7 +58,11 @@ class CTarnCapture : public CSource,
                      private ICaptureFilterPort,
                      private ISlotSettingsHost,
                      private ICaptureControlHost,
-                     public CTarnCaptureControls {
+                     public CTarnCaptureControls,
+                     public CTarnAutoFeatureControls,
+                     public CTarnPhotometryControls,
+                     public CTarnAutoFramerateControls,
+                     public CTarnGainControls {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result
   // carries one reference for the caller (see CFactoryTemplate::m_bHandsOverReference).
