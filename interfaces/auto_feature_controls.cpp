@@ -18,7 +18,8 @@ int ReadMaxExposure(CTarn& camera, long* microseconds) {
 
 }  // namespace
 
-controls::Method CTarnAutoFeatureControls::Call(const char* name) const { return {m_host, kTarnAutoFeatures, name}; }
+CTarnAutoFeatureControls::CTarnAutoFeatureControls(ICaptureControlHost& host)
+    : ControlInterface(host, kTarnAutoFeatures) {}
 
 STDMETHODIMP CTarnAutoFeatureControls::SetAutoBrightnessReference(long value) {
   return Call("SetAutoBrightnessReference")

@@ -11,7 +11,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnAutoFeatureControls : public ITarnAutoFeatures {
+class CTarnAutoFeatureControls : public controls::ControlInterface<ITarnAutoFeatures> {
  public:
   STDMETHODIMP SetAutoBrightnessReference(long value) override;
   STDMETHODIMP GetAutoBrightnessReference(long* value) override;
@@ -33,14 +33,6 @@ class CTarnAutoFeatureControls : public ITarnAutoFeatures {
   STDMETHODIMP GetAutoWBAOI(long* x, long* y, long* width, long* height) override;
 
  protected:
-  explicit CTarnAutoFeatureControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnAutoFeatureControls(ICaptureControlHost& host);
   ~CTarnAutoFeatureControls() = default;
-  CTarnAutoFeatureControls(const CTarnAutoFeatureControls&) = delete;
-  CTarnAutoFeatureControls& operator=(const CTarnAutoFeatureControls&) = delete;
-
- private:
-  controls::Method Call(const char* name) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
 };

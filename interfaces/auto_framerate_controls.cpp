@@ -6,7 +6,8 @@ constexpr controls::InterfaceTraits kTarnAutoFramerate = {"ITarnAutoFramerate", 
 
 }  // namespace
 
-controls::Method CTarnAutoFramerateControls::Call(const char* name) const { return {m_host, kTarnAutoFramerate, name}; }
+CTarnAutoFramerateControls::CTarnAutoFramerateControls(ICaptureControlHost& host)
+    : ControlInterface(host, kTarnAutoFramerate) {}
 
 STDMETHODIMP CTarnAutoFramerateControls::AutoFramerateSensor_IsSupported(TarnBool* supported) {
   return Call("AutoFramerateSensor_IsSupported").Query(supported, [](CTarn& c) {

@@ -9,7 +9,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnAutoFramerateControls : public ITarnAutoFramerate {
+class CTarnAutoFramerateControls : public controls::ControlInterface<ITarnAutoFramerate> {
  public:
   STDMETHODIMP AutoFramerateSensor_IsSupported(TarnBool* supported) override;
   STDMETHODIMP AutoFramerateSensor_IsEnabled(TarnBool* enabled) override;
@@ -20,14 +20,6 @@ class CTarnAutoFramerateControls : public ITarnAutoFramerate {
   STDMETHODIMP AutoFramerate_GetFramerate(double* framesPerSecond) override;
 
  protected:
-  explicit CTarnAutoFramerateControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnAutoFramerateControls(ICaptureControlHost& host);
   ~CTarnAutoFramerateControls() = default;
-  CTarnAutoFramerateControls(const CTarnAutoFramerateControls&) = delete;
-  CTarnAutoFramerateControls& operator=(const CTarnAutoFramerateControls&) = delete;
-
- private:
-  controls::Method Call(const char* name) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
 };

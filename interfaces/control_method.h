@@ -201,4 +201,24 @@ class Method {
   size_t m_entryCount = 0;
 };
 
+// What every implementation class of a control interface shares: the filter it reaches through
+// its host, and a Method per call. The implementation class derives from it and is a base of the
+// filter, which supplies the IUnknown methods; it keeps no state of its own.
+template <class Interface>
+class ControlInterface : public Interface {
+ protected:
+  ControlInterface(ICaptureControlHost& host, const InterfaceTraits& traits) : m_host(host), m_traits(traits) {}
+  ~ControlInterface() = default;
+  ControlInterface(const ControlInterface&) = delete;
+  ControlInterface& operator=(const ControlInterface&) = delete;
+
+  Method Call(const char* name) const { return {m_host, m_traits, name}; }
+
+  // The filter; it outlives this base.
+  ICaptureControlHost& m_host;
+
+ private:
+  const InterfaceTraits& m_traits;
+};
+
 }  // namespace controls

@@ -66,7 +66,7 @@ int InquireFactor(const CTarn& camera, long which, long gain, long* factor) {
 
 }  // namespace
 
-controls::Method CTarnGainControls::Call(const char* name) const { return {m_host, kTarnGain, name}; }
+CTarnGainControls::CTarnGainControls(ICaptureControlHost& host) : ControlInterface(host, kTarnGain) {}
 
 STDMETHODIMP CTarnGainControls::Gain_IsMasterGainSupported(TarnBool* supported) {
   return Call("Gain_IsMasterGainSupported").Query(supported, [](CTarn& c) { return c.IsMasterGainSupported(); });

@@ -9,7 +9,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnGainControls : public ITarnGain {
+class CTarnGainControls : public controls::ControlInterface<ITarnGain> {
  public:
   STDMETHODIMP Gain_IsMasterGainSupported(TarnBool* supported) override;
   STDMETHODIMP Gain_IsRGBGainSupported(TarnBool* supported) override;
@@ -27,14 +27,6 @@ class CTarnGainControls : public ITarnGain {
   STDMETHODIMP Gain_SetGainBoostValue(long mode) override;
 
  protected:
-  explicit CTarnGainControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnGainControls(ICaptureControlHost& host);
   ~CTarnGainControls() = default;
-  CTarnGainControls(const CTarnGainControls&) = delete;
-  CTarnGainControls& operator=(const CTarnGainControls&) = delete;
-
- private:
-  controls::Method Call(const char* name) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
 };

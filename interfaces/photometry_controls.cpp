@@ -6,7 +6,7 @@ constexpr controls::InterfaceTraits kTarnPhotometry = {"ITarnPhotometry", E_INVA
 
 }  // namespace
 
-controls::Method CTarnPhotometryControls::Call(const char* name) const { return {m_host, kTarnPhotometry, name}; }
+CTarnPhotometryControls::CTarnPhotometryControls(ICaptureControlHost& host) : ControlInterface(host, kTarnPhotometry) {}
 
 STDMETHODIMP CTarnPhotometryControls::Photometry_IsAutoGainSupported(TarnBool* supported) {
   return Call("Photometry_IsAutoGainSupported").Query(supported, [](CTarn& c) {

@@ -10,7 +10,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnPhotometryControls : public ITarnPhotometry {
+class CTarnPhotometryControls : public controls::ControlInterface<ITarnPhotometry> {
  public:
   STDMETHODIMP Photometry_IsAutoGainSupported(TarnBool* supported) override;
   STDMETHODIMP Photometry_IsAutoGainEnabled(TarnBool* enabled) override;
@@ -30,14 +30,6 @@ class CTarnPhotometryControls : public ITarnPhotometry {
   STDMETHODIMP Photometry_IsAutoGainShutterEnabled(TarnBool* enabled) override;
 
  protected:
-  explicit CTarnPhotometryControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnPhotometryControls(ICaptureControlHost& host);
   ~CTarnPhotometryControls() = default;
-  CTarnPhotometryControls(const CTarnPhotometryControls&) = delete;
-  CTarnPhotometryControls& operator=(const CTarnPhotometryControls&) = delete;
-
- private:
-  controls::Method Call(const char* name) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
 };

@@ -17,14 +17,9 @@ std::string Brightness(const SimCameraState& s) {
 std::string WhiteBalance(const SimCameraState& s) {
   return Text(s.autoWbOffsetRed, s.autoWbOffsetBlue, s.autoWbRangeMin, s.autoWbRangeMax, s.autoWbSpeed);
 }
-std::string BrightnessArea(const SimCameraState& s) {
-  const SimRect& r = s.autoBrightnessAoi;
-  return Text(r.x, r.y, r.width, r.height);
-}
-std::string WbArea(const SimCameraState& s) {
-  const SimRect& r = s.autoWbAoi;
-  return Text(r.x, r.y, r.width, r.height);
-}
+std::string Area(const SimRect& r) { return Text(r.x, r.y, r.width, r.height); }
+std::string BrightnessArea(const SimCameraState& s) { return Area(s.autoBrightnessAoi); }
+std::string WbArea(const SimCameraState& s) { return Area(s.autoWbAoi); }
 
 const CallRow kCalls[] = {
     {"SetAutoBrightnessReference", kCamera, SET(w.features->SetAutoBrightnessReference(90)), S_OK, "",
@@ -157,8 +152,7 @@ TEST_F(GainInterfacesTest, TheLongestExposureReadsBackInMicrosecondsAsSet) {
 TEST_F(GainInterfacesTest, MeasurementAreasAreCutToTheImageAoi) {
   Create("stored_parameter_set_text = image_aoi = 64, 32, 640, 480\n");
   ASSERT_EQ(capture->ParameterSetCommand(1, nullptr, 0), S_OK);
-  const SimRect image = testing_support::CameraState().imageAoi;
-  ASSERT_EQ(Text(image.x, image.y, image.width, image.height), "64,32,640,480");
+  ASSERT_EQ(Area(testing_support::CameraState().imageAoi), "64,32,640,480");
   EXPECT_EQ(features->SetAutoBrightnessAOI(0, 0, 2000, 2000), S_OK);
   EXPECT_EQ(BrightnessArea(testing_support::CameraState()), "64,32,640,480");
   EXPECT_EQ(features->SetAutoWBAOI(600, 400, 200, 200), S_OK);

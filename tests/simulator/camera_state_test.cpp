@@ -137,15 +137,22 @@ TEST_F(SimulatorTest, ReadingTheCameraStateChangesNothingAndIsNotLogged) {
   EXPECT_EQ(Str(first.imageAoi), "0,0,64,48");
 }
 
+// The record as a caller built against an earlier version gets it: `size` bytes asked for, the
+// rest as the caller left it (0x5A in every byte).
+SimCameraState StateOfSize(DWORD size) {
+  SimCameraState state;
+  std::memset(&state, 0x5A, sizeof(state));
+  state.size = size;
+  EXPECT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
+  return state;
+}
+
 // A caller built against the first version of the record passes its 144 bytes and gets no more.
 TEST_F(SimulatorTest, ARecordOfTheFirstVersionGetsItsFieldsOnly) {
   Open();
   ASSERT_EQ(camera->SetGamma(150), 0);
-  SimCameraState state;
-  std::memset(&state, 0x5A, sizeof(state));
-  state.size = offsetof(SimCameraState, gamma);
-  ASSERT_EQ(state.size, 144u);
-  ASSERT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
+  ASSERT_EQ(offsetof(SimCameraState, gamma), 144u);
+  const SimCameraState state = StateOfSize(offsetof(SimCameraState, gamma));
   EXPECT_EQ(state.size, 144u);
   EXPECT_EQ(Str(state.open, state.colorMode), "1,0");
   EXPECT_EQ(Str(state.imageAoi), "0,0,1280,1024");
@@ -158,14 +165,9 @@ TEST_F(SimulatorTest, ARecordOfTheFirstVersionGetsItsFieldsOnly) {
 TEST_F(SimulatorTest, ARecordOfTheSecondVersionGetsItsFieldsOnly) {
   Open();
   ASSERT_EQ(camera->SetGainBoost(1), 0);
-  SimCameraState state;
-  std::memset(&state, 0x5A, sizeof(state));
-  state.size = offsetof(SimCameraState, autoBrightnessMaxExposureMs);
-  ASSERT_EQ(state.size, 168u);
-  ASSERT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
-  EXPECT_EQ(state.size, 168u);
-  EXPECT_EQ(state.gamma, 100);
-  EXPECT_EQ(state.storedParameterSet, 0);
+  ASSERT_EQ(offsetof(SimCameraState, autoBrightnessMaxExposureMs), 168u);
+  const SimCameraState state = StateOfSize(offsetof(SimCameraState, autoBrightnessMaxExposureMs));
+  EXPECT_EQ(Str(state.gamma, state.storedParameterSet), "100,0");
   EXPECT_EQ(state.gainBoost, 0x5A5A5A5A) << "a field the record does not have was written";
   EXPECT_EQ(StateOf(1).gainBoost, 1);
 }
