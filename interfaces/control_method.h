@@ -214,7 +214,8 @@ class ControlInterface : public Interface {
 
   Method Call(const char* name) const { return {m_host, m_traits, name}; }
 
-  // The filter; it outlives this base.
+  // The filter, which outlives this base, and the interface's traits (static): both set at
+  // construction and only read, by any thread.
   ICaptureControlHost& m_host;
 
  private:
