@@ -98,6 +98,14 @@ int CTarn::GetAutoWbGainRangeMax() const { return AutoInt(kGetWbRange, true); }
 int CTarn::SetAutoWbSpeed(int speed) const { return SetAutoValue(kSetWbSpeed, speed); }
 int CTarn::GetAutoWbSpeed() const { return AutoInt(kGetWbSpeed); }
 
+int CTarn::ReadAutoBrightnessReference(INT* reference) const { return AutoReadInts(kGetReference, reference); }
+int CTarn::ReadAutoBrightnessMaxGain(INT* gain) const { return AutoReadInts(kGetMaxGain, gain); }
+int CTarn::ReadAutoBrightnessMaxExposure(double* ms) const { return AutoRead(kGetMaxExposure, ms); }
+int CTarn::ReadAutoBrightnessSpeed(INT* speed) const { return AutoReadInts(kGetSpeed, speed); }
+int CTarn::ReadAutoWbGainOffsets(INT* red, INT* blue) const { return AutoReadInts(kGetWbOffsets, red, blue); }
+int CTarn::ReadAutoWbGainRange(INT* min, INT* max) const { return AutoReadInts(kGetWbRange, min, max); }
+int CTarn::ReadAutoWbSpeed(INT* speed) const { return AutoReadInts(kGetWbSpeed, speed); }
+
 // The plain switch clears the variant first, so that turning it on never leaves the variant on.
 int CTarn::SetAutoWhiteBalance(bool on) const {
   if (!m_hCam) return 1;

@@ -250,3 +250,22 @@ RECT CTarn::GetAutoWbAoi() const {
   ReadAoiRect(kAoiGetAutoWb, &rect);
   return rect;
 }
+
+int CTarn::ReadAoiArea(UINT command, INT* x, INT* y, INT* width, INT* height) const {
+  TN_RECT area = {};
+  const int status = Command(&TnEntryPoints::tn_AOI, command, &area);
+  if (status != 0) return status;
+  Store(x, area.s32X);
+  Store(y, area.s32Y);
+  Store(width, area.s32Width);
+  Store(height, area.s32Height);
+  return 0;
+}
+
+int CTarn::ReadAutoBrightnessAoi(INT* x, INT* y, INT* width, INT* height) const {
+  return ReadAoiArea(kAoiGetAutoBrightness, x, y, width, height);
+}
+
+int CTarn::ReadAutoWbAoi(INT* x, INT* y, INT* width, INT* height) const {
+  return ReadAoiArea(kAoiGetAutoWb, x, y, width, height);
+}

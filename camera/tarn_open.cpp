@@ -154,10 +154,11 @@ TN_CAMINFO CTarn::GetCameraInfo() {
   return m_cameraInfo;
 }
 
-DWORD CTarn::IsMasterGainSupported() const { return m_hCam ? m_sensorInfo.bMasterGain : 0; }
+// A sensor marks a gain it has with any non-zero flag, not only with 1.
+DWORD CTarn::IsMasterGainSupported() const { return m_hCam && m_sensorInfo.bMasterGain != 0 ? 1 : 0; }
 
 DWORD CTarn::AreColorGainsSupported() const {
-  return m_hCam ? (m_sensorInfo.bRGain & m_sensorInfo.bGGain & m_sensorInfo.bBGain) : 0;
+  return m_hCam && m_sensorInfo.bRGain != 0 && m_sensorInfo.bGGain != 0 && m_sensorInfo.bBGain != 0 ? 1 : 0;
 }
 
 bool CTarn::IsMonochromeSensor() const { return m_hCam && m_sensorInfo.nColorMode == kMonochromeKind; }

@@ -40,6 +40,15 @@ int GetAutoWbGainRangeMin() const;
 int GetAutoWbGainRangeMax() const;
 int SetAutoWbSpeed(int speed) const;
 int GetAutoWbSpeed() const;
+// The same parameters read in one call each, a pair included: the status (1 without a camera),
+// the values written only on status 0.
+int ReadAutoBrightnessReference(INT* reference) const;
+int ReadAutoBrightnessMaxGain(INT* gain) const;
+int ReadAutoBrightnessMaxExposure(double* ms) const;
+int ReadAutoBrightnessSpeed(INT* speed) const;
+int ReadAutoWbGainOffsets(INT* red, INT* blue) const;
+int ReadAutoWbGainRange(INT* min, INT* max) const;
+int ReadAutoWbSpeed(INT* speed) const;
 
 // Software white balance (needs the capability).
 int SetAutoWhiteBalance(bool on) const;

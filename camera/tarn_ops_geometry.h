@@ -78,6 +78,10 @@ int SetAutoBrightnessAoi(int x, int y, int width, int height);
 RECT GetAutoBrightnessAoi() const;  // zero without a camera or on failure
 int SetAutoWbAoi(int x, int y, int width, int height);
 RECT GetAutoWbAoi() const;
+// The same areas as (x, y, width, height): the status (1 without a camera), the values written
+// only on status 0.
+int ReadAutoBrightnessAoi(INT* x, INT* y, INT* width, INT* height) const;
+int ReadAutoWbAoi(INT* x, INT* y, INT* width, INT* height) const;
 
 // Predefined image formats. Counts and values are written only on success.
 int GetImageFormatCount(UINT* count) const;

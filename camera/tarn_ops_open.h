@@ -23,6 +23,7 @@ TN_SENSORINFO GetSensorInfo();
 TN_CAMINFO GetCameraInfo();
 DWORD GetSensorMaxWidth() const { return m_sensorInfo.nMaxWidth; }
 DWORD GetSensorMaxHeight() const { return m_sensorInfo.nMaxHeight; }
+// 1 when the sensor has a master gain, or red, green and blue gains; 0 otherwise or without a camera.
 DWORD IsMasterGainSupported() const;
 DWORD AreColorGainsSupported() const;
 bool IsMonochromeSensor() const;

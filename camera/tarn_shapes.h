@@ -120,6 +120,8 @@ int AoiFlag(UINT command) const;
 
 // A tn_AOI rectangle as a RECT with exclusive right and bottom; the RECT stays zero on failure.
 int ReadAoiRect(UINT command, RECT* rect) const;
+// The same rectangle as position and size, written only on status 0.
+int ReadAoiArea(UINT command, INT* x, INT* y, INT* width, INT* height) const;
 // An auto-feature measurement area, clipped to the image AOI.
 int SetAutoFeatureAoi(UINT command, int x, int y, int width, int height);
 

@@ -23,10 +23,31 @@ bool AutoSwitchOn(INT code, bool anyNonZero = false) const {
   if (!m_hCam || AutoCall(code, &answer) != 0) return false;
   return anyNonZero ? answer != 0.0 : answer == 1.0;
 }
+// One read of value1 and value2: the status (1 without a camera); the answers the caller asked
+// for are written only on status 0.
+int AutoRead(INT code, double* value1, double* value2 = nullptr) const {
+  double answers[2] = {0.0, 0.0};
+  const int status = AutoCall(code, &answers[0], &answers[1]);
+  if (status == 0) {
+    Store(value1, answers[0]);
+    Store(value2, answers[1]);
+  }
+  return status;
+}
+// The same for integer values, truncated toward zero.
+int AutoReadInts(INT code, INT* value1, INT* value2 = nullptr) const {
+  double answers[2] = {0.0, 0.0};
+  const int status = AutoRead(code, &answers[0], &answers[1]);
+  if (status == 0) {
+    Store(value1, static_cast<INT>(answers[0]));
+    Store(value2, static_cast<INT>(answers[1]));
+  }
+  return status;
+}
 // An integer or double answer (value1 or value2); failure when the camera is closed or the call fails.
 double AutoAnswer(INT code, bool second, double failure) const {
   double answers[2] = {0.0, 0.0};
-  if (!m_hCam || AutoCall(code, &answers[0], &answers[1]) != 0) return failure;
+  if (AutoRead(code, &answers[0], &answers[1]) != 0) return failure;
   return answers[second ? 1 : 0];
 }
 int AutoInt(INT code, bool second = false) const { return static_cast<int>(AutoAnswer(code, second, -1.0)); }

@@ -35,9 +35,13 @@
 #include "filter/device_event_thread.h"
 #include "filter/slot_settings.h"
 #include "interfaces/aoi_controls.h"
+#include "interfaces/auto_feature_controls.h"
+#include "interfaces/auto_framerate_controls.h"
 #include "interfaces/capture_controls.h"
 #include "interfaces/control_host.h"
+#include "interfaces/gain_controls.h"
 #include "interfaces/image_format_controls.h"
+#include "interfaces/photometry_controls.h"
 #include "interfaces/resample_controls.h"
 #include "interfaces/scaler_controls.h"
 #include "oslib/event.h"
@@ -59,8 +63,12 @@ class CTarnCapture : public CSource,
                      private ISlotSettingsHost,
                      private ICaptureControlHost,
                      public CTarnCaptureControls,
+                     public CTarnAutoFeatureControls,
+                     public CTarnPhotometryControls,
+                     public CTarnAutoFramerateControls,
                      public CTarnResampleControls,
                      public CTarnAoiControls,
+                     public CTarnGainControls,
                      public CTarnScalerControls,
                      public CTarnImageFormatControls {
  public:

@@ -575,4 +575,239 @@ __CRT_UUID_DECL(ITarnImageFormat, 0xC01E68B6, 0x635D, 0x43DB, 0x9B, 0x3D, 0x07, 
   (p)->lpVtbl->ImageFormat_GetArbitraryAOISupported(p, a)
 #endif
 
+/* ---- ITarnGain: the sensor's hardware gains, gain factors and gain boost -------------------
+ *
+ * A gain is chosen by its selector: TARN_GAIN_MASTER (0), TARN_GAIN_RED, TARN_GAIN_GREEN,
+ * TARN_GAIN_BLUE (1 to 3); the master gain is present when the sensor has one, the colour gains
+ * when it has all three. Another selector, or a gain the sensor lacks, gives E_INVALIDARG before
+ * the camera is asked. Hardware gains run from 0 to 100; gain factors are in the camera's factor
+ * units, 100 being the factor of gain 0.
+ *
+ * Gain_IsMasterGainSupported / Gain_IsRGBGainSupported: which gains the sensor has.
+ * Gain_GetHwGain / Gain_SetHwGain: one gain; a set leaves the others alone.
+ * Gain_GetHwGainDefaults: the default of every gain, -1 for a gain the sensor lacks.
+ * Gain_GetHwGainRange: 0 and 100.
+ * Gain_GetHwGainFactor / Gain_SetHwGainFactor: one gain's factor; setting it moves the gain.
+ * Gain_GetHwGainFactorDefaults: the default factor of every gain the sensor has, 0 for the others.
+ * Gain_InquireHwGainFactor: the factor that a gain value would give, changing nothing.
+ * Gain_GetHwGainFactorRange: 100 and the factor of gain 100.
+ * Gain_IsGainBoostSupported, Gain_GetGainBoostValue / Gain_SetGainBoostValue: gain boost, the
+ *   camera library's modes (0 off, 1 on); the same as ITarnCaptureEx's gain boost. */
+
+enum { TARN_GAIN_MASTER = 0, TARN_GAIN_RED = 1, TARN_GAIN_GREEN = 2, TARN_GAIN_BLUE = 3 };
+
+DEFINE_GUID(IID_ITarnGain, 0xB23508A1, 0x8A10, 0x4D62, 0x9A, 0x95, 0xDE, 0x92, 0xE1, 0xF9, 0x62, 0xA1);
+
+#undef INTERFACE
+#define INTERFACE ITarnGain
+DECLARE_INTERFACE_IID_(ITarnGain, IUnknown, "B23508A1-8A10-4D62-9A95-DE92E1F962A1") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(Gain_IsMasterGainSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Gain_IsRGBGainSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Gain_GetHwGain)(THIS_ long which, long* gain) PURE;
+  STDMETHOD(Gain_SetHwGain)(THIS_ long which, long gain) PURE;
+  STDMETHOD(Gain_GetHwGainDefaults)(THIS_ long* master, long* red, long* green, long* blue) PURE;
+  STDMETHOD(Gain_GetHwGainRange)(THIS_ long which, long* minimum, long* maximum) PURE;
+  STDMETHOD(Gain_GetHwGainFactor)(THIS_ long which, long* factor) PURE;
+  STDMETHOD(Gain_SetHwGainFactor)(THIS_ long which, long factor) PURE;
+  STDMETHOD(Gain_GetHwGainFactorDefaults)(THIS_ long* master, long* red, long* green, long* blue) PURE;
+  STDMETHOD(Gain_InquireHwGainFactor)(THIS_ long which, long gain, long* factor) PURE;
+  STDMETHOD(Gain_GetHwGainFactorRange)(THIS_ long which, long* minimum, long* maximum) PURE;
+  STDMETHOD(Gain_IsGainBoostSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Gain_GetGainBoostValue)(THIS_ long* mode) PURE;
+  STDMETHOD(Gain_SetGainBoostValue)(THIS_ long mode) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnAutoFeatures: the parameters of the camera library's brightness and white --------
+ * ---- balance automatics ------------------------------------------------------------------
+ *
+ * Null pointer arguments give E_POINTER, as in ITarnCapture.
+ *
+ * Set/GetAutoBrightnessReference: the brightness the automatics aim at (0 to 255).
+ * Set/GetAutoBrightnessMaxExposure: the longest exposure they may choose, in microseconds (0: no
+ *   limit).
+ * Set/GetAutoBrightnessMaxGain: the highest gain they may choose (0 to 100).
+ * Set/GetAutoBrightnessSpeed, Set/GetAutoWBSpeed: how fast they follow (0 to 100).
+ * Set/GetAutoBrightnessAOI, Set/GetAutoWBAOI: the measurement areas (x, y, width, height) in the
+ *   image's coordinates; a set is cut to the image. The pin's format stays as it is.
+ * Set/GetAutoWBGainOffsets: offsets of the red and blue gains from balance (-50 to 50).
+ * Set/GetAutoWBGainRange: the gains the white balance keeps within; -1 in a set leaves that end
+ *   alone. */
+
+DEFINE_GUID(IID_ITarnAutoFeatures, 0x07A109EE, 0x39C8, 0x422C, 0x82, 0x27, 0xFC, 0xFE, 0x2B, 0xDF, 0x04, 0xA3);
+
+#undef INTERFACE
+#define INTERFACE ITarnAutoFeatures
+DECLARE_INTERFACE_IID_(ITarnAutoFeatures, IUnknown, "07A109EE-39C8-422C-8227-FCFE2BDF04A3") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(SetAutoBrightnessReference)(THIS_ long value) PURE;
+  STDMETHOD(GetAutoBrightnessReference)(THIS_ long* value) PURE;
+  STDMETHOD(SetAutoBrightnessMaxExposure)(THIS_ long microseconds) PURE;
+  STDMETHOD(GetAutoBrightnessMaxExposure)(THIS_ long* microseconds) PURE;
+  STDMETHOD(SetAutoBrightnessMaxGain)(THIS_ long value) PURE;
+  STDMETHOD(GetAutoBrightnessMaxGain)(THIS_ long* value) PURE;
+  STDMETHOD(SetAutoBrightnessSpeed)(THIS_ long value) PURE;
+  STDMETHOD(GetAutoBrightnessSpeed)(THIS_ long* value) PURE;
+  STDMETHOD(SetAutoBrightnessAOI)(THIS_ long x, long y, long width, long height) PURE;
+  STDMETHOD(GetAutoBrightnessAOI)(THIS_ long* x, long* y, long* width, long* height) PURE;
+  STDMETHOD(SetAutoWBGainOffsets)(THIS_ long red, long blue) PURE;
+  STDMETHOD(GetAutoWBGainOffsets)(THIS_ long* red, long* blue) PURE;
+  STDMETHOD(SetAutoWBGainRange)(THIS_ long minimum, long maximum) PURE;
+  STDMETHOD(GetAutoWBGainRange)(THIS_ long* minimum, long* maximum) PURE;
+  STDMETHOD(SetAutoWBSpeed)(THIS_ long value) PURE;
+  STDMETHOD(GetAutoWBSpeed)(THIS_ long* value) PURE;
+  STDMETHOD(SetAutoWBAOI)(THIS_ long x, long y, long width, long height) PURE;
+  STDMETHOD(GetAutoWBAOI)(THIS_ long* x, long* y, long* width, long* height) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnPhotometry: the sensor's own automatic gain and shutter --------------------------
+ *
+ * Photometry_Is...Supported: whether the sensor has the automatic; Photometry_Is...Enabled:
+ *   whether it is on (false when the sensor lacks it).
+ * Photometry_AutoGainEnable / Photometry_AutoShutterEnable: switch it on or off.
+ * Photometry_Get/Set...Mode, Photometry_GetDefault...Mode: its photometry mode, one bit of
+ *   Photometry_GetSupported...Modes. A sensor without the automatic gives E_FAIL.
+ * Photometry_IsAutoGainShutterSupported / ...Enabled: both together, as one automatic. */
+
+DEFINE_GUID(IID_ITarnPhotometry, 0x279F225A, 0x2795, 0x4D02, 0xAD, 0x77, 0x1D, 0xC4, 0x1C, 0xCF, 0x91, 0x7F);
+
+#undef INTERFACE
+#define INTERFACE ITarnPhotometry
+DECLARE_INTERFACE_IID_(ITarnPhotometry, IUnknown, "279F225A-2795-4D02-AD77-1DC41CCF917F") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(Photometry_IsAutoGainSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Photometry_IsAutoGainEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(Photometry_AutoGainEnable)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(Photometry_GetAutoGainMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(Photometry_SetAutoGainMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(Photometry_GetDefaultAutoGainMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(Photometry_GetSupportedAutoGainModes)(THIS_ UINT * modes) PURE;
+  STDMETHOD(Photometry_IsAutoShutterSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Photometry_IsAutoShutterEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(Photometry_AutoShutterEnable)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(Photometry_GetAutoShutterMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(Photometry_SetAutoShutterMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(Photometry_GetDefaultAutoShutterMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(Photometry_GetSupportedAutoShutterModes)(THIS_ UINT * modes) PURE;
+  STDMETHOD(Photometry_IsAutoGainShutterSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Photometry_IsAutoGainShutterEnabled)(THIS_ TarnBool* enabled) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnAutoFramerate: automatic frame rate, by the sensor or by the camera library -------
+ *
+ * AutoFramerateSensor_...: the sensor's own; AutoFramerateDriver_...: the camera library's.
+ * AutoFramerate_GetFramerate: the camera's current frame rate in frames per second. */
+
+DEFINE_GUID(IID_ITarnAutoFramerate, 0x75C2EC2F, 0xA2B9, 0x4389, 0xAD, 0xB4, 0xCA, 0xF6, 0xA0, 0xAC, 0x82, 0xB1);
+
+#undef INTERFACE
+#define INTERFACE ITarnAutoFramerate
+DECLARE_INTERFACE_IID_(ITarnAutoFramerate, IUnknown, "75C2EC2F-A2B9-4389-ADB4-CAF6A0AC82B1") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(AutoFramerateSensor_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(AutoFramerateSensor_IsEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(AutoFramerateSensor_Enable)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(AutoFramerateDriver_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(AutoFramerateDriver_IsEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(AutoFramerateDriver_Enable)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(AutoFramerate_GetFramerate)(THIS_ double* framesPerSecond) PURE;
+};
+#undef INTERFACE
+
+#if defined(__cplusplus) && defined(__MINGW32__)
+__CRT_UUID_DECL(ITarnGain, 0xB23508A1, 0x8A10, 0x4D62, 0x9A, 0x95, 0xDE, 0x92, 0xE1, 0xF9, 0x62, 0xA1)
+__CRT_UUID_DECL(ITarnAutoFeatures, 0x07A109EE, 0x39C8, 0x422C, 0x82, 0x27, 0xFC, 0xFE, 0x2B, 0xDF, 0x04, 0xA3)
+__CRT_UUID_DECL(ITarnPhotometry, 0x279F225A, 0x2795, 0x4D02, 0xAD, 0x77, 0x1D, 0xC4, 0x1C, 0xCF, 0x91, 0x7F)
+__CRT_UUID_DECL(ITarnAutoFramerate, 0x75C2EC2F, 0xA2B9, 0x4389, 0xAD, 0xB4, 0xCA, 0xF6, 0xA0, 0xAC, 0x82, 0xB1)
+#endif
+
+#if defined(COBJMACROS) && !defined(__cplusplus)
+#define ITarnGain_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnGain_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnGain_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnGain_Gain_IsMasterGainSupported(p, a) (p)->lpVtbl->Gain_IsMasterGainSupported(p, a)
+#define ITarnGain_Gain_IsRGBGainSupported(p, a) (p)->lpVtbl->Gain_IsRGBGainSupported(p, a)
+#define ITarnGain_Gain_GetHwGain(p, a, b) (p)->lpVtbl->Gain_GetHwGain(p, a, b)
+#define ITarnGain_Gain_SetHwGain(p, a, b) (p)->lpVtbl->Gain_SetHwGain(p, a, b)
+#define ITarnGain_Gain_GetHwGainDefaults(p, a, b, c, d) (p)->lpVtbl->Gain_GetHwGainDefaults(p, a, b, c, d)
+#define ITarnGain_Gain_GetHwGainRange(p, a, b, c) (p)->lpVtbl->Gain_GetHwGainRange(p, a, b, c)
+#define ITarnGain_Gain_GetHwGainFactor(p, a, b) (p)->lpVtbl->Gain_GetHwGainFactor(p, a, b)
+#define ITarnGain_Gain_SetHwGainFactor(p, a, b) (p)->lpVtbl->Gain_SetHwGainFactor(p, a, b)
+#define ITarnGain_Gain_GetHwGainFactorDefaults(p, a, b, c, d) (p)->lpVtbl->Gain_GetHwGainFactorDefaults(p, a, b, c, d)
+#define ITarnGain_Gain_InquireHwGainFactor(p, a, b, c) (p)->lpVtbl->Gain_InquireHwGainFactor(p, a, b, c)
+#define ITarnGain_Gain_GetHwGainFactorRange(p, a, b, c) (p)->lpVtbl->Gain_GetHwGainFactorRange(p, a, b, c)
+#define ITarnGain_Gain_IsGainBoostSupported(p, a) (p)->lpVtbl->Gain_IsGainBoostSupported(p, a)
+#define ITarnGain_Gain_GetGainBoostValue(p, a) (p)->lpVtbl->Gain_GetGainBoostValue(p, a)
+#define ITarnGain_Gain_SetGainBoostValue(p, a) (p)->lpVtbl->Gain_SetGainBoostValue(p, a)
+#define ITarnAutoFeatures_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnAutoFeatures_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnAutoFeatures_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnAutoFeatures_SetAutoBrightnessReference(p, a) (p)->lpVtbl->SetAutoBrightnessReference(p, a)
+#define ITarnAutoFeatures_GetAutoBrightnessReference(p, a) (p)->lpVtbl->GetAutoBrightnessReference(p, a)
+#define ITarnAutoFeatures_SetAutoBrightnessMaxExposure(p, a) (p)->lpVtbl->SetAutoBrightnessMaxExposure(p, a)
+#define ITarnAutoFeatures_GetAutoBrightnessMaxExposure(p, a) (p)->lpVtbl->GetAutoBrightnessMaxExposure(p, a)
+#define ITarnAutoFeatures_SetAutoBrightnessMaxGain(p, a) (p)->lpVtbl->SetAutoBrightnessMaxGain(p, a)
+#define ITarnAutoFeatures_GetAutoBrightnessMaxGain(p, a) (p)->lpVtbl->GetAutoBrightnessMaxGain(p, a)
+#define ITarnAutoFeatures_SetAutoBrightnessSpeed(p, a) (p)->lpVtbl->SetAutoBrightnessSpeed(p, a)
+#define ITarnAutoFeatures_GetAutoBrightnessSpeed(p, a) (p)->lpVtbl->GetAutoBrightnessSpeed(p, a)
+#define ITarnAutoFeatures_SetAutoBrightnessAOI(p, a, b, c, d) (p)->lpVtbl->SetAutoBrightnessAOI(p, a, b, c, d)
+#define ITarnAutoFeatures_GetAutoBrightnessAOI(p, a, b, c, d) (p)->lpVtbl->GetAutoBrightnessAOI(p, a, b, c, d)
+#define ITarnAutoFeatures_SetAutoWBGainOffsets(p, a, b) (p)->lpVtbl->SetAutoWBGainOffsets(p, a, b)
+#define ITarnAutoFeatures_GetAutoWBGainOffsets(p, a, b) (p)->lpVtbl->GetAutoWBGainOffsets(p, a, b)
+#define ITarnAutoFeatures_SetAutoWBGainRange(p, a, b) (p)->lpVtbl->SetAutoWBGainRange(p, a, b)
+#define ITarnAutoFeatures_GetAutoWBGainRange(p, a, b) (p)->lpVtbl->GetAutoWBGainRange(p, a, b)
+#define ITarnAutoFeatures_SetAutoWBSpeed(p, a) (p)->lpVtbl->SetAutoWBSpeed(p, a)
+#define ITarnAutoFeatures_GetAutoWBSpeed(p, a) (p)->lpVtbl->GetAutoWBSpeed(p, a)
+#define ITarnAutoFeatures_SetAutoWBAOI(p, a, b, c, d) (p)->lpVtbl->SetAutoWBAOI(p, a, b, c, d)
+#define ITarnAutoFeatures_GetAutoWBAOI(p, a, b, c, d) (p)->lpVtbl->GetAutoWBAOI(p, a, b, c, d)
+#define ITarnPhotometry_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnPhotometry_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnPhotometry_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnPhotometry_Photometry_IsAutoGainSupported(p, a) (p)->lpVtbl->Photometry_IsAutoGainSupported(p, a)
+#define ITarnPhotometry_Photometry_IsAutoGainEnabled(p, a) (p)->lpVtbl->Photometry_IsAutoGainEnabled(p, a)
+#define ITarnPhotometry_Photometry_AutoGainEnable(p, a) (p)->lpVtbl->Photometry_AutoGainEnable(p, a)
+#define ITarnPhotometry_Photometry_GetAutoGainMode(p, a) (p)->lpVtbl->Photometry_GetAutoGainMode(p, a)
+#define ITarnPhotometry_Photometry_SetAutoGainMode(p, a) (p)->lpVtbl->Photometry_SetAutoGainMode(p, a)
+#define ITarnPhotometry_Photometry_GetDefaultAutoGainMode(p, a) (p)->lpVtbl->Photometry_GetDefaultAutoGainMode(p, a)
+#define ITarnPhotometry_Photometry_GetSupportedAutoGainModes(p, a) \
+  (p)->lpVtbl->Photometry_GetSupportedAutoGainModes(p, a)
+#define ITarnPhotometry_Photometry_IsAutoShutterSupported(p, a) (p)->lpVtbl->Photometry_IsAutoShutterSupported(p, a)
+#define ITarnPhotometry_Photometry_IsAutoShutterEnabled(p, a) (p)->lpVtbl->Photometry_IsAutoShutterEnabled(p, a)
+#define ITarnPhotometry_Photometry_AutoShutterEnable(p, a) (p)->lpVtbl->Photometry_AutoShutterEnable(p, a)
+#define ITarnPhotometry_Photometry_GetAutoShutterMode(p, a) (p)->lpVtbl->Photometry_GetAutoShutterMode(p, a)
+#define ITarnPhotometry_Photometry_SetAutoShutterMode(p, a) (p)->lpVtbl->Photometry_SetAutoShutterMode(p, a)
+#define ITarnPhotometry_Photometry_GetDefaultAutoShutterMode(p, a) \
+  (p)->lpVtbl->Photometry_GetDefaultAutoShutterMode(p, a)
+#define ITarnPhotometry_Photometry_GetSupportedAutoShutterModes(p, a) \
+  (p)->lpVtbl->Photometry_GetSupportedAutoShutterModes(p, a)
+#define ITarnPhotometry_Photometry_IsAutoGainShutterSupported(p, a) \
+  (p)->lpVtbl->Photometry_IsAutoGainShutterSupported(p, a)
+#define ITarnPhotometry_Photometry_IsAutoGainShutterEnabled(p, a) (p)->lpVtbl->Photometry_IsAutoGainShutterEnabled(p, a)
+#define ITarnAutoFramerate_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnAutoFramerate_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnAutoFramerate_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnAutoFramerate_AutoFramerateSensor_IsSupported(p, a) (p)->lpVtbl->AutoFramerateSensor_IsSupported(p, a)
+#define ITarnAutoFramerate_AutoFramerateSensor_IsEnabled(p, a) (p)->lpVtbl->AutoFramerateSensor_IsEnabled(p, a)
+#define ITarnAutoFramerate_AutoFramerateSensor_Enable(p, a) (p)->lpVtbl->AutoFramerateSensor_Enable(p, a)
+#define ITarnAutoFramerate_AutoFramerateDriver_IsSupported(p, a) (p)->lpVtbl->AutoFramerateDriver_IsSupported(p, a)
+#define ITarnAutoFramerate_AutoFramerateDriver_IsEnabled(p, a) (p)->lpVtbl->AutoFramerateDriver_IsEnabled(p, a)
+#define ITarnAutoFramerate_AutoFramerateDriver_Enable(p, a) (p)->lpVtbl->AutoFramerateDriver_Enable(p, a)
+#define ITarnAutoFramerate_AutoFramerate_GetFramerate(p, a) (p)->lpVtbl->AutoFramerate_GetFramerate(p, a)
+#endif
+
 #endif /* TARN_CAPTURE_SDK_H */

@@ -20,7 +20,7 @@ bool ParameterBlockValid(const void* parameter, UINT size) { return parameter !=
 
 }  // namespace
 
-controls::Method CTarnCaptureControls::Call(const char* name) const { return {m_host, kTarnCapture, name}; }
+CTarnCaptureControls::CTarnCaptureControls(ICaptureControlHost& host) : ControlInterface(host, kTarnCapture) {}
 
 STDMETHODIMP CTarnCaptureControls::GetWhiteBalanceMultipliers(long* red, long* green, long* blue) {
   controls::Method method = Call("GetWhiteBalanceMultipliers");

@@ -10,7 +10,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnCaptureControls : public ITarnCaptureEx {
+class CTarnCaptureControls : public controls::ControlInterface<ITarnCaptureEx> {
  public:
   // ITarnCapture.
   STDMETHODIMP GetWhiteBalanceMultipliers(long* red, long* green, long* blue) override;
@@ -37,14 +37,6 @@ class CTarnCaptureControls : public ITarnCaptureEx {
   STDMETHODIMP SaveParameters(const char* filename) override;
 
  protected:
-  explicit CTarnCaptureControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnCaptureControls(ICaptureControlHost& host);
   ~CTarnCaptureControls() = default;
-  CTarnCaptureControls(const CTarnCaptureControls&) = delete;
-  CTarnCaptureControls& operator=(const CTarnCaptureControls&) = delete;
-
- private:
-  controls::Method Call(const char* name) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
 };

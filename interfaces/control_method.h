@@ -13,7 +13,11 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <tuple>
 #include <type_traits>
 
 #include "TarnCapture.h"
@@ -29,6 +33,17 @@ struct InterfaceTraits {
   const char* name;
   HRESULT nullArgument;
   HRESULT notSupported = E_FAIL;
+  const char* entryArrow = "->>";  // between the method's name and its values in the entry trace
+};
+
+// The type in which the camera object reads a value that an interface hands out as Out.
+template <class Out>
+using CameraValue = std::conditional_t<std::is_floating_point_v<Out>, double, INT>;
+
+// A value named in a trace line: "<label>==<value>".
+struct Named {
+  const char* label;
+  long value;
 };
 
 class Method {
@@ -36,14 +51,13 @@ class Method {
   Method(ICaptureControlHost& host, const InterfaceTraits& traits, const char* name)
       : m_host(host), m_traits(traits), m_name(name) {}
 
-  // "~slot~ <interface> / CTarnCapture::<name> ->> (<label>==<value>)", written at once.
-  Method& Entry(const char* label, long value);
-  // The exit trace "... <<- (<label>==<value>)" after success, with the value handed out (for a
-  // set, the value taken).
-  Method& Exit(const char* label) {
-    m_exitLabel = label;
-    return *this;
-  }
+  // "~slot~ <interface> / CTarnCapture::<name> ->> (<label>==<value>, ...)", written at once.
+  Method& Entry(std::initializer_list<Named> values);
+  Method& Entry(const char* label, long value) { return Entry({Named{label, value}}); }
+  // The exit trace "... <<- (<label>==<value>, ...)" after success, with the values handed out in
+  // order (for a set, the values taken).
+  Method& Exit(std::initializer_list<const char*> labels);
+  Method& Exit(const char* label) { return Exit({label}); }
 
   // The camera object, then each pointer argument; S_OK when the method may go on.
   template <class... Pointers>
@@ -62,7 +76,7 @@ class Method {
     if (FAILED(hr)) return hr;
     const int status = operation(Camera());
     if (status != 0) return Failed(status, errorText, values...);
-    if (m_exitLabel != nullptr) TraceExit(m_entryValue);
+    TraceExit(m_entryValues, m_entryCount);
     return S_OK;
   }
 
@@ -79,15 +93,33 @@ class Method {
     return S_OK;
   }
 
-  // A value the operation returns itself: -1 is its failure (the error trace, E_FAIL), anything
-  // else goes out.
+  // A get of one or more values that the camera object reads in its own types (CameraValue):
+  // operation(camera, &value...) (a lambda or a member of CTarn) gives the status; each output is
+  // written, converted, only after status 0.
+  template <class Operation, class... Outs>
+  HRESULT Read(Operation operation, const char* errorText, Outs*... outs) const {
+    const HRESULT hr = Check(outs...);
+    if (FAILED(hr)) return hr;
+    std::tuple<CameraValue<Outs>...> values{};
+    const int status = std::apply([&](auto&... v) { return std::invoke(operation, Camera(), &v...); }, values);
+    if (status != 0) return Failed(status, errorText);
+    std::apply([&](const auto&... v) { ((*outs = static_cast<Outs>(v)), ...); }, values);
+    if constexpr ((std::is_integral_v<Outs> && ...)) {
+      const long traced[] = {static_cast<long>(*outs)...};
+      TraceExit(traced, sizeof...(Outs));
+    }
+    return S_OK;
+  }
+
+  // A value the camera object answers itself, never negative: a negative answer is its failure,
+  // traced with the answer as the code, and E_FAIL; *out only after success.
   template <class T, class Operation, class... TextValues>
   HRESULT Value(T* out, Operation operation, const char* errorText, TextValues... values) const {
     const HRESULT hr = Check(out);
     if (FAILED(hr)) return hr;
-    const int value = operation(Camera());
-    if (value == -1) return Failed(value, errorText, values...);
-    *out = static_cast<T>(value);
+    const auto answer = operation(Camera());
+    if (answer < 0) return Failed(static_cast<int>(answer), errorText, values...);
+    *out = static_cast<T>(answer);
     TraceExitValue(*out);
     return S_OK;
   }
@@ -103,7 +135,7 @@ class Method {
     hr = m_host.ControlChangeGeometry(m_name, CameraOperation(operation), &status);
     if (status != 0) return Failed(status, errorText, values...);
     if (FAILED(hr)) return hr;
-    if (m_exitLabel != nullptr) TraceExit(m_entryValue);
+    TraceExit(m_entryValues, m_entryCount);
     return S_OK;
   }
 
@@ -137,29 +169,75 @@ class Method {
   HRESULT Failed(int status, const char* errorText, TextValues... values) const {
     if (errorText != nullptr && TraceEnabled(kTraceError)) {
       char text[256];
-      if constexpr (sizeof...(values) == 0)
-        std::snprintf(text, sizeof(text), "%s", errorText);
-      else
-        std::snprintf(text, sizeof(text), errorText, values...);
-      TraceError(text, status);
+      Format(text, sizeof(text), errorText, values...);
+      TraceError(text, &status);
     }
     return status == kTnNotSupported ? m_traits.notSupported : E_FAIL;
   }
 
-  void TraceExit(long value) const;
+  // An argument the method cannot take: the error trace "{slot} <interface> /
+  // CTarnCapture::<name>: ERROR: <text>" (no camera status) and E_INVALIDARG.
+  template <class... TextValues>
+  HRESULT Invalid(const char* errorText, TextValues... values) const {
+    if (TraceEnabled(kTraceError)) {
+      char text[256];
+      Format(text, sizeof(text), errorText, values...);
+      TraceError(text, nullptr);
+    }
+    return E_INVALIDARG;
+  }
 
  private:
+  static constexpr size_t kMaxTraced = 4;
+
+  template <class... TextValues>
+  static void Format(char* text, size_t size, const char* format, TextValues... values) {
+    if constexpr (sizeof...(values) == 0)
+      std::snprintf(text, size, "%s", format);
+    else
+      std::snprintf(text, size, format, values...);
+  }
   template <class T>
   void TraceExitValue(T value) const {
-    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) TraceExit(static_cast<long>(value));
+    if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+      const long traced = static_cast<long>(value);
+      TraceExit(&traced, 1);
+    }
   }
-  void TraceError(const char* text, int status) const;
+  // The exit trace with these values for the labels of Exit; nothing without labels.
+  void TraceExit(const long* values, size_t count) const;
+  void TraceValues(const char* arrow, const char* const* labels, const long* values, size_t count) const;
+  // status null: a refused argument, no camera status in the line.
+  void TraceError(const char* text, const int* status) const;
 
   ICaptureControlHost& m_host;
   const InterfaceTraits& m_traits;
   const char* m_name;
-  const char* m_exitLabel = nullptr;
-  long m_entryValue = 0;
+  const char* m_exitLabels[kMaxTraced] = {};
+  size_t m_exitCount = 0;
+  long m_entryValues[kMaxTraced] = {};
+  size_t m_entryCount = 0;
+};
+
+// What every implementation class of a control interface shares: the filter it reaches through
+// its host, and a Method per call. The implementation class derives from it and is a base of the
+// filter, which supplies the IUnknown methods; it keeps no state of its own.
+template <class Interface>
+class ControlInterface : public Interface {
+ protected:
+  ControlInterface(ICaptureControlHost& host, const InterfaceTraits& traits) : m_host(host), m_traits(traits) {}
+  ~ControlInterface() = default;
+  ControlInterface(const ControlInterface&) = delete;
+  ControlInterface& operator=(const ControlInterface&) = delete;
+
+  Method Call(const char* name) const { return {m_host, m_traits, name}; }
+
+  // The filter, which outlives this base, and the interface's traits (static): both set at
+  // construction and only read, by any thread.
+  ICaptureControlHost& m_host;
+
+ private:
+  const InterfaceTraits& m_traits;
 };
 
 }  // namespace controls

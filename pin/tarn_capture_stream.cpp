@@ -70,8 +70,9 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   if (riid == IID_ITarnCapturePin) return GetInterface(static_cast<ITarnCapturePin*>(this), ppv);
   if (riid == IID_IDeliveryStageTimes) return GetInterface(static_cast<IDeliveryStageTimes*>(this), ppv);
   // The filter's interfaces that the pin hands out, with the filter's identity.
-  if (riid == IID_IAMDroppedFrames) return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
-  if (riid == IID_ITarnResample || riid == IID_ITarnAOI || riid == IID_ITarnScaler || riid == IID_ITarnImageFormat)
+  if (riid == IID_IAMDroppedFrames || riid == IID_ITarnPhotometry || riid == IID_ITarnAutoFramerate ||
+      riid == IID_ITarnResample || riid == IID_ITarnAOI || riid == IID_ITarnGain || riid == IID_ITarnScaler ||
+      riid == IID_ITarnImageFormat)
     return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
   return CSourceStream::NonDelegatingQueryInterface(riid, ppv);
 }

@@ -10,6 +10,11 @@ namespace sim {
 constexpr INT kAutoGain = 0x8800, kAutoShutter = 0x8802, kAutoWhiteBalance = 0x8804, kAutoFramerate = 0x8806;
 constexpr INT kSensorAutoGain = 0x8808, kSensorAutoShutter = 0x8810, kSensorAutoGainShutter = 0x8812;
 constexpr INT kSensorAutoFramerate = 0x8814, kSensorAutoWhiteBalance = 0x8816;
+// Set codes of the sensor's photometry modes and of the parameters of the library's automatics
+// (the white balance's offsets and range are pairs).
+constexpr INT kShutterPhotometryMode = 0x801E, kGainPhotometryMode = 0x801F;
+constexpr INT kAutoBrightnessReference = 0x8000, kAutoMaxGain = 0x8002, kAutoMaxExposure = 0x8004;
+constexpr INT kAutoBrightnessSpeed = 0x8006, kAutoWbOffsets = 0x8008, kAutoWbRange = 0x800A, kAutoWbSpeed = 0x800C;
 
 // The current value of one parameter named by its set code (value1, or value2 of a pair); the
 // default while it was never set. Call with Lib().lock held.

@@ -14,12 +14,25 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-// Callers built against the first version of the record pass its size.
-constexpr DWORD kFirstStateSize = offsetof(SimCameraState, gamma);
+// Callers built against an earlier version of the record pass its size.
+constexpr DWORD kEarlierStateSizes[] = {offsetof(SimCameraState, gamma),
+                                        offsetof(SimCameraState, autoBrightnessMaxExposureMs)};
 
 static_assert(offsetof(SimCameraState, frameRate) == 24 && offsetof(SimCameraState, imageAoi) == 40 &&
-                  offsetof(SimCameraState, pixelClock) == 88 && kFirstStateSize == 144 && sizeof(SimCameraState) == 168,
+                  offsetof(SimCameraState, pixelClock) == 88 && kEarlierStateSizes[0] == 144 &&
+                  kEarlierStateSizes[1] == 168 && sizeof(SimCameraState) == 232,
               "the camera state record has one layout for every compiler");
+
+// The size to fill for a record of `size` bytes: an earlier version's, else the whole record.
+DWORD FilledSize(DWORD size) {
+  for (DWORD earlier : kEarlierStateSizes)
+    if (size == earlier) return earlier;
+  return sizeof(SimCameraState);
+}
+
+INT AutoParameterInt(const SimCamera& camera, INT setCode, bool second = false) {
+  return static_cast<INT>(AutoParameterValue(camera, setCode, second));
+}
 
 SimRect RectOf(const TN_RECT& rect) { return SimRect{rect.s32X, rect.s32Y, rect.s32Width, rect.s32Height}; }
 
@@ -60,6 +73,21 @@ SimCameraState StateOf(const SimCamera& camera) {
   state.autoWhiteBalance = AutoParameterOn(camera, kAutoWhiteBalance) ? 1 : 0;
   state.autoFrameRate = AutoParameterOn(camera, kAutoFramerate) ? 1 : 0;
   state.storedParameterSet = camera.parameterSets.stored ? 1 : 0;
+  state.autoBrightnessMaxExposureMs = AutoParameterValue(camera, kAutoMaxExposure);
+  state.gainBoost = controls.gainBoost;
+  state.sensorAutoGain = AutoParameterOn(camera, kSensorAutoGain) ? 1 : 0;
+  state.sensorAutoShutter = AutoParameterOn(camera, kSensorAutoShutter) ? 1 : 0;
+  state.sensorAutoFrameRate = AutoParameterOn(camera, kSensorAutoFramerate) ? 1 : 0;
+  state.gainPhotometryMode = AutoParameterInt(camera, kGainPhotometryMode);
+  state.shutterPhotometryMode = AutoParameterInt(camera, kShutterPhotometryMode);
+  state.autoBrightnessReference = AutoParameterInt(camera, kAutoBrightnessReference);
+  state.autoBrightnessMaxGain = AutoParameterInt(camera, kAutoMaxGain);
+  state.autoBrightnessSpeed = AutoParameterInt(camera, kAutoBrightnessSpeed);
+  state.autoWbOffsetRed = AutoParameterInt(camera, kAutoWbOffsets);
+  state.autoWbOffsetBlue = AutoParameterInt(camera, kAutoWbOffsets, true);
+  state.autoWbRangeMin = AutoParameterInt(camera, kAutoWbRange);
+  state.autoWbRangeMax = AutoParameterInt(camera, kAutoWbRange, true);
+  state.autoWbSpeed = AutoParameterInt(camera, kAutoWbSpeed);
   return state;
 }
 
@@ -68,11 +96,11 @@ SimCameraState StateOf(const SimCamera& camera) {
 SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state) {
   return NoThrow(-1, [&] {
     if (state == nullptr) return Refuse("no camera state record");
-    const DWORD filled = state->size == kFirstStateSize ? kFirstStateSize : sizeof(SimCameraState);
+    const DWORD filled = FilledSize(state->size);
     if (state->size < filled)
       return Refuse("camera state record of " + std::to_string(state->size) +
-                    " bytes: " + std::to_string(kFirstStateSize) + " or at least " +
-                    std::to_string(sizeof(SimCameraState)) + " needed");
+                    " bytes: " + std::to_string(kEarlierStateSizes[0]) + ", " + std::to_string(kEarlierStateSizes[1]) +
+                    " or at least " + std::to_string(sizeof(SimCameraState)) + " needed");
     SimCameraState snapshot;
     {
       Guard guard(Lib().lock);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -28,6 +29,40 @@ bool ParseVersion(const std::string& text, DWORD* version) {
   int fields = std::sscanf(text.c_str(), "%u.%u.%u%c", &major, &minor, &build, &extra);
   if (fields < 2 || fields > 3 || major > 255 || minor > 255 || build > 0xFFFF) return false;
   *version = (major << 24) | (minor << 16) | build;
+  return true;
+}
+
+// "master,red:2,...": the gain channels the sensor record marks, each with flag 1 or the non-zero
+// value after its colon (sensors mark a channel with any non-zero value).
+bool ParseGainChannels(const std::string& text, TN_SENSORINFO* sensor, std::string* error) {
+  const std::pair<const char*, DWORD TN_SENSORINFO::*> channels[] = {{"master", &TN_SENSORINFO::bMasterGain},
+                                                                     {"red", &TN_SENSORINFO::bRGain},
+                                                                     {"green", &TN_SENSORINFO::bGGain},
+                                                                     {"blue", &TN_SENSORINFO::bBGain}};
+  std::stringstream list(text);
+  std::string entry;
+  while (std::getline(list, entry, ',')) {
+    entry = Trim(entry);
+    if (entry == "none" || entry.empty()) continue;
+    const size_t colon = entry.find(':');
+    const std::string name = Trim(entry.substr(0, colon));
+    long long flag = 1;
+    if (colon != std::string::npos &&
+        (!ParseInt(Trim(entry.substr(colon + 1)), &flag) || flag < 1 || flag > 0xFFFFFFFFLL)) {
+      *error = "bad gain channel flag: " + entry;
+      return false;
+    }
+    bool known = false;
+    for (const auto& channel : channels)
+      if (name == channel.first) {
+        sensor->*channel.second = static_cast<DWORD>(flag);
+        known = true;
+      }
+    if (!known) {
+      *error = "unknown gain channel: " + entry;
+      return false;
+    }
+  }
   return true;
 }
 
@@ -84,23 +119,7 @@ bool InitIdentity(SimCamera& camera, KeyValues& keys, std::string* error) {
   sensor.nMaxHeight = static_cast<DWORD>(number);
 
   std::string gains = TakeKey(keys, "gains", &value) ? value : (mono ? "master" : "master,red,green,blue");
-  std::stringstream list(gains);
-  std::string gain;
-  while (std::getline(list, gain, ',')) {
-    gain = Trim(gain);
-    if (gain == "master")
-      sensor.bMasterGain = 1;
-    else if (gain == "red")
-      sensor.bRGain = 1;
-    else if (gain == "green")
-      sensor.bGGain = 1;
-    else if (gain == "blue")
-      sensor.bBGain = 1;
-    else if (gain != "none" && !gain.empty()) {
-      *error = "unknown gain channel: " + gain;
-      return false;
-    }
-  }
+  if (!ParseGainChannels(gains, &sensor, error)) return false;
 
   TN_CAMINFO& info = camera.cameraInfo;
   std::strncpy(info.SerNo, camera.serial.c_str(), sizeof(info.SerNo) - 1);

@@ -137,9 +137,10 @@ typedef struct SimRect {
   INT height;
 } SimRect;
 
-// What simctl_GetCameraState reports, 168 bytes without padding. The caller sets `size` to
+// What simctl_GetCameraState reports, 232 bytes without padding. The caller sets `size` to
 // sizeof(SimCameraState) of its header; later versions only append fields and fill no more than
-// `size` bytes, so a caller of the first version's 144 bytes (up to activeMemoryId) gets those.
+// `size` bytes, so a caller of an earlier version's 144 bytes (up to activeMemoryId) or 168 bytes
+// (up to storedParameterSet) gets those.
 typedef struct SimCameraState {
   DWORD size;
   INT open;     // 1 while opened through tn_InitCamera
@@ -173,12 +174,28 @@ typedef struct SimCameraState {
   INT autoWhiteBalance;
   INT autoFrameRate;
   INT storedParameterSet;  // 1 while the camera holds a stored parameter set (tn_ParameterSet 1 and 3)
+  // Since 232 bytes: gain boost, the sensor's automatics and the library's automatics' parameters.
+  double autoBrightnessMaxExposureMs;  // 0: no limit
+  INT gainBoost;                       // 0 off, 1 on
+  INT sensorAutoGain;                  // 1 while the sensor's automatic gain, shutter or frame rate is on
+  INT sensorAutoShutter;
+  INT sensorAutoFrameRate;
+  INT gainPhotometryMode;  // the photometry modes of the sensor's automatic gain and shutter
+  INT shutterPhotometryMode;
+  INT autoBrightnessReference;
+  INT autoBrightnessMaxGain;
+  INT autoBrightnessSpeed;
+  INT autoWbOffsetRed;
+  INT autoWbOffsetBlue;
+  INT autoWbRangeMin;
+  INT autoWbRangeMax;
+  INT autoWbSpeed;
 } SimCameraState;
 
-// Fills *state for the camera with this camera id: the first version's 144 bytes for a `size` of
-// 144, else the whole record, and `size` then says how much was filled. Changes nothing, and is
-// neither counted nor logged as a call. Returns 0, or -1 for an unknown camera, a null state or
-// another size smaller than this header's record.
+// Fills *state for the camera with this camera id: an earlier version's 144 or 168 bytes for a
+// `size` of 144 or 168, else the whole record, and `size` then says how much was filled. Changes
+// nothing, and is neither counted nor logged as a call. Returns 0, or -1 for an unknown camera, a
+// null state or another size smaller than this header's record.
 SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state);
 
 // Protocol violations since the last simctl_ResetScenario: changes a client made to a camera while

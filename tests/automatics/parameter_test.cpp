@@ -55,6 +55,77 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const CTarn& t) { return t.GetAutoWbGainRangeMax(); }, 100, 70, 200}),
     [](const auto& info) { return CaseName(info.param.name); });
 
+// The status forms: the same parameters, a pair read in one call, outputs left alone on failure.
+struct StatusReadCase {
+  const char* name;
+  int (*set)(const CTarn&);
+  int (*read)(const CTarn&, INT* first, INT* second);  // a single value leaves `second` alone
+  INT first;
+  INT second;
+};
+
+class StatusRead : public CameraTest, public ::testing::WithParamInterface<StatusReadCase> {};
+
+constexpr INT kUntouched = 7777;
+
+TEST_P(StatusRead, ReadsOnceAndWritesOnlyOnSuccess) {
+  const StatusReadCase& c = GetParam();
+  Open("automatics = all");
+  ASSERT_EQ(c.set(*camera), 0);
+  simctl_ClearCallLog();
+  INT first = kUntouched, second = kUntouched;
+  EXPECT_EQ(c.read(*camera, &first, &second), 0);
+  EXPECT_EQ(first, c.first);
+  EXPECT_EQ(second, c.second);
+  EXPECT_EQ(CallsOf("tn_SetAutoParameter").size(), 1u);
+
+  simctl_InjectStatus("tn_SetAutoParameter", 1, 125);
+  first = second = kUntouched;
+  EXPECT_EQ(c.read(*camera, &first, &second), 125);
+  EXPECT_EQ(first, kUntouched);
+  EXPECT_EQ(second, kUntouched);
+  ASSERT_EQ(camera->ExitCamera(), 0);
+  EXPECT_EQ(c.read(*camera, &first, &second), 1) << "without a camera";
+  EXPECT_EQ(first, kUntouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameters, StatusRead,
+    ::testing::Values(
+        StatusReadCase{"BrightnessReference", [](const CTarn& t) { return t.SetAutoBrightnessReference(90); },
+                       [](const CTarn& t, INT* v, INT*) { return t.ReadAutoBrightnessReference(v); }, 90, kUntouched},
+        StatusReadCase{"BrightnessMaxGain", [](const CTarn& t) { return t.SetAutoBrightnessMaxGain(60); },
+                       [](const CTarn& t, INT* v, INT*) { return t.ReadAutoBrightnessMaxGain(v); }, 60, kUntouched},
+        StatusReadCase{"BrightnessSpeed", [](const CTarn& t) { return t.SetAutoBrightnessSpeed(5); },
+                       [](const CTarn& t, INT* v, INT*) { return t.ReadAutoBrightnessSpeed(v); }, 5, kUntouched},
+        StatusReadCase{"WbSpeed", [](const CTarn& t) { return t.SetAutoWbSpeed(80); },
+                       [](const CTarn& t, INT* v, INT*) { return t.ReadAutoWbSpeed(v); }, 80, kUntouched},
+        StatusReadCase{"WbGainOffsets", [](const CTarn& t) { return t.SetAutoWbGainOffsets(-1, 7); },
+                       [](const CTarn& t, INT* r, INT* b) { return t.ReadAutoWbGainOffsets(r, b); }, -1, 7},
+        StatusReadCase{"WbGainRange", [](const CTarn& t) { return t.SetAutoWbGainRange(20, 70); },
+                       [](const CTarn& t, INT* lo, INT* hi) { return t.ReadAutoWbGainRange(lo, hi); }, 20, 70}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST_F(CameraTest, TheLongestExposureReadsBackAsSet) {
+  Open("automatics = all");
+  ASSERT_EQ(camera->SetAutoBrightnessMaxExposure(1.001), 0);
+  double ms = -5.0;
+  EXPECT_EQ(camera->ReadAutoBrightnessMaxExposure(&ms), 0);
+  EXPECT_EQ(ms, 1.001);
+  simctl_InjectStatus("tn_SetAutoParameter", 1, -1);
+  EXPECT_EQ(camera->ReadAutoBrightnessMaxExposure(&ms), -1);
+  EXPECT_EQ(ms, 1.001) << "a failed read leaves the output alone";
+}
+
+TEST_F(CameraTest, WbParametersOfAMonochromeCameraCannotBeRead) {
+  Open("color = mono");
+  INT red = kUntouched, blue = kUntouched;
+  EXPECT_EQ(camera->ReadAutoWbGainOffsets(&red, &blue), kTnNotSupported);
+  EXPECT_EQ(red, kUntouched);
+  EXPECT_EQ(blue, kUntouched);
+  EXPECT_EQ(camera->GetAutoWbGainOffsetRed(), -1) << "the value form cannot tell this from an offset of -1";
+}
+
 TEST_F(CameraTest, AFailingReadGivesMinusOne) {
   Open("automatics = all");
   simctl_InjectStatus("tn_SetAutoParameter", 2, 1);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "camera/tarn.h"
 #include "tests/support/camera_fixture.h"
@@ -132,6 +133,22 @@ TEST_F(CameraObjectTest, SensorPredicatesFollowTheCachedRecord) {
     EXPECT_EQ(object.IsMasterGainSupported(), c.master) << c.id;
     EXPECT_EQ(object.AreColorGainsSupported(), c.colorGains) << c.id;
     EXPECT_EQ(object.IsSensor523(), c.sensor523) << c.id;
+  }
+}
+
+// Sensors mark a gain with any non-zero flag: the colour gains are there when all three are marked.
+TEST_F(CameraObjectTest, GainFlagsOtherThanOneMarkAGainToo) {
+  struct Case {
+    const char* gains;
+    DWORD master;
+    DWORD colorGains;
+  } cases[] = {{"master:2,red:1,green:2,blue:4", 1, 1}, {"red:2,green:4", 0, 0}, {"master:8,red,green,blue:16", 1, 1}};
+  for (const Case& c : cases) {
+    LoadScenario(std::string("[camera]\ncamera_id = 1\ngains = ") + c.gains + "\n");
+    CTarn object;
+    ASSERT_EQ(object.InitCamera(1, nullptr), 0) << c.gains;
+    EXPECT_EQ(object.IsMasterGainSupported(), c.master) << c.gains;
+    EXPECT_EQ(object.AreColorGainsSupported(), c.colorGains) << c.gains;
   }
 }
 

@@ -113,6 +113,11 @@ const ShapeCase kGeometryShapes[] = {
      false},
     {"GetAutoWbAoi", [](CTarn& c) { return Str(c.GetAutoWbAoi()); }, "16,8,656,488", "0,0,0,0", "tn_AOI", 125,
      "0,0,0,0", false},
+    // The status forms of the measurement areas leave their outputs alone when the read fails.
+    {"ReadAutoBrightnessAoi", [](CTarn& c) { return RangeOf(c, &CTarn::ReadAutoBrightnessAoi); }, "0 16,8,640,480",
+     "1 77,77,77,77", "tn_AOI", 125, "125 77,77,77,77", false},
+    {"ReadAutoWbAoi", [](CTarn& c) { return RangeOf(c, &CTarn::ReadAutoWbAoi); }, "0 16,8,640,480", "1 77,77,77,77",
+     "tn_AOI", 125, "125 77,77,77,77", false},
     {"IsAoiCommandSetAvailable", [](CTarn& c) { return Str(c.IsAoiCommandSetAvailable()); }, "1", "0", "tn_ImageFormat",
      125, "0", false},
 };

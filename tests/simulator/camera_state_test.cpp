@@ -66,6 +66,33 @@ const StateCase kStateCases[] = {
        return Str(s.imageMemoryCount, s.sequenceCount) + "," + Str(s.lockedMemoryCount, s.activeMemoryId);
      },
      "2,1,1,2"},
+    {"GainBoost", [](CTarn& c) { return c.SetGainBoost(1); }, [](const SimCameraState& s) { return Str(s.gainBoost); },
+     "1"},
+    {"SensorAutomatics",
+     [](CTarn& c) { return c.SetSensorAutoGainEnabled(true) | c.SetSensorAutoFramerateEnabled(true); },
+     [](const SimCameraState& s) {
+       return Str(s.sensorAutoGain, s.sensorAutoShutter) + "," + Str(s.sensorAutoFrameRate);
+     },
+     "1,0,1"},
+    {"PhotometryModes", [](CTarn& c) { return c.SetAutoGainPhotometryMode(2) | c.SetAutoShutterPhotometryMode(4); },
+     [](const SimCameraState& s) { return Str(s.gainPhotometryMode, s.shutterPhotometryMode); }, "2,4"},
+    {"BrightnessParameters",
+     [](CTarn& c) {
+       return c.SetAutoBrightnessReference(90) | c.SetAutoBrightnessMaxGain(60) | c.SetAutoBrightnessSpeed(5) |
+              c.SetAutoBrightnessMaxExposure(12.5);
+     },
+     [](const SimCameraState& s) {
+       return Str(s.autoBrightnessReference, s.autoBrightnessMaxGain) + "," + Str(s.autoBrightnessSpeed) + "," +
+              Str(s.autoBrightnessMaxExposureMs);
+     },
+     "90,60,5,12.5"},
+    {"WhiteBalanceParameters",
+     [](CTarn& c) { return c.SetAutoWbGainOffsets(-12, 7) | c.SetAutoWbGainRange(20, 70) | c.SetAutoWbSpeed(80); },
+     [](const SimCameraState& s) {
+       return Str(s.autoWbOffsetRed, s.autoWbOffsetBlue) + "," + Str(s.autoWbRangeMin, s.autoWbRangeMax) + "," +
+              Str(s.autoWbSpeed);
+     },
+     "-12,7,20,70,80"},
 };
 
 class CameraState : public SimulatorTest, public ::testing::WithParamInterface<StateCase> {};
@@ -110,21 +137,39 @@ TEST_F(SimulatorTest, ReadingTheCameraStateChangesNothingAndIsNotLogged) {
   EXPECT_EQ(Str(first.imageAoi), "0,0,64,48");
 }
 
+// The record as a caller built against an earlier version gets it: `size` bytes asked for, the
+// rest as the caller left it (0x5A in every byte).
+SimCameraState StateOfSize(DWORD size) {
+  SimCameraState state;
+  std::memset(&state, 0x5A, sizeof(state));
+  state.size = size;
+  EXPECT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
+  return state;
+}
+
 // A caller built against the first version of the record passes its 144 bytes and gets no more.
 TEST_F(SimulatorTest, ARecordOfTheFirstVersionGetsItsFieldsOnly) {
   Open();
   ASSERT_EQ(camera->SetGamma(150), 0);
-  SimCameraState state;
-  std::memset(&state, 0x5A, sizeof(state));
-  state.size = offsetof(SimCameraState, gamma);
-  ASSERT_EQ(state.size, 144u);
-  ASSERT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
+  ASSERT_EQ(offsetof(SimCameraState, gamma), 144u);
+  const SimCameraState state = StateOfSize(offsetof(SimCameraState, gamma));
   EXPECT_EQ(state.size, 144u);
   EXPECT_EQ(Str(state.open, state.colorMode), "1,0");
   EXPECT_EQ(Str(state.imageAoi), "0,0,1280,1024");
   EXPECT_EQ(state.gamma, 0x5A5A5A5A) << "a field the record does not have was written";
   EXPECT_EQ(state.storedParameterSet, 0x5A5A5A5A);
   EXPECT_EQ(StateOf(1).gamma, 150);
+}
+
+// The second version's 168 bytes end with the stored parameter set.
+TEST_F(SimulatorTest, ARecordOfTheSecondVersionGetsItsFieldsOnly) {
+  Open();
+  ASSERT_EQ(camera->SetGainBoost(1), 0);
+  ASSERT_EQ(offsetof(SimCameraState, autoBrightnessMaxExposureMs), 168u);
+  const SimCameraState state = StateOfSize(offsetof(SimCameraState, autoBrightnessMaxExposureMs));
+  EXPECT_EQ(Str(state.gamma, state.storedParameterSet), "100,0");
+  EXPECT_EQ(state.gainBoost, 0x5A5A5A5A) << "a field the record does not have was written";
+  EXPECT_EQ(StateOf(1).gainBoost, 1);
 }
 
 TEST_F(SimulatorTest, CameraStateRefusesAnUnknownCameraAndAShortRecord) {
