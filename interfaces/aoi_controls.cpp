@@ -21,32 +21,9 @@ bool ChangesImageAoi(UINT command) {
 // A tn_AOI command on a whole AOI record, read or written.
 int AoiRecord(CTarn& camera, UINT command, TARN_AOI_RECT* aoi) { return camera.AOI(command, aoi, sizeof(*aoi)); }
 
-// One direction of a camera pair read (an increment): the horizontal value or the vertical one.
-template <int (CTarn::*Read)(int*, int*) const, bool Horizontal>
-int PairValue(CTarn& camera, long* value) {
-  int read = 0;
-  const int status = Horizontal ? (camera.*Read)(&read, nullptr) : (camera.*Read)(nullptr, &read);
-  *value = read;
-  return status;
-}
-
-struct Range {
-  long minimum;
-  long maximum;
-};
-
-// One direction of a camera range read: minimum and maximum horizontally, or vertically.
-template <int (CTarn::*Read)(int*, int*, int*, int*) const, bool Horizontal>
-int RangeValues(CTarn& camera, Range* range) {
-  int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  const int status = (camera.*Read)(&minX, &maxX, &minY, &maxY);
-  *range = Horizontal ? Range{minX, maxX} : Range{minY, maxY};
-  return status;
-}
-
 }  // namespace
 
-controls::Method CTarnAoiControls::Call(const char* name) const { return {m_host, kTarnAoi, name}; }
+CTarnAoiControls::CTarnAoiControls(ICaptureControlHost& host) : ControlInterface(host, kTarnAoi) {}
 
 template <class Area, class Operation>
 HRESULT CTarnAoiControls::SetArea(const char* name, const Area* area, SetKind kind, const char* errorText,
@@ -57,20 +34,6 @@ HRESULT CTarnAoiControls::SetArea(const char* name, const Area* area, SetKind ki
   const Area copy = *area;
   const auto operation = [&](CTarn& c) { return set(c, copy); };
   return kind == SetKind::kGeometry ? method.Geometry(operation, errorText) : method.Set(operation, errorText);
-}
-
-template <class Read>
-HRESULT CTarnAoiControls::GetRange(const char* name, long* minimum, long* maximum, const char* errorText,
-                                   Read read) const {
-  const controls::Method method = Call(name);
-  HRESULT hr = method.Check(minimum, maximum);
-  if (FAILED(hr)) return hr;
-  Range range = {};
-  hr = method.Get(&range, read, errorText);
-  if (FAILED(hr)) return hr;
-  *minimum = range.minimum;
-  *maximum = range.maximum;
-  return S_OK;
 }
 
 // Also true when the library does not know the query: such a camera takes any AOI.
@@ -140,42 +103,45 @@ STDMETHODIMP CTarnAoiControls::AOI_SetAutoWBAOIRect(RECT* rect) {
                  [](CTarn& c, const RECT& r) { return c.SetAoiRect(CTarn::kAoiSetAutoWb, r); });
 }
 
+// The increments and ranges come in pairs of one direction each; a null output is not read.
 STDMETHODIMP CTarnAoiControls::AOI_GetIncPosX(long* increment) {
-  return Call(__func__).Get(increment, PairValue<&CTarn::GetAoiPosIncrement, true>, "Retrieving horizontal step width");
+  return Call(__func__).Read([](CTarn& c, INT* x) { return c.GetAoiPosIncrement(x, nullptr); },
+                             "Retrieving horizontal step width", increment);
 }
 
 STDMETHODIMP CTarnAoiControls::AOI_GetIncPosY(long* increment) {
-  return Call(__func__).Get(increment, PairValue<&CTarn::GetAoiPosIncrement, false>, "Retrieving vertical step width");
+  return Call(__func__).Read([](CTarn& c, INT* y) { return c.GetAoiPosIncrement(nullptr, y); },
+                             "Retrieving vertical step width", increment);
 }
 
 STDMETHODIMP CTarnAoiControls::AOI_GetIncSizeX(long* increment) {
-  return Call(__func__).Get(increment, PairValue<&CTarn::GetAoiSizeIncrement, true>,
-                            "Retrieving horizontal size step width");
+  return Call(__func__).Read([](CTarn& c, INT* width) { return c.GetAoiSizeIncrement(width, nullptr); },
+                             "Retrieving horizontal size step width", increment);
 }
 
 STDMETHODIMP CTarnAoiControls::AOI_GetIncSizeY(long* increment) {
-  return Call(__func__).Get(increment, PairValue<&CTarn::GetAoiSizeIncrement, false>,
-                            "Retrieving vertical size step width");
+  return Call(__func__).Read([](CTarn& c, INT* height) { return c.GetAoiSizeIncrement(nullptr, height); },
+                             "Retrieving vertical size step width", increment);
 }
 
 STDMETHODIMP CTarnAoiControls::AOI_GetMinMaxPosX(long* minimum, long* maximum) {
-  return GetRange(__func__, minimum, maximum, "Retrieving range for x position",
-                  RangeValues<&CTarn::GetAoiPosRange, true>);
+  return Call(__func__).Read([](CTarn& c, INT* lo, INT* hi) { return c.GetAoiPosRange(lo, hi, nullptr, nullptr); },
+                             "Retrieving range for x position", minimum, maximum);
 }
 
 STDMETHODIMP CTarnAoiControls::AOI_GetMinMaxPosY(long* minimum, long* maximum) {
-  return GetRange(__func__, minimum, maximum, "Retrieving range for y position",
-                  RangeValues<&CTarn::GetAoiPosRange, false>);
+  return Call(__func__).Read([](CTarn& c, INT* lo, INT* hi) { return c.GetAoiPosRange(nullptr, nullptr, lo, hi); },
+                             "Retrieving range for y position", minimum, maximum);
 }
 
 STDMETHODIMP CTarnAoiControls::AOI_GetMinMaxSizeX(long* minimum, long* maximum) {
-  return GetRange(__func__, minimum, maximum, "Retrieving range for aoi width",
-                  RangeValues<&CTarn::GetAoiSizeRange, true>);
+  return Call(__func__).Read([](CTarn& c, INT* lo, INT* hi) { return c.GetAoiSizeRange(lo, hi, nullptr, nullptr); },
+                             "Retrieving range for aoi width", minimum, maximum);
 }
 
 STDMETHODIMP CTarnAoiControls::AOI_GetMinMaxSizeY(long* minimum, long* maximum) {
-  return GetRange(__func__, minimum, maximum, "Retrieving range for aoi height",
-                  RangeValues<&CTarn::GetAoiSizeRange, false>);
+  return Call(__func__).Read([](CTarn& c, INT* lo, INT* hi) { return c.GetAoiSizeRange(nullptr, nullptr, lo, hi); },
+                             "Retrieving range for aoi height", minimum, maximum);
 }
 
 // The commands that move or resize the image AOI are geometry changes; every other one (reads,

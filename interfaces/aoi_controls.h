@@ -12,7 +12,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnAoiControls : public ITarnAOI {
+class CTarnAoiControls : public controls::ControlInterface<ITarnAOI> {
  public:
   STDMETHODIMP AOI_IsArbitraryAOISupported(TarnBool* supported) override;
   STDMETHODIMP AOI_GetImageAOI(TARN_AOI_RECT* aoi) override;
@@ -38,24 +38,15 @@ class CTarnAoiControls : public ITarnAOI {
   STDMETHODIMP AOI_Generic(UINT command, void* parameter, UINT parameterSize) override;
 
  protected:
-  explicit CTarnAoiControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnAoiControls(ICaptureControlHost& host);
   ~CTarnAoiControls() = default;
-  CTarnAoiControls(const CTarnAoiControls&) = delete;
-  CTarnAoiControls& operator=(const CTarnAoiControls&) = delete;
 
  private:
   // How a set reaches the camera: as a change of the picture's geometry, or as a plain set.
   enum class SetKind { kGeometry, kPlain };
 
-  controls::Method Call(const char* name) const;
   // A set of an area given by pointer: the pointer is checked like an output, and the camera
   // operation gets a copy of the area.
   template <class Area, class Operation>
   HRESULT SetArea(const char* name, const Area* area, SetKind kind, const char* errorText, Operation set) const;
-  // The minimum and maximum of one direction of a camera range read (positions or sizes).
-  template <class Read>
-  HRESULT GetRange(const char* name, long* minimum, long* maximum, const char* errorText, Read read) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
 };

@@ -32,13 +32,15 @@ bool IsFastFormat(UINT formatId) {
 
 }  // namespace
 
-controls::Method CTarnImageFormatControls::Call(const char* name) const { return {m_host, kTarnImageFormat, name}; }
+CTarnImageFormatControls::CTarnImageFormatControls(ICaptureControlHost& host)
+    : ControlInterface(host, kTarnImageFormat) {}
 
 STDMETHODIMP CTarnImageFormatControls::ImageFormat_GetList(void* list, UINT size) {
   const controls::Method method = Call(__func__);
   const HRESULT hr = method.Check(list);
   if (FAILED(hr)) return hr;
-  if (!ListHeaderFits(list, size)) return E_INVALIDARG;
+  if (!ListHeaderFits(list, size))
+    return method.Invalid("the list's header names more or other entries than uiSize(%u) holds", size);
   return method.Set([&](CTarn& c) { return c.GetImageFormatList(list, size); },
                     "Using image format: get image format list and uiSize(%u),", size);
 }

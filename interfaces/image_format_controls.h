@@ -10,7 +10,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnImageFormatControls : public ITarnImageFormat {
+class CTarnImageFormatControls : public controls::ControlInterface<ITarnImageFormat> {
  public:
   STDMETHODIMP ImageFormat_GetList(void* list, UINT size) override;
   STDMETHODIMP ImageFormat_GetNumberOfEntries(UINT* count) override;
@@ -18,14 +18,6 @@ class CTarnImageFormatControls : public ITarnImageFormat {
   STDMETHODIMP ImageFormat_GetArbitraryAOISupported(UINT* supported) override;
 
  protected:
-  explicit CTarnImageFormatControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnImageFormatControls(ICaptureControlHost& host);
   ~CTarnImageFormatControls() = default;
-  CTarnImageFormatControls(const CTarnImageFormatControls&) = delete;
-  CTarnImageFormatControls& operator=(const CTarnImageFormatControls&) = delete;
-
- private:
-  controls::Method Call(const char* name) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
 };

@@ -6,7 +6,7 @@ constexpr controls::InterfaceTraits kTarnResample = {"ITarnResample", E_INVALIDA
 
 }  // namespace
 
-controls::Method CTarnResampleControls::Call(const char* name) const { return {m_host, kTarnResample, name}; }
+CTarnResampleControls::CTarnResampleControls(ICaptureControlHost& host) : ControlInterface(host, kTarnResample) {}
 
 template <int (CTarn::*Bit)() const>
 HRESULT CTarnResampleControls::Supported(const char* name, TarnBool* supported) const {
@@ -14,7 +14,7 @@ HRESULT CTarnResampleControls::Supported(const char* name, TarnBool* supported) 
 }
 
 template <int (CTarn::*Read)() const>
-HRESULT CTarnResampleControls::Read(const char* name, long* value, const char* errorText) const {
+HRESULT CTarnResampleControls::ValueOf(const char* name, long* value, const char* errorText) const {
   return Call(name).Value(
       value, [](CTarn& c) { return (c.*Read)(); }, errorText);
 }
@@ -25,18 +25,18 @@ STDMETHODIMP CTarnResampleControls::Subsampling_SetMode(long mode) {
 }
 
 STDMETHODIMP CTarnResampleControls::Subsampling_GetMode(long* mode) {
-  return Read<&CTarn::GetSubsampling>(__func__, mode, "Retrieving mode of subsampling feature");
+  return ValueOf<&CTarn::GetSubsampling>(__func__, mode, "Retrieving mode of subsampling feature");
 }
 
 // Subsampling and binning report one factor per direction: the one both together make.
 STDMETHODIMP CTarnResampleControls::Subsampling_GetVerticalResolution(long* factor) {
-  return Read<&CTarn::GetVerticalResampleFactor>(__func__, factor,
-                                                 "Retrieving vertical resolution of subsampling feature");
+  return ValueOf<&CTarn::GetVerticalResampleFactor>(__func__, factor,
+                                                    "Retrieving vertical resolution of subsampling feature");
 }
 
 STDMETHODIMP CTarnResampleControls::Subsampling_GetHorizontalResolution(long* factor) {
-  return Read<&CTarn::GetHorizontalResampleFactor>(__func__, factor,
-                                                   "Retrieving horizontal resolution of subsampling feature");
+  return ValueOf<&CTarn::GetHorizontalResampleFactor>(__func__, factor,
+                                                      "Retrieving horizontal resolution of subsampling feature");
 }
 
 STDMETHODIMP CTarnResampleControls::Subsampling_IsVertical2xSupported(TarnBool* s) {
@@ -90,24 +90,25 @@ STDMETHODIMP CTarnResampleControls::Binning_SetMode(long mode) {
 }
 
 STDMETHODIMP CTarnResampleControls::Binning_GetMode(long* mode) {
-  return Read<&CTarn::GetBinning>(__func__, mode, "Retrieving mode of binning feature");
+  return ValueOf<&CTarn::GetBinning>(__func__, mode, "Retrieving mode of binning feature");
 }
 
 STDMETHODIMP CTarnResampleControls::Binning_GetVerticalResolution(long* factor) {
-  return Read<&CTarn::GetVerticalResampleFactor>(__func__, factor, "Retrieving vertical resolution of binning feature");
+  return ValueOf<&CTarn::GetVerticalResampleFactor>(__func__, factor,
+                                                    "Retrieving vertical resolution of binning feature");
 }
 
 STDMETHODIMP CTarnResampleControls::Binning_GetHorizontalResolution(long* factor) {
-  return Read<&CTarn::GetHorizontalResampleFactor>(__func__, factor,
-                                                   "Retrieving horizontal resolution of binning feature");
+  return ValueOf<&CTarn::GetHorizontalResampleFactor>(__func__, factor,
+                                                      "Retrieving horizontal resolution of binning feature");
 }
 
 STDMETHODIMP CTarnResampleControls::Binning_GetImageWidth(long* width) {
-  return Read<&CTarn::GetImageWidth>(__func__, width, "Retrieving image width");
+  return ValueOf<&CTarn::GetImageWidth>(__func__, width, "Retrieving image width");
 }
 
 STDMETHODIMP CTarnResampleControls::Binning_GetImageHeight(long* height) {
-  return Read<&CTarn::GetImageHeight>(__func__, height, "Retrieving image height");
+  return ValueOf<&CTarn::GetImageHeight>(__func__, height, "Retrieving image height");
 }
 
 STDMETHODIMP CTarnResampleControls::Binning_IsVertical2xSupported(TarnBool* s) {

@@ -10,7 +10,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnResampleControls : public ITarnResample {
+class CTarnResampleControls : public controls::ControlInterface<ITarnResample> {
  public:
   STDMETHODIMP Subsampling_SetMode(long mode) override;
   STDMETHODIMP Subsampling_GetMode(long* mode) override;
@@ -48,20 +48,14 @@ class CTarnResampleControls : public ITarnResample {
   STDMETHODIMP Binning_IsTypeFlagSet(TarnBool* set) override;
 
  protected:
-  explicit CTarnResampleControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnResampleControls(ICaptureControlHost& host);
   ~CTarnResampleControls() = default;
-  CTarnResampleControls(const CTarnResampleControls&) = delete;
-  CTarnResampleControls& operator=(const CTarnResampleControls&) = delete;
 
  private:
-  controls::Method Call(const char* name) const;
   // A bit of the camera's capabilities (a factor it has, the type flag) as a support query.
   template <int (CTarn::*Bit)() const>
   HRESULT Supported(const char* name, TarnBool* supported) const;
-  // A value the camera object answers itself, -1 when it cannot.
+  // A value the camera object answers itself, negative when it cannot.
   template <int (CTarn::*Read)() const>
-  HRESULT Read(const char* name, long* value, const char* errorText) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
+  HRESULT ValueOf(const char* name, long* value, const char* errorText) const;
 };

@@ -13,19 +13,20 @@ constexpr char kWidthErrorText[] = "Retrieving image width";
 
 }  // namespace
 
-controls::Method CTarnScalerControls::CallScaler(const char* name) const { return {m_host, kSensorScaler, name}; }
+CTarnScalerControls::CTarnScalerControls(ICaptureControlHost& host) : ControlInterface(host, kSensorScaler) {}
+
 controls::Method CTarnScalerControls::CallImageSize(const char* name) const { return {m_host, kImageSize, name}; }
 
 STDMETHODIMP CTarnScalerControls::SetSensorScaler(UINT mode, double factor) {
-  return CallScaler(__func__).Geometry([&](CTarn& c) { return c.SetSensorScaler(mode, factor); }, kScalerErrorText);
+  return Call(__func__).Geometry([&](CTarn& c) { return c.SetSensorScaler(mode, factor); }, kScalerErrorText);
 }
 
 // The record is the camera library's, written by it into the caller's memory.
 STDMETHODIMP CTarnScalerControls::GetSensorScalerInfo(void* info, UINT size) {
-  const controls::Method method = CallScaler(__func__);
+  const controls::Method method = Call(__func__);
   const HRESULT hr = method.Check(info);
   if (FAILED(hr)) return hr;
-  if (size > static_cast<UINT>(INT_MAX)) return E_INVALIDARG;
+  if (size > static_cast<UINT>(INT_MAX)) return method.Invalid("a record of %u bytes", size);
   return method.Set([&](CTarn& c) { return c.GetSensorScalerInfo(info, static_cast<int>(size)); }, kScalerErrorText);
 }
 
@@ -43,7 +44,7 @@ STDMETHODIMP CTarnScalerControls::SetImageSize(long width, long height) {
   const controls::Method method = CallImageSize(__func__);
   const HRESULT hr = method.Check();
   if (FAILED(hr)) return hr;
-  if (width <= 0 || height <= 0) return E_INVALIDARG;
+  if (width <= 0 || height <= 0) return method.Invalid("an image size of %ldx%ld", width, height);
   return method.Geometry([&](CTarn& c) { return c.SetImageSize(width, height); }, "Setting image size %ldx%ld", width,
                          height);
 }

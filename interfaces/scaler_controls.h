@@ -9,7 +9,7 @@
 #include "interfaces/control_host.h"
 #include "interfaces/control_method.h"
 
-class CTarnScalerControls : public ITarnScaler {
+class CTarnScalerControls : public controls::ControlInterface<ITarnScaler> {
  public:
   STDMETHODIMP SetSensorScaler(UINT mode, double factor) override;
   STDMETHODIMP GetSensorScalerInfo(void* info, UINT size) override;
@@ -18,17 +18,11 @@ class CTarnScalerControls : public ITarnScaler {
   STDMETHODIMP SetImageSize(long width, long height) override;
 
  protected:
-  explicit CTarnScalerControls(ICaptureControlHost& host) : m_host(host) {}
+  explicit CTarnScalerControls(ICaptureControlHost& host);
   ~CTarnScalerControls() = default;
-  CTarnScalerControls(const CTarnScalerControls&) = delete;
-  CTarnScalerControls& operator=(const CTarnScalerControls&) = delete;
 
  private:
-  // The scaler's methods write their trace lines under the name ITarnCapture, those of the image
-  // size under ITarnResample.
-  controls::Method CallScaler(const char* name) const;
+  // The scaler's methods write their trace lines under the name ITarnCapture (Call), those of the
+  // image size under ITarnResample.
   controls::Method CallImageSize(const char* name) const;
-
-  // The filter; it outlives this base.
-  ICaptureControlHost& m_host;
 };
