@@ -72,7 +72,9 @@ TEST_F(SettingsStateTest, LoadingAndResettingAreRefusedWhilePausedOrRunning) {
     const Produced before = ProducedNow();
     for (const Call& call : calls)
       EXPECT_EQ(call.invoke(capture.Get()), VFW_E_NOT_STOPPED) << call.name << " while " << state.name;
-    for (const char* entry : {"tn_ParameterSet", "tn_ResetToDefault", "tn_SetColorMode", "tn_SetBinning"})
+    // The streaming threads query the colour mode and resampling through their setters' entry
+    // points: the camera's state, not those entry points, shows that nothing was set.
+    for (const char* entry : {"tn_ParameterSet", "tn_ResetToDefault"})
       EXPECT_TRUE(testing_support::CallsOf(entry).empty()) << entry << " while " << state.name;
     EXPECT_TRUE(ProducedNow() == before) << "the camera kept its configuration while " << state.name;
   }
