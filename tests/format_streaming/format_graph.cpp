@@ -240,13 +240,6 @@ void FormatGraphTest::ExpectSamplesOfType(const std::vector<Delivered>& samples,
   }
 }
 
-SimCameraState FormatGraphTest::CameraState() {
-  SimCameraState state = {};
-  state.size = sizeof(state);
-  EXPECT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
-  return state;
-}
-
 void FormatGraphTest::ExpectCameraMakes(const AM_MEDIA_TYPE& type) {
   const SimCameraState state = CameraState();
   const VideoShape shape = ShapeOf(type);

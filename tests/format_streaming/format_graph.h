@@ -11,6 +11,8 @@
 
 namespace format_test {
 
+using testing_support::CameraState;
+
 using live_test::Delivered;
 
 // Cameras small and fast enough that a test can stream every format they offer.
@@ -81,8 +83,6 @@ class FormatGraphTest : public live_test::LiveGraphTest {
   // stamp of a frame the camera had completed, the frames in order, the sample times a frame
   // period apart.
   void ExpectSamplesOfType(const std::vector<Delivered>& samples, const AM_MEDIA_TYPE& type);
-  // The simulator's record of slot 1's camera.
-  SimCameraState CameraState();
   // The camera is configured for the type: its colour mode, image size and frame rate.
   void ExpectCameraMakes(const AM_MEDIA_TYPE& type);
   // What a format configures is as it was: colour mode, image AOI, rate, exposure and the

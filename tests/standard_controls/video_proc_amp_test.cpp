@@ -26,12 +26,6 @@ class VideoProcAmpTest : public testing_support::CaptureFilterTest {
     ASSERT_EQ(testing_support::CreateSlot(1, filter), S_OK);
     ASSERT_EQ(filter.As(&procAmp), S_OK);
   }
-  SimCameraState State() {
-    SimCameraState state = {};
-    state.size = sizeof(state);
-    EXPECT_EQ(simctl_GetCameraState(1, &state), 0);
-    return state;
-  }
   struct Reading {
     long value = -1, flags = -1;
   };
@@ -60,16 +54,16 @@ TEST_F(VideoProcAmpTest, AMasterGainTakesItsRangeAndRefusesWhatLiesBeyond) {
   EXPECT_EQ(range.step, 1);
   EXPECT_EQ(range.caps, kManual | kAuto);
   ASSERT_EQ(procAmp->Set(VideoProcAmp_Gain, 60, kManual), S_OK);
-  EXPECT_EQ(State().masterGain, 60);
+  EXPECT_EQ(testing_support::CameraState().masterGain, 60);
   EXPECT_EQ(Read(VideoProcAmp_Gain).value, 60);
   EXPECT_EQ(Read(VideoProcAmp_Contrast).value, 60) << "contrast is the same gain";
   for (long refused : {101L, -1L, 1000L}) {
     EXPECT_EQ(procAmp->Set(VideoProcAmp_Gain, refused, kManual), E_INVALIDARG) << refused;
-    EXPECT_EQ(State().masterGain, 60) << "a refused value changes nothing";
+    EXPECT_EQ(testing_support::CameraState().masterGain, 60) << "a refused value changes nothing";
   }
   ASSERT_EQ(simctl_InjectStatusWhere("tn_SetHardwareGain", 30, 0, 1, 1), 0) << simctl_GetLastError();
   EXPECT_EQ(procAmp->Set(VideoProcAmp_Gain, 30, kManual), E_FAIL) << "a refusal of the camera is a failure";
-  EXPECT_EQ(State().masterGain, 60);
+  EXPECT_EQ(testing_support::CameraState().masterGain, 60);
 }
 
 // Without a master gain the colour gains move by the value's distance from their defaults' mean,
@@ -87,7 +81,7 @@ TEST_F(VideoProcAmpTest, ColourGainsMoveTogether) {
   EXPECT_EQ(range.def, 20);
   for (const ColourGainCase& c : kColourGains) {
     ASSERT_EQ(procAmp->Set(VideoProcAmp_Gain, c.value, kManual), S_OK) << c.value;
-    const SimCameraState state = State();
+    const SimCameraState state = testing_support::CameraState();
     EXPECT_EQ(state.redGain, c.red) << c.value;
     EXPECT_EQ(state.greenGain, c.green) << c.value;
     EXPECT_EQ(state.blueGain, c.blue) << c.value;
@@ -118,7 +112,7 @@ TEST_F(VideoProcAmpTest, ACameraWithoutAutomaticsReadsAsManual) {
   EXPECT_EQ(Read(VideoProcAmp_Gain).flags, kManual);
   EXPECT_EQ(procAmp->Set(VideoProcAmp_Gain, 0, kAuto), CO_E_NOT_SUPPORTED);
   EXPECT_EQ(procAmp->Set(VideoProcAmp_Gain, 25, kManual), S_OK);
-  EXPECT_EQ(State().masterGain, 25);
+  EXPECT_EQ(testing_support::CameraState().masterGain, 25);
 }
 
 TEST_F(VideoProcAmpTest, BlackLevelIsBrightnessAndBacklightCompensation) {
@@ -128,16 +122,16 @@ TEST_F(VideoProcAmpTest, BlackLevelIsBrightnessAndBacklightCompensation) {
   EXPECT_EQ(range.max, 255);
   EXPECT_EQ(range.caps, kManual | kAuto);
   ASSERT_EQ(procAmp->Set(VideoProcAmp_Brightness, 40, kManual), S_OK);
-  EXPECT_EQ(State().blackLevelOffset, 40);
-  EXPECT_EQ(State().blackLevelMode, 0);
+  EXPECT_EQ(testing_support::CameraState().blackLevelOffset, 40);
+  EXPECT_EQ(testing_support::CameraState().blackLevelMode, 0);
   ASSERT_EQ(procAmp->Set(VideoProcAmp_BacklightCompensation, 40, kAuto), S_OK);
-  EXPECT_EQ(State().blackLevelMode, 1);
+  EXPECT_EQ(testing_support::CameraState().blackLevelMode, 1);
   EXPECT_EQ(Read(VideoProcAmp_Brightness).flags & kAuto, kAuto);
   ASSERT_EQ(procAmp->Set(VideoProcAmp_Brightness, 50, kManual), S_OK);
-  EXPECT_EQ(State().blackLevelMode, 0) << "a manual value switches the automatic off";
+  EXPECT_EQ(testing_support::CameraState().blackLevelMode, 0) << "a manual value switches the automatic off";
   EXPECT_EQ(Read(VideoProcAmp_Brightness).value, 50);
   EXPECT_EQ(procAmp->Set(VideoProcAmp_Brightness, 256, kManual), E_INVALIDARG);
-  EXPECT_EQ(State().blackLevelOffset, 50);
+  EXPECT_EQ(testing_support::CameraState().blackLevelOffset, 50);
   // The set of the manual mode with its offset; the capability queries go on answering.
   ASSERT_EQ(simctl_InjectStatusWhere("tn_SetBlCompensation", 0, 0, 1, 1), 0) << simctl_GetLastError();
   EXPECT_EQ(procAmp->Set(VideoProcAmp_Brightness, 60, kManual), E_FAIL);

@@ -24,12 +24,7 @@ constexpr int kUnchanged = -1;
 constexpr int kAutomaticFrames = 100;
 constexpr int kAutoTargetGain = 40;  // the simulator's default target of the automatic gain
 
-SimCameraState CameraState(DWORD cameraId) {
-  SimCameraState state = {};
-  state.size = sizeof(state);
-  EXPECT_EQ(simctl_GetCameraState(cameraId, &state), 0) << simctl_GetLastError();
-  return state;
-}
+using testing_support::CameraState;
 
 struct StateCase {
   const char* name;

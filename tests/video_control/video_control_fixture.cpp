@@ -33,13 +33,6 @@ void VideoControlTest::CreateFilterOn(const std::string& scenario) {
   ASSERT_TRUE(pin);
 }
 
-SimCameraState VideoControlTest::CameraState() {
-  SimCameraState state = {};
-  state.size = sizeof(state);
-  EXPECT_EQ(simctl_GetCameraState(1, &state), 0) << simctl_GetLastError();
-  return state;
-}
-
 long VideoControlTest::Caps() {
   long caps = -1;
   EXPECT_EQ(control->GetCaps(pin.Get(), &caps), S_OK);

@@ -10,6 +10,8 @@
 
 namespace video_control_test {
 
+using testing_support::CameraState;
+
 constexpr long kFlipHorizontal = VideoControlFlag_FlipHorizontal;
 constexpr long kFlipVertical = VideoControlFlag_FlipVertical;
 constexpr long kTriggerEnable = VideoControlFlag_ExternalTriggerEnable;
@@ -37,7 +39,6 @@ class VideoControlTest : public live_test::LiveGraphTest {
   // A scenario of its own, and the filter on it.
   void CreateFilterOn(const std::string& scenario);
 
-  SimCameraState CameraState();
   long Caps();
   // GetMode's answer, -1 when it fails.
   long Mode();
