@@ -28,6 +28,8 @@ CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
       CTarnAoiControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnGainControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnScalerControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnDeviceFeatureControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnHotPixelControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnImageFormatControls(static_cast<ICaptureControlHost&>(*this)),
       m_traceNumber(slot),
       m_open(0),
@@ -160,6 +162,8 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   if (riid == IID_ITarnAOI) return GetInterface(static_cast<ITarnAOI*>(this), ppv);
   if (riid == IID_ITarnGain) return GetInterface(static_cast<ITarnGain*>(this), ppv);
   if (riid == IID_ITarnScaler) return GetInterface(static_cast<ITarnScaler*>(this), ppv);
+  if (riid == IID_ITarnDeviceFeature) return GetInterface(static_cast<ITarnDeviceFeature*>(this), ppv);
+  if (riid == IID_ITarnHotPixel) return GetInterface(static_cast<ITarnHotPixel*>(this), ppv);
   if (riid == IID_ITarnImageFormat) return GetInterface(static_cast<ITarnImageFormat*>(this), ppv);
   return CSource::NonDelegatingQueryInterface(riid, ppv);
 }

@@ -39,7 +39,9 @@
 #include "interfaces/auto_framerate_controls.h"
 #include "interfaces/capture_controls.h"
 #include "interfaces/control_host.h"
+#include "interfaces/device_feature_controls.h"
 #include "interfaces/gain_controls.h"
+#include "interfaces/hot_pixel_controls.h"
 #include "interfaces/image_format_controls.h"
 #include "interfaces/photometry_controls.h"
 #include "interfaces/resample_controls.h"
@@ -70,6 +72,8 @@ class CTarnCapture : public CSource,
                      public CTarnAoiControls,
                      public CTarnGainControls,
                      public CTarnScalerControls,
+                     public CTarnDeviceFeatureControls,
+                     public CTarnHotPixelControls,
                      public CTarnImageFormatControls {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result

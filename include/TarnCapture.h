@@ -810,4 +810,257 @@ __CRT_UUID_DECL(ITarnAutoFramerate, 0x75C2EC2F, 0xA2B9, 0x4389, 0xAD, 0xB4, 0xCA
 #define ITarnAutoFramerate_AutoFramerate_GetFramerate(p, a) (p)->lpVtbl->AutoFramerate_GetFramerate(p, a)
 #endif
 
+/* ---- ITarnDeviceFeature: the camera's model-specific features ------------------------------
+ *
+ * Each method sends one command of the camera library's device feature call; the values and their
+ * meaning (modes, capability bits) are the camera library's, passed through unchanged. A get hands
+ * out the value only after the camera answered it; a range is its minimum, maximum and increment.
+ * A camera lacking a feature gives E_FAIL; a null pointer E_INVALIDARG.
+ *
+ * DeviceFeature_GetSupportedFeatures: the capability word of the camera's features.
+ * LineScan (mode, number of lines), ShutterMode, PreferQJHSMode, LogMode with its manual value and
+ *   gain, VerticalAOIMerge (mode, position), FPNCorrectionMode (fixed-pattern noise),
+ *   SensorSourceGain, BlackReferenceMode, AllowRawWithLUT, SensorBitDepth, ImageEffectMode,
+ *   JPEGCompression and NoiseReductionMode: get and set the feature, and where the camera has them
+ *   its default, range and supported values. */
+
+DEFINE_GUID(IID_ITarnDeviceFeature, 0xFB5643F4, 0xE750, 0x4CCD, 0xBB, 0x44, 0x3B, 0x6B, 0x5E, 0xF9, 0xF7, 0xD5);
+
+#undef INTERFACE
+#define INTERFACE ITarnDeviceFeature
+DECLARE_INTERFACE_IID_(ITarnDeviceFeature, IUnknown, "FB5643F4-E750-4CCD-BB44-3B6B5EF9F7D5") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(DeviceFeature_GetSupportedFeatures)(THIS_ UINT* features) PURE;
+  STDMETHOD(DeviceFeature_SetLineScanMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(DeviceFeature_GetLineScanMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_SetLineScanNumber)(THIS_ UINT number) PURE;
+  STDMETHOD(DeviceFeature_GetLineScanNumber)(THIS_ UINT* number) PURE;
+  STDMETHOD(DeviceFeature_SetShutterMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(DeviceFeature_GetShutterMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_SetPreferQJHSMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(DeviceFeature_GetPreferQJHSMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_GetDefaultPreferQJHSMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_GetDefaultLogMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_SetLogMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(DeviceFeature_GetLogMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_GetLogModeManualValueDefault)(THIS_ UINT* value) PURE;
+  STDMETHOD(DeviceFeature_GetLogModeManualValueRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+  STDMETHOD(DeviceFeature_SetLogModeManualValue)(THIS_ UINT value) PURE;
+  STDMETHOD(DeviceFeature_GetLogModeManualValue)(THIS_ UINT* value) PURE;
+  STDMETHOD(DeviceFeature_GetLogModeManualGainDefault)(THIS_ UINT* gain) PURE;
+  STDMETHOD(DeviceFeature_GetLogModeManualGainRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+  STDMETHOD(DeviceFeature_SetLogModeManualGain)(THIS_ UINT gain) PURE;
+  STDMETHOD(DeviceFeature_GetLogModeManualGain)(THIS_ UINT* gain) PURE;
+  STDMETHOD(DeviceFeature_GetVerticalAOIMergeMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_SetVerticalAOIMergeMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(DeviceFeature_GetVerticalAOIMergePosition)(THIS_ UINT* position) PURE;
+  STDMETHOD(DeviceFeature_SetVerticalAOIMergePosition)(THIS_ UINT position) PURE;
+  STDMETHOD(DeviceFeature_GetDefaultFPNCorrectionMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_GetFPNCorrectionMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_SetFPNCorrectionMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(DeviceFeature_GetSensorSourceGainRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+  STDMETHOD(DeviceFeature_GetSensorSourceGainDefault)(THIS_ UINT* gain) PURE;
+  STDMETHOD(DeviceFeature_GetSensorSourceGain)(THIS_ UINT* gain) PURE;
+  STDMETHOD(DeviceFeature_SetSensorSourceGain)(THIS_ UINT gain) PURE;
+  STDMETHOD(DeviceFeature_GetBlackReferenceMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_SetBlackReferenceMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(DeviceFeature_GetAllowRawWithLUT)(THIS_ UINT* allow) PURE;
+  STDMETHOD(DeviceFeature_SetAllowRawWithLUT)(THIS_ UINT allow) PURE;
+  STDMETHOD(DeviceFeature_GetSensorBitDepthSupported)(THIS_ UINT* supported) PURE;
+  STDMETHOD(DeviceFeature_GetSensorBitDepthDefault)(THIS_ UINT* bitDepth) PURE;
+  STDMETHOD(DeviceFeature_GetSensorBitDepth)(THIS_ UINT* bitDepth) PURE;
+  STDMETHOD(DeviceFeature_SetSensorBitDepth)(THIS_ UINT bitDepth) PURE;
+  STDMETHOD(DeviceFeature_GetImageEffectModeDefault)(THIS_ UINT* effect) PURE;
+  STDMETHOD(DeviceFeature_GetImageEffectMode)(THIS_ UINT* effect) PURE;
+  STDMETHOD(DeviceFeature_SetImageEffectMode)(THIS_ UINT effect) PURE;
+  STDMETHOD(DeviceFeature_GetJPEGCompressionRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+  STDMETHOD(DeviceFeature_GetJPEGCompressionDefault)(THIS_ UINT* value) PURE;
+  STDMETHOD(DeviceFeature_GetJPEGCompression)(THIS_ UINT* value) PURE;
+  STDMETHOD(DeviceFeature_SetJPEGCompression)(THIS_ UINT value) PURE;
+  STDMETHOD(DeviceFeature_GetNoiseReductionModeDefault)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_GetNoiseReductionMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(DeviceFeature_SetNoiseReductionMode)(THIS_ UINT mode) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnHotPixel: hot-pixel correction and the hot-pixel lists ----------------------------
+ *
+ * A hot-pixel list is TARN_HOT_PIXEL_LIST_WORDS(n) 16-bit words: the number of pixels n, then n
+ * pairs (x, y). The list methods take the list and n, the number of pixels the buffer holds (at
+ * most 0xFFFF, which is all the first word can count); a set's first word must be n. Both are
+ * checked before the camera is asked: E_INVALIDARG. Ask the matching ...Number method first to
+ * size a buffer for a get.
+ *
+ * HotPixel_DisableCorrection, HotPixel_EnableCameraCorrection, HotPixel_EnableSoftwareUserCorrection:
+ *   which correction runs (the camera's and the software's exclude each other).
+ * HotPixel_SensorCorrection: the sensor's own correction on (1) or off (any other value).
+ * HotPixel_GetCorrectionMode / HotPixel_GetSupportedCorrectionModes: the camera library's mode bits.
+ * The software user list (kept by the camera library), the camera's factory list and the camera's
+ *   user list (stored in the camera): Check (S_OK when the camera has the list), Number, Get, Set;
+ *   the camera user list can be deleted and holds at most ...MaxNumber pixels; the merged camera
+ *   list is the factory and the user list together.
+ * HotPixel_SaveUserList / HotPixel_LoadUserList (ANSI name), ...Unicode (UTF-16 name): the
+ *   software user list to or from a file. */
+
+#define TARN_HOT_PIXEL_MAX_PIXELS 0xFFFF
+#define TARN_HOT_PIXEL_LIST_WORDS(n) (1 + 2 * (n))
+
+DEFINE_GUID(IID_ITarnHotPixel, 0x98091999, 0xC1CA, 0x43A4, 0xAE, 0xCB, 0xB7, 0xF7, 0xBD, 0x2B, 0x4A, 0x71);
+
+#undef INTERFACE
+#define INTERFACE ITarnHotPixel
+DECLARE_INTERFACE_IID_(ITarnHotPixel, IUnknown, "98091999-C1CA-43A4-AECB-B7F7BD2B4A71") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(HotPixel_DisableCorrection)(THIS) PURE;
+  STDMETHOD(HotPixel_EnableCameraCorrection)(THIS) PURE;
+  STDMETHOD(HotPixel_EnableSoftwareUserCorrection)(THIS) PURE;
+  STDMETHOD(HotPixel_SensorCorrection)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(HotPixel_GetCorrectionMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(HotPixel_GetSupportedCorrectionModes)(THIS_ UINT* modes) PURE;
+  STDMETHOD(HotPixel_CheckSoftwareUserList)(THIS) PURE;
+  STDMETHOD(HotPixel_GetSoftwareUserListNumber)(THIS_ UINT* count) PURE;
+  STDMETHOD(HotPixel_GetSoftwareUserList)(THIS_ WORD* list, UINT count) PURE;
+  STDMETHOD(HotPixel_SetSoftwareUserList)(THIS_ WORD* list, UINT count) PURE;
+  STDMETHOD(HotPixel_SaveUserList)(THIS_ const char* fileName) PURE;
+  STDMETHOD(HotPixel_LoadUserList)(THIS_ const char* fileName) PURE;
+  STDMETHOD(HotPixel_SaveUserListUnicode)(THIS_ const wchar_t* fileName) PURE;
+  STDMETHOD(HotPixel_LoadUserListUnicode)(THIS_ const wchar_t* fileName) PURE;
+  STDMETHOD(HotPixel_CheckCameraFactoryList)(THIS) PURE;
+  STDMETHOD(HotPixel_GetCameraFactoryListNumber)(THIS_ UINT* count) PURE;
+  STDMETHOD(HotPixel_GetCameraFactoryList)(THIS_ WORD* list, UINT count) PURE;
+  STDMETHOD(HotPixel_CheckCameraUserList)(THIS) PURE;
+  STDMETHOD(HotPixel_GetCameraUserListNumber)(THIS_ UINT* count) PURE;
+  STDMETHOD(HotPixel_GetCameraUserList)(THIS_ WORD* list, UINT count) PURE;
+  STDMETHOD(HotPixel_SetCameraUserList)(THIS_ WORD* list, UINT count) PURE;
+  STDMETHOD(HotPixel_DeleteCameraUserList)(THIS) PURE;
+  STDMETHOD(HotPixel_GetCameraUserListMaxNumber)(THIS_ UINT* count) PURE;
+  STDMETHOD(HotPixel_GetMergedCameraListNumber)(THIS_ UINT* count) PURE;
+  STDMETHOD(HotPixel_GetMergedCameraList)(THIS_ WORD* list, UINT count) PURE;
+};
+#undef INTERFACE
+
+#if defined(__cplusplus) && defined(__MINGW32__)
+__CRT_UUID_DECL(ITarnDeviceFeature, 0xFB5643F4, 0xE750, 0x4CCD, 0xBB, 0x44, 0x3B, 0x6B, 0x5E, 0xF9, 0xF7, 0xD5)
+__CRT_UUID_DECL(ITarnHotPixel, 0x98091999, 0xC1CA, 0x43A4, 0xAE, 0xCB, 0xB7, 0xF7, 0xBD, 0x2B, 0x4A, 0x71)
+#endif
+
+#if defined(COBJMACROS) && !defined(__cplusplus)
+#define ITarnDeviceFeature_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnDeviceFeature_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnDeviceFeature_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnDeviceFeature_DeviceFeature_GetSupportedFeatures(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetSupportedFeatures(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetLineScanMode(p, a) (p)->lpVtbl->DeviceFeature_SetLineScanMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLineScanMode(p, a) (p)->lpVtbl->DeviceFeature_GetLineScanMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetLineScanNumber(p, a) (p)->lpVtbl->DeviceFeature_SetLineScanNumber(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLineScanNumber(p, a) (p)->lpVtbl->DeviceFeature_GetLineScanNumber(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetShutterMode(p, a) (p)->lpVtbl->DeviceFeature_SetShutterMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetShutterMode(p, a) (p)->lpVtbl->DeviceFeature_GetShutterMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetPreferQJHSMode(p, a) (p)->lpVtbl->DeviceFeature_SetPreferQJHSMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetPreferQJHSMode(p, a) (p)->lpVtbl->DeviceFeature_GetPreferQJHSMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetDefaultPreferQJHSMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetDefaultPreferQJHSMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetDefaultLogMode(p, a) (p)->lpVtbl->DeviceFeature_GetDefaultLogMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetLogMode(p, a) (p)->lpVtbl->DeviceFeature_SetLogMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLogMode(p, a) (p)->lpVtbl->DeviceFeature_GetLogMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLogModeManualValueDefault(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetLogModeManualValueDefault(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLogModeManualValueRange(p, a, b, c) \
+  (p)->lpVtbl->DeviceFeature_GetLogModeManualValueRange(p, a, b, c)
+#define ITarnDeviceFeature_DeviceFeature_SetLogModeManualValue(p, a) \
+  (p)->lpVtbl->DeviceFeature_SetLogModeManualValue(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLogModeManualValue(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetLogModeManualValue(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLogModeManualGainDefault(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetLogModeManualGainDefault(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLogModeManualGainRange(p, a, b, c) \
+  (p)->lpVtbl->DeviceFeature_GetLogModeManualGainRange(p, a, b, c)
+#define ITarnDeviceFeature_DeviceFeature_SetLogModeManualGain(p, a) \
+  (p)->lpVtbl->DeviceFeature_SetLogModeManualGain(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetLogModeManualGain(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetLogModeManualGain(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetVerticalAOIMergeMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetVerticalAOIMergeMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetVerticalAOIMergeMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_SetVerticalAOIMergeMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetVerticalAOIMergePosition(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetVerticalAOIMergePosition(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetVerticalAOIMergePosition(p, a) \
+  (p)->lpVtbl->DeviceFeature_SetVerticalAOIMergePosition(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetDefaultFPNCorrectionMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetDefaultFPNCorrectionMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetFPNCorrectionMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetFPNCorrectionMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetFPNCorrectionMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_SetFPNCorrectionMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetSensorSourceGainRange(p, a, b, c) \
+  (p)->lpVtbl->DeviceFeature_GetSensorSourceGainRange(p, a, b, c)
+#define ITarnDeviceFeature_DeviceFeature_GetSensorSourceGainDefault(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetSensorSourceGainDefault(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetSensorSourceGain(p, a) (p)->lpVtbl->DeviceFeature_GetSensorSourceGain(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetSensorSourceGain(p, a) (p)->lpVtbl->DeviceFeature_SetSensorSourceGain(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetBlackReferenceMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetBlackReferenceMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetBlackReferenceMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_SetBlackReferenceMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetAllowRawWithLUT(p, a) (p)->lpVtbl->DeviceFeature_GetAllowRawWithLUT(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetAllowRawWithLUT(p, a) (p)->lpVtbl->DeviceFeature_SetAllowRawWithLUT(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetSensorBitDepthSupported(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetSensorBitDepthSupported(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetSensorBitDepthDefault(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetSensorBitDepthDefault(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetSensorBitDepth(p, a) (p)->lpVtbl->DeviceFeature_GetSensorBitDepth(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetSensorBitDepth(p, a) (p)->lpVtbl->DeviceFeature_SetSensorBitDepth(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetImageEffectModeDefault(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetImageEffectModeDefault(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetImageEffectMode(p, a) (p)->lpVtbl->DeviceFeature_GetImageEffectMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetImageEffectMode(p, a) (p)->lpVtbl->DeviceFeature_SetImageEffectMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetJPEGCompressionRange(p, a, b, c) \
+  (p)->lpVtbl->DeviceFeature_GetJPEGCompressionRange(p, a, b, c)
+#define ITarnDeviceFeature_DeviceFeature_GetJPEGCompressionDefault(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetJPEGCompressionDefault(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetJPEGCompression(p, a) (p)->lpVtbl->DeviceFeature_GetJPEGCompression(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetJPEGCompression(p, a) (p)->lpVtbl->DeviceFeature_SetJPEGCompression(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetNoiseReductionModeDefault(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetNoiseReductionModeDefault(p, a)
+#define ITarnDeviceFeature_DeviceFeature_GetNoiseReductionMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_GetNoiseReductionMode(p, a)
+#define ITarnDeviceFeature_DeviceFeature_SetNoiseReductionMode(p, a) \
+  (p)->lpVtbl->DeviceFeature_SetNoiseReductionMode(p, a)
+#define ITarnHotPixel_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnHotPixel_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnHotPixel_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnHotPixel_HotPixel_DisableCorrection(p) (p)->lpVtbl->HotPixel_DisableCorrection(p)
+#define ITarnHotPixel_HotPixel_EnableCameraCorrection(p) (p)->lpVtbl->HotPixel_EnableCameraCorrection(p)
+#define ITarnHotPixel_HotPixel_EnableSoftwareUserCorrection(p) (p)->lpVtbl->HotPixel_EnableSoftwareUserCorrection(p)
+#define ITarnHotPixel_HotPixel_SensorCorrection(p, a) (p)->lpVtbl->HotPixel_SensorCorrection(p, a)
+#define ITarnHotPixel_HotPixel_GetCorrectionMode(p, a) (p)->lpVtbl->HotPixel_GetCorrectionMode(p, a)
+#define ITarnHotPixel_HotPixel_GetSupportedCorrectionModes(p, a) (p)->lpVtbl->HotPixel_GetSupportedCorrectionModes(p, a)
+#define ITarnHotPixel_HotPixel_CheckSoftwareUserList(p) (p)->lpVtbl->HotPixel_CheckSoftwareUserList(p)
+#define ITarnHotPixel_HotPixel_GetSoftwareUserListNumber(p, a) (p)->lpVtbl->HotPixel_GetSoftwareUserListNumber(p, a)
+#define ITarnHotPixel_HotPixel_GetSoftwareUserList(p, a, b) (p)->lpVtbl->HotPixel_GetSoftwareUserList(p, a, b)
+#define ITarnHotPixel_HotPixel_SetSoftwareUserList(p, a, b) (p)->lpVtbl->HotPixel_SetSoftwareUserList(p, a, b)
+#define ITarnHotPixel_HotPixel_SaveUserList(p, a) (p)->lpVtbl->HotPixel_SaveUserList(p, a)
+#define ITarnHotPixel_HotPixel_LoadUserList(p, a) (p)->lpVtbl->HotPixel_LoadUserList(p, a)
+#define ITarnHotPixel_HotPixel_SaveUserListUnicode(p, a) (p)->lpVtbl->HotPixel_SaveUserListUnicode(p, a)
+#define ITarnHotPixel_HotPixel_LoadUserListUnicode(p, a) (p)->lpVtbl->HotPixel_LoadUserListUnicode(p, a)
+#define ITarnHotPixel_HotPixel_CheckCameraFactoryList(p) (p)->lpVtbl->HotPixel_CheckCameraFactoryList(p)
+#define ITarnHotPixel_HotPixel_GetCameraFactoryListNumber(p, a) (p)->lpVtbl->HotPixel_GetCameraFactoryListNumber(p, a)
+#define ITarnHotPixel_HotPixel_GetCameraFactoryList(p, a, b) (p)->lpVtbl->HotPixel_GetCameraFactoryList(p, a, b)
+#define ITarnHotPixel_HotPixel_CheckCameraUserList(p) (p)->lpVtbl->HotPixel_CheckCameraUserList(p)
+#define ITarnHotPixel_HotPixel_GetCameraUserListNumber(p, a) (p)->lpVtbl->HotPixel_GetCameraUserListNumber(p, a)
+#define ITarnHotPixel_HotPixel_GetCameraUserList(p, a, b) (p)->lpVtbl->HotPixel_GetCameraUserList(p, a, b)
+#define ITarnHotPixel_HotPixel_SetCameraUserList(p, a, b) (p)->lpVtbl->HotPixel_SetCameraUserList(p, a, b)
+#define ITarnHotPixel_HotPixel_DeleteCameraUserList(p) (p)->lpVtbl->HotPixel_DeleteCameraUserList(p)
+#define ITarnHotPixel_HotPixel_GetCameraUserListMaxNumber(p, a) (p)->lpVtbl->HotPixel_GetCameraUserListMaxNumber(p, a)
+#define ITarnHotPixel_HotPixel_GetMergedCameraListNumber(p, a) (p)->lpVtbl->HotPixel_GetMergedCameraListNumber(p, a)
+#define ITarnHotPixel_HotPixel_GetMergedCameraList(p, a, b) (p)->lpVtbl->HotPixel_GetMergedCameraList(p, a, b)
+#endif
+
 #endif /* TARN_CAPTURE_SDK_H */

@@ -187,6 +187,19 @@ class Method {
     return E_INVALIDARG;
   }
 
+  // A failure whose error trace the interface gives as a whole line, because its spacing differs
+  // from the pattern's: a printf format of the slot, the qualified method name, the values and
+  // last the camera status. The result is Failed's.
+  template <class... TextValues>
+  HRESULT FailedLine(int status, const char* line, TextValues... values) const {
+    if (TraceEnabled(kTraceError)) {
+      char qualified[128];
+      std::snprintf(qualified, sizeof(qualified), "CTarnCapture::%s", m_name);
+      Trace(kTraceError, line, m_host.ControlSlot(), qualified, values..., static_cast<unsigned>(status));
+    }
+    return Failed(status, nullptr);
+  }
+
  private:
   static constexpr size_t kMaxTraced = 4;
 
