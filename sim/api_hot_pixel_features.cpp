@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "sim/controls_access.h"
+#include "sim/hot_pixel_lists.h"
 #include "sim/model_table.h"
 
 namespace sim {
@@ -10,7 +11,6 @@ namespace {
 constexpr UINT kSensorCorrection = 0x1, kCameraCorrection = 0x2, kSoftwareCorrection = 0x4;
 constexpr UINT kHotPixelDisable = 0, kHotPixelSensorOff = 8;
 constexpr UINT kHotPixelMode = 0x8000, kHotPixelSupported = 0x8001, kHotPixelDefault = 0x8002;
-constexpr UINT kUserListCheck = 0x8100, kUserListCount = 0x8101, kUserListRead = 0x8102, kUserListWrite = 0x8103;
 constexpr INT kBadPixelMode = 0x8000, kBadPixelThreshold = 0x8001, kBadPixelDefaultThreshold = 0x8002;
 constexpr INT kDefaultThreshold = 30, kMaxThreshold = 255;
 constexpr INT kBadPixelOff = 0, kBadPixelOn = 2;
@@ -25,48 +25,32 @@ INT EnableCorrection(SimCamera& camera, UINT correction) {
   return kSuccess;
 }
 
-// The software user list: a word count n, then n (x, y) word pairs.
-INT UserList(SimCamera& camera, UINT command, void* param, UINT size) {
-  std::vector<WORD>& list = camera.controls.hotPixelUserList;
-  UINT bytes = static_cast<UINT>(list.size() * sizeof(WORD));
-  switch (command) {
-    case kUserListCheck:
-      return list[0] != 0 ? kSuccess : Fail(camera, kNoSuccess, "no software hot-pixel user list");
-    case kUserListCount:
-      if (UINT* count = Param<UINT>(param, size)) {
-        *count = list[0];
-        return kSuccess;
-      }
-      return Fail(camera, kInvalidParameter, "the pixel count needs 4 bytes");
-    case kUserListRead:
-      if (param == nullptr || size < bytes) return Fail(camera, kInvalidParameter, "hot-pixel list buffer too small");
-      std::memcpy(param, list.data(), bytes);
-      return kSuccess;
-    default: {  // kUserListWrite
-      const WORD* words = static_cast<const WORD*>(param);
-      if (words == nullptr || size < sizeof(WORD) || size != sizeof(WORD) * (1 + 2u * words[0]))
-        return Fail(camera, kInvalidParameter, "hot-pixel list size does not match its count");
-      for (UINT i = 0; i < words[0]; ++i)
-        if (words[1 + 2 * i] >= camera.sensorInfo.nMaxWidth || words[2 + 2 * i] >= camera.sensorInfo.nMaxHeight)
-          return Fail(camera, kInvalidParameter, "hot pixel outside the sensor");
-      list.assign(words, words + 1 + 2 * words[0]);
-      return kSuccess;
-    }
-  }
-}
-
 // A device feature: its capability bit in command 1's word, its commands (0: none) and values.
 struct Feature {
   UINT capability;
   UINT get, set, defaultValue, range;
   UINT min, max, initial;
 };
+// A row without a set command is read-only: it answers its initial value.
 const Feature kFeatures[] = {
-    {0x1, 7, 6, 0, 0, 1, 2, 1},               // shutter mode: 1 rolling, 2 global
-    {0x2, 0xC, 0xD, 0xB, 0, 0, 2, 0},         // logarithmic mode
-    {0x4, 0x2E, 0x2F, 0x30, 0x31, 1, 9, 4},   // JPEG compression
-    {0x8, 0x32, 0x33, 0x34, 0, 0, 1, 0},      // noise reduction
-    {0x10, 0x22, 0x23, 0x21, 0x20, 0, 7, 0},  // sensor source gain
+    {0x1, 7, 6, 0, 0, 1, 2, 1},                   // shutter mode: 1 rolling, 2 global
+    {0x2, 0xC, 0xD, 0xB, 0, 0, 2, 0},             // logarithmic mode
+    {0x4, 0x2E, 0x2F, 0x30, 0x31, 1, 9, 4},       // JPEG compression
+    {0x8, 0x32, 0x33, 0x34, 0, 0, 1, 0},          // noise reduction
+    {0x10, 0x22, 0x23, 0x21, 0x20, 0, 7, 0},      // sensor source gain
+    {0x20, 3, 2, 0, 0, 0, 1, 0},                  // line scan mode: 0 off, 1 on
+    {0x20, 5, 4, 0, 0, 1, 1024, 1},               // line scan number of lines
+    {0x40, 9, 8, 0xA, 0, 0, 1, 1},                // prefer the QJ high-speed mode
+    {0x80, 0x10, 0x11, 0xE, 0xF, 0, 255, 128},    // logarithmic mode's manual value
+    {0x100, 0x14, 0x15, 0x12, 0x13, 0, 100, 10},  // logarithmic mode's manual gain
+    {0x200, 0x17, 0x18, 0, 0, 0, 2, 0},           // vertical AOI merge mode
+    {0x200, 0x1B, 0x1C, 0, 0, 0, 1023, 0},        // vertical AOI merge position (line)
+    {0x400, 0x1E, 0x1F, 0x1D, 0, 0, 1, 1},        // fixed-pattern-noise correction
+    {0x800, 0x25, 0x26, 0, 0, 0, 1, 0},           // black reference mode
+    {0x1000, 0x27, 0x28, 0, 0, 0, 1, 0},          // raw with the lookup table allowed
+    {0x2000, 0x29, 0, 0, 0, 0x7, 0x7, 0x7},       // supported sensor bit depths: 8, 10, 12 bits
+    {0x2000, 0x2B, 0x2C, 0x2A, 0, 1, 4, 1},       // sensor bit depth: 1 8 bits, 2 10 bits, 4 12 bits
+    {0x4000, 0x42, 0x41, 0x43, 0, 0, 3, 0},       // image effect: 0 none, 1 negative, 2 grey, 3 sepia
 };
 constexpr UINT kSupportedFeatures = 1;
 
@@ -87,6 +71,8 @@ INT RunFeature(SimCamera& camera, const Feature& feature, UINT command, void* pa
 using namespace sim;
 
 SIM_MODEL(tn_HotPixel, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfParam)) {
+  INT status = kSuccess;
+  if (RunHotPixelListCommand(hCam, nCommand, pParam, cbSizeOfParam, &status)) return status;
   return WithCamera(hCam, false, [&](SimCamera& camera) {
     ControlsModel& model = camera.controls;
     switch (nCommand) {
@@ -110,11 +96,6 @@ SIM_MODEL(tn_HotPixel, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSizeOfPar
           return kSuccess;
         }
         return Fail(camera, kInvalidParameter, "hot-pixel queries need 4 bytes");
-      case kUserListCheck:
-      case kUserListCount:
-      case kUserListRead:
-      case kUserListWrite:
-        return UserList(camera, nCommand, pParam, cbSizeOfParam);
       default:
         return Fail(camera, kNotSupported, "hot-pixel command not simulated");
     }
@@ -158,7 +139,7 @@ SIM_MODEL(tn_DeviceFeature, (HCAM hCam, UINT nCommand, void* pParam, UINT cbSize
       return kSuccess;
     }
     for (const Feature& feature : kFeatures) {
-      bool mine = nCommand == feature.get || nCommand == feature.set ||
+      bool mine = nCommand == feature.get || (feature.set && nCommand == feature.set) ||
                   (feature.defaultValue && nCommand == feature.defaultValue) ||
                   (feature.range && nCommand == feature.range);
       if (!mine) continue;

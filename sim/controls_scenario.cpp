@@ -92,7 +92,7 @@ bool InitControls(SimCamera& camera, KeyValues& keys, std::string* error) {
   model.hotPixelModes = static_cast<UINT>(read.Int("hot_pixel_modes", 0, 0xF, 0x7));
   model.hotPixelMode = model.hotPixelModes & 0x2;
   model.hotPixelUserList.assign(1, 0);
-  model.deviceFeatures = static_cast<UINT>(read.Int("device_features", 0, 0x1F, 0x1F));
+  model.deviceFeatures = static_cast<UINT>(read.Int("device_features", 0, 0x7FFF, 0x7FFF));
 
   model.triggerModes = read.Int("trigger_modes", 0, 0xFFFF, 0x1000 | 0x1 | 0x2 | 0x8 | 0x10 | 0x20);
   model.triggerInput = read.Int("trigger_input", 0, 1, 0);

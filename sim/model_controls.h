@@ -11,6 +11,14 @@ namespace sim {
 
 constexpr int kLutEntries = 64;
 
+// The hot-pixel lists the camera stores itself, in the software user list's layout. They are no
+// part of the configuration: a reset to the defaults keeps them, as it keeps the stored set.
+struct CameraHotPixelLists {
+  std::vector<WORD> factory{0};
+  std::vector<WORD> user{0};
+  UINT userMax = 0;  // the most pixels the user list takes
+};
+
 struct ControlsModel {
   // Gains: defaults per channel (master, red, green, blue) and the factor, in hundredths, that
   // the highest gain of 100 gives; gain 0 always gives 100 (1.0x).
@@ -48,7 +56,7 @@ struct ControlsModel {
   UINT hotPixelModes = 0x1 | 0x2 | 0x4;
   UINT hotPixelMode = 0x2;
   INT badPixelThreshold = 30;
-  std::vector<WORD> hotPixelUserList;  // count, then x, y pairs
+  std::vector<WORD> hotPixelUserList;  // the software user list: count, then x, y pairs
 
   UINT deviceFeatures = 0;             // capability word of device feature command 1
   std::map<UINT, UINT> featureValues;  // by its "get" command

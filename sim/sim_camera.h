@@ -66,6 +66,7 @@ struct SimCamera : CameraConfiguration {
   // parameter set command without a file name uses.
   CameraConfiguration defaults;
   ParameterSetModel parameterSets;
+  CameraHotPixelLists hotPixelLists;
 
   bool IsColor() const { return sensorInfo.nColorMode != 1; }
   CameraConfiguration& Configuration() { return *this; }
