@@ -1,0 +1,7 @@
+# ITarnDeviceFeature and ITarnHotPixel on filters from the module: the slot order from C, each
+# method's result and what it asks of the simulator, failures, null pointers and list sizes, the
+# hot-pixel files, and the getters beside a streaming graph. Headless.
+target_sources(device_interfaces_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/device_from_c.c)
+add_dependencies(device_interfaces_tests TarnCapture)
+target_link_libraries(device_interfaces_tests PRIVATE tarn_graphkit ole32 oleaut32 strmiids uuid advapi32)
+set_tests_properties(device_interfaces_tests PROPERTIES TIMEOUT 120 RESOURCE_LOCK tarn_machine_registry LABELS headless)
