@@ -72,7 +72,8 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   // The filter's interfaces that the pin hands out, with the filter's identity.
   if (riid == IID_IAMDroppedFrames || riid == IID_ITarnPhotometry || riid == IID_ITarnAutoFramerate ||
       riid == IID_ITarnResample || riid == IID_ITarnAOI || riid == IID_ITarnGain || riid == IID_ITarnScaler ||
-      riid == IID_ITarnImageFormat)
+      riid == IID_ITarnImageFormat || riid == IID_ITarnTriggerDebounce || riid == IID_ITarnFlash ||
+      riid == IID_ITarnTrigger || riid == IID_ITarnIO || riid == IID_ITarnEvent)
     return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
   return CSourceStream::NonDelegatingQueryInterface(riid, ppv);
 }
