@@ -73,6 +73,8 @@ int DeviceFeature(UINT command, void* parameter, UINT size) const;
 
 // Trigger. alt also accepts the single-bit edge modes 0x10 and 0x20.
 int GetExternalTrigger() const;
+// The level of the trigger input, 0 or 1; -1 when it cannot be read.
+int GetTriggerInputStatus() const;
 int SetExternalTrigger(INT mode) const;
 bool IsFallingEdgeTriggerSupported(bool alt) const;
 bool IsRisingEdgeTriggerSupported(bool alt) const;
@@ -98,6 +100,9 @@ int EnableFlashGpioPort(INT bit) const;
 
 // Digital input/output lines.
 int GetIoMask() const;
+// The lines that can be inputs / outputs; -1 when the camera cannot say.
+int GetIoInputsSupported() const;
+int GetIoOutputsSupported() const;
 int SetIoMask(INT mask) const;
 bool IsGpioSupported() const;
 int GetGpio() const;

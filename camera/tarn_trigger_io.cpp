@@ -4,7 +4,7 @@
 namespace {
 
 constexpr INT kQueryCurrent = 0x8000;
-constexpr INT kTriggerSupported = 0x8004;
+constexpr INT kTriggerInput = 0x8001, kTriggerSupported = 0x8004;
 constexpr INT kFallingEdge = 0x1001, kFallingEdgeAlt = 0x10;
 constexpr INT kRisingEdge = 0x1002, kRisingEdgeAlt = 0x20;
 constexpr INT kSoftwareTrigger = 0x1008, kSoftwareTriggerAlt = 0x8;
@@ -22,6 +22,7 @@ bool MaskAllows(int mask, int all, int any) { return mask != -1 && ((mask & all)
 }  // namespace
 
 int CTarn::GetExternalTrigger() const { return Query(&TnEntryPoints::tn_SetExternalTrigger, kQueryCurrent); }
+int CTarn::GetTriggerInputStatus() const { return Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerInput); }
 int CTarn::SetExternalTrigger(INT mode) const { return PassThrough(1, &TnEntryPoints::tn_SetExternalTrigger, mode); }
 bool CTarn::IsFallingEdgeTriggerSupported(bool alt) const {
   return MaskAllows(Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerSupported), kFallingEdge,
@@ -81,10 +82,11 @@ int CTarn::EnableFlashGpioPort(INT bit) const {
 }
 
 int CTarn::GetIoMask() const { return QueryOr(0, &TnEntryPoints::tn_SetIOMask, kQueryCurrent); }
+int CTarn::GetIoInputsSupported() const { return Query(&TnEntryPoints::tn_SetIOMask, kIoInputsSupported); }
+int CTarn::GetIoOutputsSupported() const { return Query(&TnEntryPoints::tn_SetIOMask, kIoOutputsSupported); }
 int CTarn::SetIoMask(INT mask) const { return PassThrough(1, &TnEntryPoints::tn_SetIOMask, mask); }
 bool CTarn::IsGpioSupported() const {
-  return m_hCam && (Query(&TnEntryPoints::tn_SetIOMask, kIoInputsSupported) > 0 ||
-                    Query(&TnEntryPoints::tn_SetIOMask, kIoOutputsSupported) > 0 || IsInputOutputSensor());
+  return m_hCam && (GetIoInputsSupported() > 0 || GetIoOutputsSupported() > 0 || IsInputOutputSensor());
 }
 int CTarn::GetGpio() const { return IsGpioSupported() ? Invoke(&TnEntryPoints::tn_SetIO, kQueryCurrent) : -1; }
 int CTarn::SetGpio(INT value) const { return Gated(IsGpioSupported(), &TnEntryPoints::tn_SetIO, value); }

@@ -22,12 +22,17 @@ CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
     : CSource(nullptr, outer, kSlotClassIds[slot - 1], phr),
       CTarnCaptureControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnAutoFeatureControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnTriggerDebounceControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnPhotometryControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnAutoFramerateControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnFlashControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnResampleControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnTriggerControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnAoiControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnGainControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnScalerControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnIoControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnEventControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnDeviceFeatureControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnHotPixelControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnImageFormatControls(static_cast<ICaptureControlHost&>(*this)),
@@ -156,12 +161,17 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   if (riid == IID_IAMCameraControl && m_pPin != nullptr)
     return GetInterface(static_cast<IAMCameraControl*>(m_pPin), ppv);
   if (riid == IID_ITarnCapturePin && m_pPin != nullptr) return GetInterface(static_cast<ITarnCapturePin*>(m_pPin), ppv);
+  if (riid == IID_ITarnTriggerDebounce) return GetInterface(static_cast<ITarnTriggerDebounce*>(this), ppv);
   if (riid == IID_ITarnPhotometry) return GetInterface(static_cast<ITarnPhotometry*>(this), ppv);
   if (riid == IID_ITarnAutoFramerate) return GetInterface(static_cast<ITarnAutoFramerate*>(this), ppv);
+  if (riid == IID_ITarnFlash) return GetInterface(static_cast<ITarnFlash*>(this), ppv);
   if (riid == IID_ITarnResample) return GetInterface(static_cast<ITarnResample*>(this), ppv);
+  if (riid == IID_ITarnTrigger) return GetInterface(static_cast<ITarnTrigger*>(this), ppv);
   if (riid == IID_ITarnAOI) return GetInterface(static_cast<ITarnAOI*>(this), ppv);
   if (riid == IID_ITarnGain) return GetInterface(static_cast<ITarnGain*>(this), ppv);
   if (riid == IID_ITarnScaler) return GetInterface(static_cast<ITarnScaler*>(this), ppv);
+  if (riid == IID_ITarnIO) return GetInterface(static_cast<ITarnIO*>(this), ppv);
+  if (riid == IID_ITarnEvent) return GetInterface(static_cast<ITarnEvent*>(this), ppv);
   if (riid == IID_ITarnDeviceFeature) return GetInterface(static_cast<ITarnDeviceFeature*>(this), ppv);
   if (riid == IID_ITarnHotPixel) return GetInterface(static_cast<ITarnHotPixel*>(this), ppv);
   if (riid == IID_ITarnImageFormat) return GetInterface(static_cast<ITarnImageFormat*>(this), ppv);

@@ -39,13 +39,18 @@
 #include "interfaces/auto_framerate_controls.h"
 #include "interfaces/capture_controls.h"
 #include "interfaces/control_host.h"
+#include "interfaces/event_controls.h"
+#include "interfaces/flash_controls.h"
 #include "interfaces/device_feature_controls.h"
 #include "interfaces/gain_controls.h"
 #include "interfaces/hot_pixel_controls.h"
 #include "interfaces/image_format_controls.h"
+#include "interfaces/io_controls.h"
 #include "interfaces/photometry_controls.h"
 #include "interfaces/resample_controls.h"
 #include "interfaces/scaler_controls.h"
+#include "interfaces/trigger_controls.h"
+#include "interfaces/trigger_debounce_controls.h"
 #include "oslib/event.h"
 #include "pin/capture_filter_port.h"
 #include "pin/media_type_list_builder.h"
@@ -66,12 +71,17 @@ class CTarnCapture : public CSource,
                      private ICaptureControlHost,
                      public CTarnCaptureControls,
                      public CTarnAutoFeatureControls,
+                     public CTarnTriggerDebounceControls,
                      public CTarnPhotometryControls,
                      public CTarnAutoFramerateControls,
+                     public CTarnFlashControls,
                      public CTarnResampleControls,
+                     public CTarnTriggerControls,
                      public CTarnAoiControls,
                      public CTarnGainControls,
                      public CTarnScalerControls,
+                     public CTarnIoControls,
+                     public CTarnEventControls,
                      public CTarnDeviceFeatureControls,
                      public CTarnHotPixelControls,
                      public CTarnImageFormatControls {
@@ -157,6 +167,8 @@ class CTarnCapture : public CSource,
   // Image geometry: the state lock across the state check and the camera call, never across the
   // pin's format refresh (a connected pin reconnects through the graph).
   HRESULT ControlChangeGeometry(const char* method, CameraOperation change, int* status) override;
+  // Under the state lock, which IAMVideoControl::SetMode holds while it reads the choice.
+  void ControlSetTriggerMode(LONG mode) override;
 
   // Parameter sets: the camera's configuration brought in line with a set just loaded, and the
   // format of the pin with it.
@@ -242,8 +254,9 @@ class CTarnCapture : public CSource,
   bool _EnableTrigger();
   bool _DisableTrigger();
   bool _ReleaseOneImage();
-  // The trigger mode SetMode switches on: the stored choice when the camera has it, else the
-  // first kind the camera has (falling edge, rising edge, software); 0 when it has none.
+  // The trigger mode SetMode switches on: the stored choice when the camera has it (the single-bit
+  // edge modes where the camera reports those bits), else the first kind the camera has (falling
+  // edge, rising edge, software); 0 when it has none.
   INT _TriggerModeToEnable() const;
   void _UseMediaTypeAlternative(CMediaTypeLists::Alternative which);
 
@@ -266,8 +279,8 @@ class CTarnCapture : public CSource,
   // IAMVideoControl's trigger choice: written by application threads, read by the pin at a stop.
   // Interlocked.
   mutable LONG m_externalTrigger;
-  // The trigger mode IAMVideoControl switches on: set at construction; changed under the state
-  // lock.
+  // The trigger mode IAMVideoControl switches on: set at construction; chosen by application
+  // threads through ITarnTrigger (ControlSetTriggerMode); read and written under the state lock.
   LONG m_triggerMode;
   // The white balance is the manual colour temperature (IAMVideoProcAmp): under the state lock.
   bool m_manualColorTemperature = false;

@@ -113,10 +113,19 @@ INT CTarnCapture::_TriggerModeToEnable() const {
   const bool falling = m_pCam->IsFallingEdgeTriggerSupported(false);
   const bool rising = m_pCam->IsRisingEdgeTriggerSupported(false);
   const bool software = m_pCam->IsSoftwareTriggerSupported();
-  if ((stored == kFallingEdge && falling) || (stored == kRisingEdge && rising) ||
-      (stored == kSoftwareTrigger && software))
-    return stored;
+  // An edge chosen by its single-bit mode: the camera's pair mode where it has the pair, else the
+  // bit where the camera reports that.
+  const INT chosen = stored == kFallingEdgeBit ? kFallingEdge : stored == kRisingEdgeBit ? kRisingEdge : stored;
+  if ((chosen == kFallingEdge && falling) || (chosen == kRisingEdge && rising) ||
+      (chosen == kSoftwareTrigger && software))
+    return chosen;
+  if (chosen != stored && IsTriggerOn(*m_pCam, stored)) return stored;
   return falling ? kFallingEdge : rising ? kRisingEdge : software ? kSoftwareTrigger : kTriggerOff;
+}
+
+void CTarnCapture::ControlSetTriggerMode(LONG mode) {
+  CAutoLock lock(pStateLock());
+  m_triggerMode = mode;
 }
 
 void CTarnCapture::_UseMediaTypeAlternative(CMediaTypeLists::Alternative which) {

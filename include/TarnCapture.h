@@ -1063,4 +1063,248 @@ __CRT_UUID_DECL(ITarnHotPixel, 0x98091999, 0xC1CA, 0x43A4, 0xAE, 0xCB, 0xB7, 0xF
 #define ITarnHotPixel_HotPixel_GetMergedCameraList(p, a, b) (p)->lpVtbl->HotPixel_GetMergedCameraList(p, a, b)
 #endif
 
+/* ---- ITarnTrigger: the trigger input: its edges, its status and the burst size --------------
+ *
+ * Trigger modes are the camera library's: TARN_TRIGGER_FALLING_EDGE (0x1001, or 0x10 on cameras
+ * that report that bit), TARN_TRIGGER_RISING_EDGE (0x1002, or 0x20) and TARN_TRIGGER_SOFTWARE
+ * (0x1008).
+ *
+ * Trigger_Is...Supported: whether the camera has that kind of trigger.
+ * Trigger_SetTriggerMode: chooses the mode that IAMVideoControl::SetMode switches on with
+ *   VideoControlFlag_ExternalTriggerEnable; the camera's mode changes only then. A mode the camera
+ *   lacks, or any other value (0 included), gives E_FAIL and keeps the earlier choice.
+ * Trigger_GetTriggerMode: the camera's current mode, 0 while it runs free.
+ * Trigger_GetTriggerStatus: the level of the trigger input, 0 or 1.
+ * Trigger_GetBurstSizeSupported, Trigger_GetBurstSizeRange, Trigger_GetBurstSize /
+ *   Trigger_SetBurstSize: how many frames one trigger releases. */
+
+enum {
+  TARN_TRIGGER_OFF = 0,
+  TARN_TRIGGER_FALLING_EDGE = 0x1001,
+  TARN_TRIGGER_RISING_EDGE = 0x1002,
+  TARN_TRIGGER_SOFTWARE = 0x1008
+};
+
+DEFINE_GUID(IID_ITarnTrigger, 0x5937F18A, 0xBF66, 0x4040, 0xBE, 0x03, 0x40, 0xB8, 0xD7, 0x18, 0x5C, 0xDA);
+
+#undef INTERFACE
+#define INTERFACE ITarnTrigger
+DECLARE_INTERFACE_IID_(ITarnTrigger, IUnknown, "5937F18A-BF66-4040-BE03-40B8D7185CDA") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(Trigger_IsFallingEdgeSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Trigger_IsRisingEdgeSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Trigger_IsSoftwareTriggerSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Trigger_SetTriggerMode)(THIS_ long mode) PURE;
+  STDMETHOD(Trigger_GetTriggerMode)(THIS_ long* mode) PURE;
+  STDMETHOD(Trigger_GetTriggerStatus)(THIS_ long* status) PURE;
+  STDMETHOD(Trigger_GetBurstSizeSupported)(THIS_ UINT* supported) PURE;
+  STDMETHOD(Trigger_GetBurstSizeRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+  STDMETHOD(Trigger_GetBurstSize)(THIS_ UINT* size) PURE;
+  STDMETHOD(Trigger_SetBurstSize)(THIS_ UINT size) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnTriggerDebounce: the filtering of the trigger input ------------------------------
+ *
+ * TriggerDebounce_IsSupported: whether the camera filters its trigger input.
+ * TriggerDebounce_Get/SetMode, ..._GetDefaultMode, ..._GetSupportedModes: the filter mode, one
+ *   bit of the supported mask (the camera library's modes).
+ * TriggerDebounce_Get/SetDelay, ..._GetDefaultDelay, ..._GetDelayRange: how long the input must
+ *   hold its level, in the camera's units. */
+
+DEFINE_GUID(IID_ITarnTriggerDebounce, 0x40B86C33, 0xE305, 0x47C3, 0x87, 0x39, 0xFF, 0x20, 0x4C, 0xBE, 0x28, 0xBB);
+
+#undef INTERFACE
+#define INTERFACE ITarnTriggerDebounce
+DECLARE_INTERFACE_IID_(ITarnTriggerDebounce, IUnknown, "40B86C33-E305-47C3-8739-FF204CBE28BB") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(TriggerDebounce_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(TriggerDebounce_GetMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(TriggerDebounce_SetMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(TriggerDebounce_GetDefaultMode)(THIS_ UINT* mode) PURE;
+  STDMETHOD(TriggerDebounce_GetSupportedModes)(THIS_ UINT* modes) PURE;
+  STDMETHOD(TriggerDebounce_GetDelay)(THIS_ UINT* delay) PURE;
+  STDMETHOD(TriggerDebounce_SetDelay)(THIS_ UINT delay) PURE;
+  STDMETHOD(TriggerDebounce_GetDefaultDelay)(THIS_ UINT* delay) PURE;
+  STDMETHOD(TriggerDebounce_GetDelayRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnFlash: the flash strobe output and its timing ------------------------------------
+ *
+ * Times are microseconds.
+ *
+ * Flash_SetStrobeMode / Flash_GetStrobeMode: the strobe mode (the camera library's: 0 off, 1 and
+ *   2 low / high active while triggered, 5 and 6 low / high active while running free) together
+ *   with the GPIO ports that carry the flash as well. The library's query codes (0x8000 and up)
+ *   and negative modes give E_INVALIDARG.
+ * Flash_GetDuration, Flash_GetDelay, Flash_SetDelayDuration: the flash's duration and its delay
+ *   after the exposure starts; negative times give E_INVALIDARG.
+ * Flash_GetDurationRange, Flash_GetDelayRange: minimum, maximum and step; on a failure no output
+ *   is written.
+ * Flash_GetGlobalExposureWindow: the delay and duration within which the flash lights every line
+ *   of the exposure.
+ * Flash_GetSupportedGPIOPorts: the GPIO port bits that can carry the flash.
+ * Flash_EnableGPIOPort: adds GPIO ports to the current strobe mode; a bit outside
+ *   Flash_GetSupportedGPIOPorts gives E_INVALIDARG and changes nothing. */
+
+DEFINE_GUID(IID_ITarnFlash, 0xA1073C83, 0xB314, 0x4063, 0xAA, 0x6D, 0x87, 0x12, 0xDA, 0xF7, 0xEF, 0x72);
+
+#undef INTERFACE
+#define INTERFACE ITarnFlash
+DECLARE_INTERFACE_IID_(ITarnFlash, IUnknown, "A1073C83-B314-4063-AA6D-8712DAF7EF72") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(Flash_SetStrobeMode)(THIS_ long mode) PURE;
+  STDMETHOD(Flash_GetStrobeMode)(THIS_ long* mode) PURE;
+  STDMETHOD(Flash_GetDuration)(THIS_ long* duration) PURE;
+  STDMETHOD(Flash_GetDurationRange)(THIS_ long* minimum, long* maximum, long* increment) PURE;
+  STDMETHOD(Flash_SetDelayDuration)(THIS_ long delay, long duration) PURE;
+  STDMETHOD(Flash_GetDelay)(THIS_ long* delay) PURE;
+  STDMETHOD(Flash_GetDelayRange)(THIS_ long* minimum, long* maximum, long* increment) PURE;
+  STDMETHOD(Flash_GetGlobalExposureWindow)(THIS_ long* delay, long* duration) PURE;
+  STDMETHOD(Flash_GetSupportedGPIOPorts)(THIS_ long* ports) PURE;
+  STDMETHOD(Flash_EnableGPIOPort)(THIS_ long port) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnIO: the general-purpose input/output lines ---------------------------------------
+ *
+ * A line is a bit: 0x1 line 1, 0x2 line 2.
+ *
+ * IO_SetGPIO / IO_GetGPIO: the levels of the lines; E_FAIL on a camera without GPIO lines.
+ * IO_SetIOMask / IO_GetIOMask: the lines switched to output.
+ * IO_IOMaskInputSupported / IO_IOMaskOutputSupported: the lines that can be inputs / outputs.
+ * The library's query codes (0x8000 and up) and negative values give E_INVALIDARG in the sets. */
+
+DEFINE_GUID(IID_ITarnIO, 0x308A40B4, 0xDA16, 0x4CE9, 0xBE, 0x13, 0x3A, 0xB2, 0x3E, 0x70, 0x1F, 0x53);
+
+#undef INTERFACE
+#define INTERFACE ITarnIO
+DECLARE_INTERFACE_IID_(ITarnIO, IUnknown, "308A40B4-DA16-4CE9-BE13-3AB23E701F53") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(IO_SetGPIO)(THIS_ long state) PURE;
+  STDMETHOD(IO_GetGPIO)(THIS_ long* state) PURE;
+  STDMETHOD(IO_SetIOMask)(THIS_ long mask) PURE;
+  STDMETHOD(IO_GetIOMask)(THIS_ long* mask) PURE;
+  STDMETHOD(IO_IOMaskInputSupported)(THIS_ long* mask) PURE;
+  STDMETHOD(IO_IOMaskOutputSupported)(THIS_ long* mask) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnEvent: camera events and notification messages for the application --------------
+ *
+ * The kinds and the message the window receives are the camera library's. The kinds the filter
+ * uses itself give E_INVALIDARG in every method: TARN_EVENT_FRAME (2), TARN_EVENT_TRANSFER_FAILED
+ * (8), TARN_EVENT_DEVICE_RECONNECTED (9) and TARN_EVENT_DEVICE_REMOVED (128); the graph reports
+ * frames and the camera's loss and return through the filter (EC_DEVICE_LOST).
+ *
+ * InitEvent: registers an event object (the library keeps its own duplicate of the handle);
+ * EnableEvent / DisableEvent: switch its signalling; ExitEvent: drops it.
+ * EnableMessage: posts the library's notification message to the window for the kind; a null
+ *   window ends that. */
+
+enum {
+  TARN_EVENT_FRAME = 2,
+  TARN_EVENT_TRANSFER_FAILED = 8,
+  TARN_EVENT_DEVICE_RECONNECTED = 9,
+  TARN_EVENT_DEVICE_REMOVED = 128
+};
+
+DEFINE_GUID(IID_ITarnEvent, 0x4BFA72AA, 0x2B8E, 0x4581, 0x8F, 0x7F, 0x77, 0xCC, 0x85, 0xA3, 0x61, 0xF6);
+
+#undef INTERFACE
+#define INTERFACE ITarnEvent
+DECLARE_INTERFACE_IID_(ITarnEvent, IUnknown, "4BFA72AA-2B8E-4581-8F7F-77CC85A361F6") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(InitEvent)(THIS_ HANDLE event, long which) PURE;
+  STDMETHOD(EnableEvent)(THIS_ long which) PURE;
+  STDMETHOD(DisableEvent)(THIS_ long which) PURE;
+  STDMETHOD(ExitEvent)(THIS_ long which) PURE;
+  STDMETHOD(EnableMessage)(THIS_ long which, HWND window) PURE;
+};
+#undef INTERFACE
+
+#if defined(__cplusplus) && defined(__MINGW32__)
+__CRT_UUID_DECL(ITarnTrigger, 0x5937F18A, 0xBF66, 0x4040, 0xBE, 0x03, 0x40, 0xB8, 0xD7, 0x18, 0x5C, 0xDA)
+__CRT_UUID_DECL(ITarnTriggerDebounce, 0x40B86C33, 0xE305, 0x47C3, 0x87, 0x39, 0xFF, 0x20, 0x4C, 0xBE, 0x28, 0xBB)
+__CRT_UUID_DECL(ITarnFlash, 0xA1073C83, 0xB314, 0x4063, 0xAA, 0x6D, 0x87, 0x12, 0xDA, 0xF7, 0xEF, 0x72)
+__CRT_UUID_DECL(ITarnIO, 0x308A40B4, 0xDA16, 0x4CE9, 0xBE, 0x13, 0x3A, 0xB2, 0x3E, 0x70, 0x1F, 0x53)
+__CRT_UUID_DECL(ITarnEvent, 0x4BFA72AA, 0x2B8E, 0x4581, 0x8F, 0x7F, 0x77, 0xCC, 0x85, 0xA3, 0x61, 0xF6)
+#endif
+
+#if defined(COBJMACROS) && !defined(__cplusplus)
+#define ITarnTrigger_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnTrigger_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnTrigger_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnTrigger_Trigger_IsFallingEdgeSupported(p, a) (p)->lpVtbl->Trigger_IsFallingEdgeSupported(p, a)
+#define ITarnTrigger_Trigger_IsRisingEdgeSupported(p, a) (p)->lpVtbl->Trigger_IsRisingEdgeSupported(p, a)
+#define ITarnTrigger_Trigger_IsSoftwareTriggerSupported(p, a) (p)->lpVtbl->Trigger_IsSoftwareTriggerSupported(p, a)
+#define ITarnTrigger_Trigger_SetTriggerMode(p, a) (p)->lpVtbl->Trigger_SetTriggerMode(p, a)
+#define ITarnTrigger_Trigger_GetTriggerMode(p, a) (p)->lpVtbl->Trigger_GetTriggerMode(p, a)
+#define ITarnTrigger_Trigger_GetTriggerStatus(p, a) (p)->lpVtbl->Trigger_GetTriggerStatus(p, a)
+#define ITarnTrigger_Trigger_GetBurstSizeSupported(p, a) (p)->lpVtbl->Trigger_GetBurstSizeSupported(p, a)
+#define ITarnTrigger_Trigger_GetBurstSizeRange(p, a, b, c) (p)->lpVtbl->Trigger_GetBurstSizeRange(p, a, b, c)
+#define ITarnTrigger_Trigger_GetBurstSize(p, a) (p)->lpVtbl->Trigger_GetBurstSize(p, a)
+#define ITarnTrigger_Trigger_SetBurstSize(p, a) (p)->lpVtbl->Trigger_SetBurstSize(p, a)
+#define ITarnTriggerDebounce_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnTriggerDebounce_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnTriggerDebounce_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnTriggerDebounce_TriggerDebounce_IsSupported(p, a) (p)->lpVtbl->TriggerDebounce_IsSupported(p, a)
+#define ITarnTriggerDebounce_TriggerDebounce_GetMode(p, a) (p)->lpVtbl->TriggerDebounce_GetMode(p, a)
+#define ITarnTriggerDebounce_TriggerDebounce_SetMode(p, a) (p)->lpVtbl->TriggerDebounce_SetMode(p, a)
+#define ITarnTriggerDebounce_TriggerDebounce_GetDefaultMode(p, a) (p)->lpVtbl->TriggerDebounce_GetDefaultMode(p, a)
+#define ITarnTriggerDebounce_TriggerDebounce_GetSupportedModes(p, a) \
+  (p)->lpVtbl->TriggerDebounce_GetSupportedModes(p, a)
+#define ITarnTriggerDebounce_TriggerDebounce_GetDelay(p, a) (p)->lpVtbl->TriggerDebounce_GetDelay(p, a)
+#define ITarnTriggerDebounce_TriggerDebounce_SetDelay(p, a) (p)->lpVtbl->TriggerDebounce_SetDelay(p, a)
+#define ITarnTriggerDebounce_TriggerDebounce_GetDefaultDelay(p, a) (p)->lpVtbl->TriggerDebounce_GetDefaultDelay(p, a)
+#define ITarnTriggerDebounce_TriggerDebounce_GetDelayRange(p, a, b, c) \
+  (p)->lpVtbl->TriggerDebounce_GetDelayRange(p, a, b, c)
+#define ITarnFlash_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnFlash_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnFlash_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnFlash_Flash_SetStrobeMode(p, a) (p)->lpVtbl->Flash_SetStrobeMode(p, a)
+#define ITarnFlash_Flash_GetStrobeMode(p, a) (p)->lpVtbl->Flash_GetStrobeMode(p, a)
+#define ITarnFlash_Flash_GetDuration(p, a) (p)->lpVtbl->Flash_GetDuration(p, a)
+#define ITarnFlash_Flash_GetDurationRange(p, a, b, c) (p)->lpVtbl->Flash_GetDurationRange(p, a, b, c)
+#define ITarnFlash_Flash_SetDelayDuration(p, a, b) (p)->lpVtbl->Flash_SetDelayDuration(p, a, b)
+#define ITarnFlash_Flash_GetDelay(p, a) (p)->lpVtbl->Flash_GetDelay(p, a)
+#define ITarnFlash_Flash_GetDelayRange(p, a, b, c) (p)->lpVtbl->Flash_GetDelayRange(p, a, b, c)
+#define ITarnFlash_Flash_GetGlobalExposureWindow(p, a, b) (p)->lpVtbl->Flash_GetGlobalExposureWindow(p, a, b)
+#define ITarnFlash_Flash_GetSupportedGPIOPorts(p, a) (p)->lpVtbl->Flash_GetSupportedGPIOPorts(p, a)
+#define ITarnFlash_Flash_EnableGPIOPort(p, a) (p)->lpVtbl->Flash_EnableGPIOPort(p, a)
+#define ITarnIO_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnIO_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnIO_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnIO_IO_SetGPIO(p, a) (p)->lpVtbl->IO_SetGPIO(p, a)
+#define ITarnIO_IO_GetGPIO(p, a) (p)->lpVtbl->IO_GetGPIO(p, a)
+#define ITarnIO_IO_SetIOMask(p, a) (p)->lpVtbl->IO_SetIOMask(p, a)
+#define ITarnIO_IO_GetIOMask(p, a) (p)->lpVtbl->IO_GetIOMask(p, a)
+#define ITarnIO_IO_IOMaskInputSupported(p, a) (p)->lpVtbl->IO_IOMaskInputSupported(p, a)
+#define ITarnIO_IO_IOMaskOutputSupported(p, a) (p)->lpVtbl->IO_IOMaskOutputSupported(p, a)
+#define ITarnEvent_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnEvent_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnEvent_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnEvent_InitEvent(p, a, b) (p)->lpVtbl->InitEvent(p, a, b)
+#define ITarnEvent_EnableEvent(p, a) (p)->lpVtbl->EnableEvent(p, a)
+#define ITarnEvent_DisableEvent(p, a) (p)->lpVtbl->DisableEvent(p, a)
+#define ITarnEvent_ExitEvent(p, a) (p)->lpVtbl->ExitEvent(p, a)
+#define ITarnEvent_EnableMessage(p, a, b) (p)->lpVtbl->EnableMessage(p, a, b)
+#endif
+
 #endif /* TARN_CAPTURE_SDK_H */

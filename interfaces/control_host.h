@@ -44,6 +44,11 @@ class ICaptureControlHost {
   // keeps its new geometry). `method` names the caller in trace lines.
   virtual HRESULT ControlChangeGeometry(const char* method, CameraOperation change, int* status) = 0;
 
+  // The trigger mode that IAMVideoControl::SetMode switches the camera to when it enables the
+  // external trigger (ITarnTrigger), chosen on an application thread. Takes the filter's state
+  // lock, under which SetMode reads the choice; the camera is not touched.
+  virtual void ControlSetTriggerMode(LONG mode) = 0;
+
  protected:
   ~ICaptureControlHost() = default;
 };

@@ -69,6 +69,15 @@ class Method {
   // Valid after a successful Check.
   CTarn& Camera() const { return *m_host.ControlCamera(); }
 
+  // An argument check of the method's own after the camera check: S_OK when `valid`, else the
+  // Invalid trace and E_INVALIDARG, before the camera is asked.
+  template <class... TextValues>
+  HRESULT Require(bool valid, const char* errorText, TextValues... values) const {
+    const HRESULT hr = Check();
+    if (FAILED(hr)) return hr;
+    return valid ? S_OK : Invalid(errorText, values...);
+  }
+
   // A set or an action: operation(camera) gives the camera's status.
   template <class Operation, class... TextValues>
   HRESULT Set(Operation operation, const char* errorText, TextValues... values) const {

@@ -26,6 +26,16 @@ struct CameraEvent {
 };
 constexpr CameraEvent kCameraEvents[] = {{kFrameEvent, "frame"}, {kTransferFailedEvent, "transfer failed"}};
 
+// The filter's interfaces that the pin hands out too, with the filter's identity: the camera
+// controls an application may look for on the capture pin. The filter's ITarnCaptureEx,
+// ITarnAutoFeatures and its standard interfaces other than IAMDroppedFrames stay the filter's.
+const IID* const kFilterInterfacesOnPin[] = {
+    &IID_IAMDroppedFrames,   &IID_ITarnTriggerDebounce, &IID_ITarnPhotometry,  &IID_ITarnAutoFramerate,
+    &IID_ITarnFlash,         &IID_ITarnResample,        &IID_ITarnTrigger,     &IID_ITarnAOI,
+    &IID_ITarnGain,          &IID_ITarnScaler,          &IID_ITarnIO,          &IID_ITarnEvent,
+    &IID_ITarnDeviceFeature, &IID_ITarnHotPixel,        &IID_ITarnImageFormat,
+};
+
 }  // namespace
 
 CTarnCaptureStream::CTarnCaptureStream(HRESULT* phr, CSource* filter, ICaptureFilterPort* port, LPCWSTR pinName)
@@ -69,11 +79,8 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   if (riid == IID_IKsPropertySet) return GetInterface(static_cast<IKsPropertySet*>(this), ppv);
   if (riid == IID_ITarnCapturePin) return GetInterface(static_cast<ITarnCapturePin*>(this), ppv);
   if (riid == IID_IDeliveryStageTimes) return GetInterface(static_cast<IDeliveryStageTimes*>(this), ppv);
-  // The filter's interfaces that the pin hands out, with the filter's identity.
-  if (riid == IID_IAMDroppedFrames || riid == IID_ITarnPhotometry || riid == IID_ITarnAutoFramerate ||
-      riid == IID_ITarnResample || riid == IID_ITarnAOI || riid == IID_ITarnGain || riid == IID_ITarnScaler ||
-      riid == IID_ITarnImageFormat || riid == IID_ITarnDeviceFeature || riid == IID_ITarnHotPixel)
-    return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
+  for (const IID* shared : kFilterInterfacesOnPin)
+    if (riid == *shared) return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
   return CSourceStream::NonDelegatingQueryInterface(riid, ppv);
 }
 

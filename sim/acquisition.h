@@ -12,6 +12,8 @@ constexpr INT kEventFrame = 2;
 constexpr INT kEventTransferFailed = 8;
 constexpr INT kEventReconnected = 9;
 constexpr INT kEventRemoved = 128;
+// The notification message of tn_EnableMessage: the kind as wParam, the camera handle as lParam.
+constexpr UINT kNotificationMessage = WM_USER + 0x100;
 
 // Runs body(camera) under Lib().lock for an open, plugged-in camera; else the failing status.
 template <class Body>

@@ -42,6 +42,10 @@ INT BitsOfColorMode(INT colorMode) {
 }
 
 void SignalEvent(SimCamera& camera, INT kind) {
+  auto window = camera.acquisition.messageWindows.find(kind);
+  if (window != camera.acquisition.messageWindows.end() &&
+      PostMessage(window->second, kNotificationMessage, static_cast<WPARAM>(kind), static_cast<LPARAM>(camera.handle)))
+    ++camera.acquisition.messagesPosted;
   auto found = camera.acquisition.events.find(kind);
   if (found != camera.acquisition.events.end() && found->second.enabled) SetEvent(found->second.handle);
 }
@@ -58,6 +62,8 @@ LiveStop ReleaseAcquisition(SimCamera& camera) {
   for (auto& entry : model.events)
     if (entry.second.handle != nullptr) CloseHandle(entry.second.handle);
   model.events.clear();
+  model.messageWindows.clear();
+  model.messagesPosted = 0;
   model.memories.clear();
   model.sequence.clear();
   model.nextSequenceIndex = 0;

@@ -1,5 +1,6 @@
-// Camera events: the library keeps a duplicate of each event handle handed in, so a client that
-// closes its handle early cannot make the library signal a stranger's object.
+// Camera events and notification messages: the library keeps a duplicate of each event handle
+// handed in, so a client that closes its handle early cannot make the library signal a stranger's
+// object; a window registered for a kind gets a message whenever the kind's event happens.
 #include "sim/acquisition.h"
 #include "sim/model_table.h"
 
@@ -46,6 +47,18 @@ SIM_MODEL(tn_ExitEvent, (HCAM hCam, INT nWhich)) {
     if (found == camera.acquisition.events.end()) return kSuccess;
     CloseHandle(found->second.handle);
     camera.acquisition.events.erase(found);
+    return kSuccess;
+  });
+}
+
+// A null window ends the kind's messages; a window that is gone by then gets none.
+SIM_MODEL(tn_EnableMessage, (HCAM hCam, INT nWhich, HWND hWnd)) {
+  return WithOpenCamera(hCam, [&](SimCamera& camera) -> INT {
+    if (nWhich <= 0) return Fail(camera, kInvalidParameter, "no such event kind");
+    if (hWnd == nullptr)
+      camera.acquisition.messageWindows.erase(nWhich);
+    else
+      camera.acquisition.messageWindows[nWhich] = hWnd;
     return kSuccess;
   });
 }

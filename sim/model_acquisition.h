@@ -61,6 +61,10 @@ struct AcquisitionModel {
   INT lastCompletedId = 0;
 
   std::map<INT, CameraEvent> events;  // by event kind
+  // Windows that get the library's notification message when the kind's event happens, by kind,
+  // and the messages posted to them.
+  std::map<INT, HWND> messageWindows;
+  INT messagesPosted = 0;
 
   LiveThreadPtr live;  // set while live capture runs
   bool videoStarted = false;

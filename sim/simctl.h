@@ -137,10 +137,10 @@ typedef struct SimRect {
   INT height;
 } SimRect;
 
-// What simctl_GetCameraState reports, 232 bytes without padding. The caller sets `size` to
+// What simctl_GetCameraState reports, 272 bytes without padding. The caller sets `size` to
 // sizeof(SimCameraState) of its header; later versions only append fields and fill no more than
-// `size` bytes, so a caller of an earlier version's 144 bytes (up to activeMemoryId) or 168 bytes
-// (up to storedParameterSet) gets those.
+// `size` bytes, so a caller of an earlier version's 144 bytes (up to activeMemoryId), 168 bytes
+// (up to storedParameterSet) or 232 bytes (up to autoWbSpeed) gets those.
 typedef struct SimCameraState {
   DWORD size;
   INT open;     // 1 while opened through tn_InitCamera
@@ -190,6 +190,17 @@ typedef struct SimCameraState {
   INT autoWbRangeMin;
   INT autoWbRangeMax;
   INT autoWbSpeed;
+  // Since 272 bytes: trigger burst and debounce, flash, I/O lines and notification messages.
+  INT burstSize;
+  INT triggerDebounceMode;
+  INT triggerDebounceDelay;
+  INT flashMode;   // strobe mode with the GPIO port bits that carry the flash
+  INT flashDelay;  // microseconds
+  INT flashDuration;
+  INT ioMask;          // lines switched to output
+  INT gpioState;       // levels of the GPIO lines
+  INT messageKinds;    // kinds a window gets notification messages for (tn_EnableMessage)
+  INT messagesPosted;  // notification messages posted since the camera was opened
 } SimCameraState;
 
 // Fills *state for the camera with this camera id: an earlier version's 144 or 168 bytes for a
