@@ -72,7 +72,10 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   // The filter's interfaces that the pin hands out, with the filter's identity.
   if (riid == IID_IAMDroppedFrames || riid == IID_ITarnPhotometry || riid == IID_ITarnAutoFramerate ||
       riid == IID_ITarnResample || riid == IID_ITarnAOI || riid == IID_ITarnGain || riid == IID_ITarnScaler ||
-      riid == IID_ITarnImageFormat)
+      riid == IID_ITarnImageFormat || riid == IID_ITarnDigitalZoom || riid == IID_ITarnFocus ||
+      riid == IID_ITarnSaturation || riid == IID_ITarnSharpness || riid == IID_ITarnColorTemperature ||
+      riid == IID_ITarnCameraLUT || riid == IID_ITarnEdgeEnhancement || riid == IID_ITarnAutoParameter ||
+      riid == IID_ITarnColorConverter)
     return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
   return CSourceStream::NonDelegatingQueryInterface(riid, ppv);
 }
