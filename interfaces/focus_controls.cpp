@@ -48,16 +48,25 @@ HRESULT CheckWeightCount(const controls::Method& method, UINT count, const char*
   return cameraCount >= 0 && static_cast<UINT>(cameraCount) == count ? S_OK : method.Failed(0, text);
 }
 
-using WeightTransfer = int (CTarn::*)(INT, INT*) const;
-
-// Reads count weights into the filter's buffer and hands them out after success.
-HRESULT ReadWeights(const controls::Method& method, UINT count, long* weights, WeightTransfer read, const char* text) {
+// The checks of a weight transfer, then the filter's buffer of count weights: the camera reads
+// from it or writes into it, never into the caller's array directly.
+HRESULT WeightBuffer(const controls::Method& method, UINT count, const long* weights, const char* text,
+                     std::unique_ptr<INT[]>* buffer) {
   HRESULT hr = method.Check(weights);
   if (FAILED(hr)) return hr;
   hr = CheckWeightCount(method, count, text);
   if (FAILED(hr)) return hr;
-  std::unique_ptr<INT[]> local(new (std::nothrow) INT[count]());
-  if (!local) return E_OUTOFMEMORY;
+  buffer->reset(new (std::nothrow) INT[count]());
+  return *buffer ? S_OK : E_OUTOFMEMORY;
+}
+
+using WeightRead = int (CTarn::*)(INT, INT*) const;
+
+// Reads count weights into the filter's buffer and hands them out after success.
+HRESULT ReadWeights(const controls::Method& method, UINT count, long* weights, WeightRead read, const char* text) {
+  std::unique_ptr<INT[]> local;
+  HRESULT hr = WeightBuffer(method, count, weights, text, &local);
+  if (FAILED(hr)) return hr;
   hr = method.Set([&](CTarn& c) { return (c.*read)(static_cast<INT>(count), local.get()); }, text);
   if (SUCCEEDED(hr)) std::copy(local.get(), local.get() + count, weights);
   return hr;
@@ -164,12 +173,9 @@ STDMETHODIMP CTarnFocusControls::Focus_GetAutoFocusZoneWeight(UINT count, long* 
 
 STDMETHODIMP CTarnFocusControls::Focus_SetAutoFocusZoneWeight(UINT count, long* weights) {
   const controls::Method method = Call(__func__);
-  HRESULT hr = method.Check(weights);
+  std::unique_ptr<INT[]> local;
+  const HRESULT hr = WeightBuffer(method, count, weights, kWeightText, &local);
   if (FAILED(hr)) return hr;
-  hr = CheckWeightCount(method, count, kWeightText);
-  if (FAILED(hr)) return hr;
-  std::unique_ptr<INT[]> local(new (std::nothrow) INT[count]());
-  if (!local) return E_OUTOFMEMORY;
   std::copy(weights, weights + count, local.get());
   return method.Set([&](CTarn& c) { return c.SetAutoFocusZoneWeights(static_cast<INT>(count), local.get()); },
                     kWeightText);
