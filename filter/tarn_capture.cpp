@@ -22,6 +22,11 @@ CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
     : CSource(nullptr, outer, kSlotClassIds[slot - 1], phr),
       CTarnCaptureControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnAutoFeatureControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnDigitalZoomControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnFocusControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnSaturationControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnSharpnessControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnColorTemperatureControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnTriggerDebounceControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnPhotometryControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnAutoFramerateControls(static_cast<ICaptureControlHost&>(*this)),
@@ -35,7 +40,11 @@ CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
       CTarnEventControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnDeviceFeatureControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnHotPixelControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnCameraLutControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnEdgeEnhancementControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnAutoParameterControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnImageFormatControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnColorConverterControls(static_cast<ICaptureControlHost&>(*this)),
       m_traceNumber(slot),
       m_open(0),
       m_live(0),
@@ -161,6 +170,11 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   if (riid == IID_IAMCameraControl && m_pPin != nullptr)
     return GetInterface(static_cast<IAMCameraControl*>(m_pPin), ppv);
   if (riid == IID_ITarnCapturePin && m_pPin != nullptr) return GetInterface(static_cast<ITarnCapturePin*>(m_pPin), ppv);
+  if (riid == IID_ITarnDigitalZoom) return GetInterface(static_cast<ITarnDigitalZoom*>(this), ppv);
+  if (riid == IID_ITarnFocus) return GetInterface(static_cast<ITarnFocus*>(this), ppv);
+  if (riid == IID_ITarnSaturation) return GetInterface(static_cast<ITarnSaturation*>(this), ppv);
+  if (riid == IID_ITarnSharpness) return GetInterface(static_cast<ITarnSharpness*>(this), ppv);
+  if (riid == IID_ITarnColorTemperature) return GetInterface(static_cast<ITarnColorTemperature*>(this), ppv);
   if (riid == IID_ITarnTriggerDebounce) return GetInterface(static_cast<ITarnTriggerDebounce*>(this), ppv);
   if (riid == IID_ITarnPhotometry) return GetInterface(static_cast<ITarnPhotometry*>(this), ppv);
   if (riid == IID_ITarnAutoFramerate) return GetInterface(static_cast<ITarnAutoFramerate*>(this), ppv);
@@ -174,7 +188,11 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   if (riid == IID_ITarnEvent) return GetInterface(static_cast<ITarnEvent*>(this), ppv);
   if (riid == IID_ITarnDeviceFeature) return GetInterface(static_cast<ITarnDeviceFeature*>(this), ppv);
   if (riid == IID_ITarnHotPixel) return GetInterface(static_cast<ITarnHotPixel*>(this), ppv);
+  if (riid == IID_ITarnCameraLUT) return GetInterface(static_cast<ITarnCameraLUT*>(this), ppv);
+  if (riid == IID_ITarnEdgeEnhancement) return GetInterface(static_cast<ITarnEdgeEnhancement*>(this), ppv);
+  if (riid == IID_ITarnAutoParameter) return GetInterface(static_cast<ITarnAutoParameter*>(this), ppv);
   if (riid == IID_ITarnImageFormat) return GetInterface(static_cast<ITarnImageFormat*>(this), ppv);
+  if (riid == IID_ITarnColorConverter) return GetInterface(static_cast<ITarnColorConverter*>(this), ppv);
   return CSource::NonDelegatingQueryInterface(riid, ppv);
 }
 

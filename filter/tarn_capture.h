@@ -36,8 +36,15 @@
 #include "filter/slot_settings.h"
 #include "interfaces/aoi_controls.h"
 #include "interfaces/auto_feature_controls.h"
+#include "interfaces/auto_parameter_controls.h"
 #include "interfaces/auto_framerate_controls.h"
+#include "interfaces/camera_lut_controls.h"
 #include "interfaces/capture_controls.h"
+#include "interfaces/color_converter_controls.h"
+#include "interfaces/color_temperature_controls.h"
+#include "interfaces/digital_zoom_controls.h"
+#include "interfaces/edge_enhancement_controls.h"
+#include "interfaces/focus_controls.h"
 #include "interfaces/control_host.h"
 #include "interfaces/event_controls.h"
 #include "interfaces/flash_controls.h"
@@ -51,6 +58,7 @@
 #include "interfaces/scaler_controls.h"
 #include "interfaces/trigger_controls.h"
 #include "interfaces/trigger_debounce_controls.h"
+#include "interfaces/value_feature_controls.h"
 #include "oslib/event.h"
 #include "pin/capture_filter_port.h"
 #include "pin/media_type_list_builder.h"
@@ -71,6 +79,11 @@ class CTarnCapture : public CSource,
                      private ICaptureControlHost,
                      public CTarnCaptureControls,
                      public CTarnAutoFeatureControls,
+                     public CTarnDigitalZoomControls,
+                     public CTarnFocusControls,
+                     public CTarnSaturationControls,
+                     public CTarnSharpnessControls,
+                     public CTarnColorTemperatureControls,
                      public CTarnTriggerDebounceControls,
                      public CTarnPhotometryControls,
                      public CTarnAutoFramerateControls,
@@ -84,7 +97,11 @@ class CTarnCapture : public CSource,
                      public CTarnEventControls,
                      public CTarnDeviceFeatureControls,
                      public CTarnHotPixelControls,
-                     public CTarnImageFormatControls {
+                     public CTarnCameraLutControls,
+                     public CTarnEdgeEnhancementControls,
+                     public CTarnAutoParameterControls,
+                     public CTarnImageFormatControls,
+                     public CTarnColorConverterControls {
  public:
   // The slot's live filter, or a new one; null with *phr set when none can be had. The result
   // carries one reference for the caller (see CFactoryTemplate::m_bHandsOverReference).

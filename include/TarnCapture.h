@@ -1307,4 +1307,347 @@ __CRT_UUID_DECL(ITarnEvent, 0x4BFA72AA, 0x2B8E, 0x4581, 0x8F, 0x7F, 0x77, 0xCC, 
 #define ITarnEvent_EnableMessage(p, a, b) (p)->lpVtbl->EnableMessage(p, a, b)
 #endif
 
+/* ---- Colour and image processing: ITarnColorConverter, ITarnColorTemperature, ---------------
+ * ---- ITarnSaturation, ITarnSharpness, ITarnEdgeEnhancement, ITarnAutoParameter, ITarnCameraLUT
+ *
+ * How the camera and the camera library turn sensor data into colour pixels. Mode and model
+ * values are the camera library's own codes, passed through unchanged. None of these changes the
+ * picture's size. Null pointers give E_INVALIDARG; a feature the camera or its library lacks
+ * gives E_FAIL. */
+
+/* ITarnColorConverter: the conversion algorithm the library uses for the camera's current colour
+ * mode (a bit of the supported mask). A later change of the output format changes the colour
+ * mode, and with it which converter setting is in force. */
+
+DEFINE_GUID(IID_ITarnColorConverter, 0x059EC942, 0xD1F4, 0x441A, 0x87, 0x2A, 0xD9, 0x43, 0xEA, 0xC4, 0x03, 0x7E);
+
+#undef INTERFACE
+#define INTERFACE ITarnColorConverter
+DECLARE_INTERFACE_IID_(ITarnColorConverter, IUnknown, "059EC942-D1F4-441A-872A-D943EAC4037E") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(ColorConverter_SetMode)(THIS_ long convertMode) PURE;
+  STDMETHOD(ColorConverter_GetCurrentMode)(THIS_ long* convertMode) PURE;
+  STDMETHOD(ColorConverter_GetDefaultMode)(THIS_ long* convertMode) PURE;
+  STDMETHOD(ColorConverter_GetSupportedModes)(THIS_ long* modes) PURE;
+};
+#undef INTERFACE
+
+/* ITarnColorTemperature: the RGB colour model, the colour temperature in kelvin and the lens
+ * shading model. RGBModel_SetMode(0) chooses "no model": the filter keeps it, RGBModel_GetMode
+ * then reads 0, and the camera keeps its last model until another model is set and taken. */
+
+DEFINE_GUID(IID_ITarnColorTemperature, 0x5DF2EFC0, 0x7816, 0x43E2, 0xA9, 0xE4, 0x2C, 0x74, 0x98, 0x7C, 0x21, 0x7D);
+
+#undef INTERFACE
+#define INTERFACE ITarnColorTemperature
+DECLARE_INTERFACE_IID_(ITarnColorTemperature, IUnknown, "5DF2EFC0-7816-43E2-A9E4-2C74987C217D") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(RGBModel_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(RGBModel_GetMode)(THIS_ long* model) PURE;
+  STDMETHOD(RGBModel_SetMode)(THIS_ long model) PURE;
+  STDMETHOD(RGBModel_GetDefaultMode)(THIS_ long* model) PURE;
+  STDMETHOD(RGBModel_GetSupportedModes)(THIS_ long* models) PURE;
+  STDMETHOD(ColorTemperature_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(ColorTemperature_GetValue)(THIS_ UINT* kelvin) PURE;
+  STDMETHOD(ColorTemperature_SetValue)(THIS_ UINT kelvin) PURE;
+  STDMETHOD(ColorTemperature_GetDefaultValue)(THIS_ UINT* kelvin) PURE;
+  STDMETHOD(ColorTemperature_GetRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+  STDMETHOD(ColorTemperature_SetLensShadingModel)(THIS_ UINT model) PURE;
+  STDMETHOD(ColorTemperature_GetLensShadingModel)(THIS_ UINT* model) PURE;
+  STDMETHOD(ColorTemperature_GetLensShadingModelSupported)(THIS_ UINT* models) PURE;
+  STDMETHOD(ColorTemperature_GetLensShadingModelDefault)(THIS_ UINT* model) PURE;
+};
+#undef INTERFACE
+
+/* ITarnSaturation and ITarnSharpness: one value each with its range and default. */
+
+DEFINE_GUID(IID_ITarnSaturation, 0x662895AA, 0x2B64, 0x4BDC, 0x87, 0x85, 0xEA, 0x2E, 0x11, 0xBB, 0x80, 0xA8);
+
+#undef INTERFACE
+#define INTERFACE ITarnSaturation
+DECLARE_INTERFACE_IID_(ITarnSaturation, IUnknown, "662895AA-2B64-4BDC-8785-EA2E11BB80A8") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(Saturation_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Saturation_GetValue)(THIS_ long* value) PURE;
+  STDMETHOD(Saturation_SetValue)(THIS_ long value) PURE;
+  STDMETHOD(Saturation_GetDefaultValue)(THIS_ long* value) PURE;
+  STDMETHOD(Saturation_GetRange)(THIS_ long* minimum, long* maximum, long* increment) PURE;
+};
+#undef INTERFACE
+
+DEFINE_GUID(IID_ITarnSharpness, 0x51480FC5, 0x53BE, 0x4481, 0x8A, 0xB7, 0x68, 0x6D, 0xF5, 0x57, 0x6F, 0xC9);
+
+#undef INTERFACE
+#define INTERFACE ITarnSharpness
+DECLARE_INTERFACE_IID_(ITarnSharpness, IUnknown, "51480FC5-53BE-4481-8AB7-686DF5576FC9") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(Sharpness_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Sharpness_GetValue)(THIS_ long* value) PURE;
+  STDMETHOD(Sharpness_SetValue)(THIS_ long value) PURE;
+  STDMETHOD(Sharpness_GetDefaultValue)(THIS_ long* value) PURE;
+  STDMETHOD(Sharpness_GetRange)(THIS_ long* minimum, long* maximum, long* increment) PURE;
+};
+#undef INTERFACE
+
+/* ITarnEdgeEnhancement: the level of edge enhancement, its range and default. */
+
+DEFINE_GUID(IID_ITarnEdgeEnhancement, 0xF720E66D, 0xC9D0, 0x41BE, 0xB5, 0x0A, 0x58, 0x3B, 0xD0, 0x33, 0x01, 0x5E);
+
+#undef INTERFACE
+#define INTERFACE ITarnEdgeEnhancement
+DECLARE_INTERFACE_IID_(ITarnEdgeEnhancement, IUnknown, "F720E66D-C9D0-41BE-B50A-583BD033015E") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(GetEdgeEnhancementRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+  STDMETHOD(GetEdgeEnhancementDefault)(THIS_ UINT* value) PURE;
+  STDMETHOD(GetEdgeEnhancement)(THIS_ UINT* value) PURE;
+  STDMETHOD(SetEdgeEnhancement)(THIS_ UINT value) PURE;
+};
+#undef INTERFACE
+
+/* ITarnAutoParameter: the kind of automatic white balance (a bit of the supported types), whether
+ * it is on (0 or 1), and the RGB colour model it balances in. The caller's variable of
+ * AutoParameter_GetSupportedRGBColorModelAWB is also its input: the camera library takes it as
+ * the question (0: the white balance's current type) and replaces it with the answer. */
+
+DEFINE_GUID(IID_ITarnAutoParameter, 0xC2F7B032, 0xCE55, 0x466E, 0x92, 0xD7, 0x15, 0x76, 0x0D, 0xDD, 0xE3, 0xC0);
+
+#undef INTERFACE
+#define INTERFACE ITarnAutoParameter
+DECLARE_INTERFACE_IID_(ITarnAutoParameter, IUnknown, "C2F7B032-CE55-466E-92D7-15760DDDE3C0") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(AutoParameter_GetSupportedAWBTypes)(THIS_ UINT* types) PURE;
+  STDMETHOD(AutoParameter_GetAWBType)(THIS_ UINT* type) PURE;
+  STDMETHOD(AutoParameter_SetAWBType)(THIS_ UINT type) PURE;
+  STDMETHOD(AutoParameter_GetEnableAWB)(THIS_ UINT* enable) PURE;
+  STDMETHOD(AutoParameter_SetEnableAWB)(THIS_ UINT enable) PURE;
+  STDMETHOD(AutoParameter_GetSupportedRGBColorModelAWB)(THIS_ UINT* models) PURE;
+  STDMETHOD(AutoParameter_GetRGBColorModelAWB)(THIS_ UINT* model) PURE;
+  STDMETHOD(AutoParameter_SetRGBColorModelAWB)(THIS_ UINT model) PURE;
+};
+#undef INTERFACE
+
+/* ITarnCameraLUT: the camera's lookup table, given to and read from the camera library with its
+ * own mode codes. A table has at most TARN_CAMERA_LUT_MAX_ENTRIES entries per channel; every
+ * array holds `entries` doubles and must be given, also for a monochrome camera (whose table is
+ * redOrGrey). A longer table gives E_INVALIDARG before the camera is asked. */
+
+#define TARN_CAMERA_LUT_MAX_ENTRIES 64
+
+DEFINE_GUID(IID_ITarnCameraLUT, 0x9C5D1194, 0xFDD5, 0x40A0, 0x8D, 0x88, 0x97, 0x08, 0x89, 0x56, 0x05, 0xAF);
+
+#undef INTERFACE
+#define INTERFACE ITarnCameraLUT
+DECLARE_INTERFACE_IID_(ITarnCameraLUT, IUnknown, "9C5D1194-FDD5-40A0-8D88-9708895605AF") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(SetCameraLUT)(THIS_ UINT mode, UINT entries, double* redOrGrey, double* green, double* blue) PURE;
+  STDMETHOD(GetCameraLUT)(THIS_ UINT mode, UINT entries, double* redOrGrey, double* green, double* blue) PURE;
+};
+#undef INTERFACE
+
+/* ---- Focus and digital zoom: ITarnFocus, ITarnDigitalZoom ----------------------------------
+ *
+ * ITarnFocus: the focus of a camera with a motorised lens. Automatic focus on and off, one
+ * automatic run, the manual focus position; the measurement zone of the automatic focus as a
+ * RECT (right and bottom exclusive) with its position and size limits (POINT and SIZE, horizontal
+ * first); the zone's weights, a list of Focus_GetAutoFocusZoneWeightCount values: a count other
+ * than the camera's gives E_FAIL and reads or writes nothing. A zone whose right or bottom lies
+ * before its left or top gives E_INVALIDARG.
+ *
+ * ITarnDigitalZoom: the camera's digital zoom factor, one of its list of factors.
+ * DigitalZoom_GetZoomFactors fills a buffer of `size` bytes; one too small for
+ * DigitalZoom_GetNumZoomFactors doubles gives E_INVALIDARG before the list is read. */
+
+DEFINE_GUID(IID_ITarnFocus, 0x951D8C0E, 0x6C5E, 0x497D, 0x86, 0x8E, 0x98, 0xBA, 0x0D, 0x58, 0x6B, 0xF7);
+
+#undef INTERFACE
+#define INTERFACE ITarnFocus
+DECLARE_INTERFACE_IID_(ITarnFocus, IUnknown, "951D8C0E-6C5E-497D-868E-98BA0D586BF7") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(Focus_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(Focus_SetAutoFocus)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(Focus_GetAutoFocus)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(Focus_GetAutoFocusStatus)(THIS_ long* status) PURE;
+  STDMETHOD(Focus_SetEnableAutoFocusOnce)(THIS) PURE;
+  STDMETHOD(Focus_SetManualFocus)(THIS_ UINT position) PURE;
+  STDMETHOD(Focus_GetManualFocus)(THIS_ UINT* position) PURE;
+  STDMETHOD(Focus_GetManualFocusRange)(THIS_ UINT* minimum, UINT* maximum, UINT* increment) PURE;
+  STDMETHOD(Focus_GetAutoFocusZone)(THIS_ RECT* zone) PURE;
+  STDMETHOD(Focus_SetAutoFocusZone)(THIS_ RECT* zone) PURE;
+  STDMETHOD(Focus_GetAutoFocusZoneDefault)(THIS_ RECT* zone) PURE;
+  STDMETHOD(Focus_GetAutoFocusZonePosMin)(THIS_ POINT* position) PURE;
+  STDMETHOD(Focus_GetAutoFocusZonePosMax)(THIS_ POINT* position) PURE;
+  STDMETHOD(Focus_GetAutoFocusZonePosInc)(THIS_ POINT* increment) PURE;
+  STDMETHOD(Focus_GetAutoFocusZoneSizeMin)(THIS_ SIZE* size) PURE;
+  STDMETHOD(Focus_GetAutoFocusZoneSizeMax)(THIS_ SIZE* size) PURE;
+  STDMETHOD(Focus_GetAutoFocusZoneSizeInc)(THIS_ SIZE* increment) PURE;
+  STDMETHOD(Focus_GetAutoFocusZoneWeight)(THIS_ UINT count, long* weights) PURE;
+  STDMETHOD(Focus_SetAutoFocusZoneWeight)(THIS_ UINT count, long* weights) PURE;
+  STDMETHOD(Focus_GetAutoFocusZoneWeightDefault)(THIS_ UINT count, long* weights) PURE;
+  STDMETHOD(Focus_GetAutoFocusZoneWeightCount)(THIS_ UINT* count) PURE;
+};
+#undef INTERFACE
+
+DEFINE_GUID(IID_ITarnDigitalZoom, 0x51542286, 0xBF4F, 0x4042, 0xBF, 0x12, 0xD3, 0x52, 0x43, 0x7B, 0x9A, 0x00);
+
+#undef INTERFACE
+#define INTERFACE ITarnDigitalZoom
+DECLARE_INTERFACE_IID_(ITarnDigitalZoom, IUnknown, "51542286-BF4F-4042-BF12-D352437B9A00") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(DigitalZoom_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(DigitalZoom_GetNumZoomFactors)(THIS_ UINT* count) PURE;
+  STDMETHOD(DigitalZoom_GetZoomFactors)(THIS_ double* factors, UINT size) PURE;
+  STDMETHOD(DigitalZoom_GetZoomFactor)(THIS_ double* factor) PURE;
+  STDMETHOD(DigitalZoom_SetZoomFactor)(THIS_ double factor) PURE;
+  STDMETHOD(DigitalZoom_GetZoomFactorDefault)(THIS_ double* factor) PURE;
+  STDMETHOD(DigitalZoom_GetZoomFactorRange)(THIS_ double* minimum, double* maximum, double* increment) PURE;
+};
+#undef INTERFACE
+
+#if defined(__cplusplus) && defined(__MINGW32__)
+__CRT_UUID_DECL(ITarnColorConverter, 0x059EC942, 0xD1F4, 0x441A, 0x87, 0x2A, 0xD9, 0x43, 0xEA, 0xC4, 0x03, 0x7E)
+__CRT_UUID_DECL(ITarnColorTemperature, 0x5DF2EFC0, 0x7816, 0x43E2, 0xA9, 0xE4, 0x2C, 0x74, 0x98, 0x7C, 0x21, 0x7D)
+__CRT_UUID_DECL(ITarnSaturation, 0x662895AA, 0x2B64, 0x4BDC, 0x87, 0x85, 0xEA, 0x2E, 0x11, 0xBB, 0x80, 0xA8)
+__CRT_UUID_DECL(ITarnSharpness, 0x51480FC5, 0x53BE, 0x4481, 0x8A, 0xB7, 0x68, 0x6D, 0xF5, 0x57, 0x6F, 0xC9)
+__CRT_UUID_DECL(ITarnEdgeEnhancement, 0xF720E66D, 0xC9D0, 0x41BE, 0xB5, 0x0A, 0x58, 0x3B, 0xD0, 0x33, 0x01, 0x5E)
+__CRT_UUID_DECL(ITarnAutoParameter, 0xC2F7B032, 0xCE55, 0x466E, 0x92, 0xD7, 0x15, 0x76, 0x0D, 0xDD, 0xE3, 0xC0)
+__CRT_UUID_DECL(ITarnCameraLUT, 0x9C5D1194, 0xFDD5, 0x40A0, 0x8D, 0x88, 0x97, 0x08, 0x89, 0x56, 0x05, 0xAF)
+__CRT_UUID_DECL(ITarnFocus, 0x951D8C0E, 0x6C5E, 0x497D, 0x86, 0x8E, 0x98, 0xBA, 0x0D, 0x58, 0x6B, 0xF7)
+__CRT_UUID_DECL(ITarnDigitalZoom, 0x51542286, 0xBF4F, 0x4042, 0xBF, 0x12, 0xD3, 0x52, 0x43, 0x7B, 0x9A, 0x00)
+#endif
+
+#if defined(COBJMACROS) && !defined(__cplusplus)
+#define ITarnColorConverter_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnColorConverter_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnColorConverter_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnColorConverter_ColorConverter_SetMode(p, a) (p)->lpVtbl->ColorConverter_SetMode(p, a)
+#define ITarnColorConverter_ColorConverter_GetCurrentMode(p, a) (p)->lpVtbl->ColorConverter_GetCurrentMode(p, a)
+#define ITarnColorConverter_ColorConverter_GetDefaultMode(p, a) (p)->lpVtbl->ColorConverter_GetDefaultMode(p, a)
+#define ITarnColorConverter_ColorConverter_GetSupportedModes(p, a) (p)->lpVtbl->ColorConverter_GetSupportedModes(p, a)
+#define ITarnColorTemperature_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnColorTemperature_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnColorTemperature_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnColorTemperature_RGBModel_IsSupported(p, a) (p)->lpVtbl->RGBModel_IsSupported(p, a)
+#define ITarnColorTemperature_RGBModel_GetMode(p, a) (p)->lpVtbl->RGBModel_GetMode(p, a)
+#define ITarnColorTemperature_RGBModel_SetMode(p, a) (p)->lpVtbl->RGBModel_SetMode(p, a)
+#define ITarnColorTemperature_RGBModel_GetDefaultMode(p, a) (p)->lpVtbl->RGBModel_GetDefaultMode(p, a)
+#define ITarnColorTemperature_RGBModel_GetSupportedModes(p, a) (p)->lpVtbl->RGBModel_GetSupportedModes(p, a)
+#define ITarnColorTemperature_ColorTemperature_IsSupported(p, a) (p)->lpVtbl->ColorTemperature_IsSupported(p, a)
+#define ITarnColorTemperature_ColorTemperature_GetValue(p, a) (p)->lpVtbl->ColorTemperature_GetValue(p, a)
+#define ITarnColorTemperature_ColorTemperature_SetValue(p, a) (p)->lpVtbl->ColorTemperature_SetValue(p, a)
+#define ITarnColorTemperature_ColorTemperature_GetDefaultValue(p, a) (p)->lpVtbl->ColorTemperature_GetDefaultValue(p, a)
+#define ITarnColorTemperature_ColorTemperature_GetRange(p, a, b, c) (p)->lpVtbl->ColorTemperature_GetRange(p, a, b, c)
+#define ITarnColorTemperature_ColorTemperature_SetLensShadingModel(p, a) \
+  (p)->lpVtbl->ColorTemperature_SetLensShadingModel(p, a)
+#define ITarnColorTemperature_ColorTemperature_GetLensShadingModel(p, a) \
+  (p)->lpVtbl->ColorTemperature_GetLensShadingModel(p, a)
+#define ITarnColorTemperature_ColorTemperature_GetLensShadingModelSupported(p, a) \
+  (p)->lpVtbl->ColorTemperature_GetLensShadingModelSupported(p, a)
+#define ITarnColorTemperature_ColorTemperature_GetLensShadingModelDefault(p, a) \
+  (p)->lpVtbl->ColorTemperature_GetLensShadingModelDefault(p, a)
+#define ITarnSaturation_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnSaturation_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnSaturation_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnSaturation_Saturation_IsSupported(p, a) (p)->lpVtbl->Saturation_IsSupported(p, a)
+#define ITarnSaturation_Saturation_GetValue(p, a) (p)->lpVtbl->Saturation_GetValue(p, a)
+#define ITarnSaturation_Saturation_SetValue(p, a) (p)->lpVtbl->Saturation_SetValue(p, a)
+#define ITarnSaturation_Saturation_GetDefaultValue(p, a) (p)->lpVtbl->Saturation_GetDefaultValue(p, a)
+#define ITarnSaturation_Saturation_GetRange(p, a, b, c) (p)->lpVtbl->Saturation_GetRange(p, a, b, c)
+#define ITarnSharpness_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnSharpness_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnSharpness_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnSharpness_Sharpness_IsSupported(p, a) (p)->lpVtbl->Sharpness_IsSupported(p, a)
+#define ITarnSharpness_Sharpness_GetValue(p, a) (p)->lpVtbl->Sharpness_GetValue(p, a)
+#define ITarnSharpness_Sharpness_SetValue(p, a) (p)->lpVtbl->Sharpness_SetValue(p, a)
+#define ITarnSharpness_Sharpness_GetDefaultValue(p, a) (p)->lpVtbl->Sharpness_GetDefaultValue(p, a)
+#define ITarnSharpness_Sharpness_GetRange(p, a, b, c) (p)->lpVtbl->Sharpness_GetRange(p, a, b, c)
+#define ITarnEdgeEnhancement_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnEdgeEnhancement_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnEdgeEnhancement_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnEdgeEnhancement_GetEdgeEnhancementRange(p, a, b, c) (p)->lpVtbl->GetEdgeEnhancementRange(p, a, b, c)
+#define ITarnEdgeEnhancement_GetEdgeEnhancementDefault(p, a) (p)->lpVtbl->GetEdgeEnhancementDefault(p, a)
+#define ITarnEdgeEnhancement_GetEdgeEnhancement(p, a) (p)->lpVtbl->GetEdgeEnhancement(p, a)
+#define ITarnEdgeEnhancement_SetEdgeEnhancement(p, a) (p)->lpVtbl->SetEdgeEnhancement(p, a)
+#define ITarnAutoParameter_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnAutoParameter_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnAutoParameter_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnAutoParameter_AutoParameter_GetSupportedAWBTypes(p, a) \
+  (p)->lpVtbl->AutoParameter_GetSupportedAWBTypes(p, a)
+#define ITarnAutoParameter_AutoParameter_GetAWBType(p, a) (p)->lpVtbl->AutoParameter_GetAWBType(p, a)
+#define ITarnAutoParameter_AutoParameter_SetAWBType(p, a) (p)->lpVtbl->AutoParameter_SetAWBType(p, a)
+#define ITarnAutoParameter_AutoParameter_GetEnableAWB(p, a) (p)->lpVtbl->AutoParameter_GetEnableAWB(p, a)
+#define ITarnAutoParameter_AutoParameter_SetEnableAWB(p, a) (p)->lpVtbl->AutoParameter_SetEnableAWB(p, a)
+#define ITarnAutoParameter_AutoParameter_GetSupportedRGBColorModelAWB(p, a) \
+  (p)->lpVtbl->AutoParameter_GetSupportedRGBColorModelAWB(p, a)
+#define ITarnAutoParameter_AutoParameter_GetRGBColorModelAWB(p, a) (p)->lpVtbl->AutoParameter_GetRGBColorModelAWB(p, a)
+#define ITarnAutoParameter_AutoParameter_SetRGBColorModelAWB(p, a) (p)->lpVtbl->AutoParameter_SetRGBColorModelAWB(p, a)
+#define ITarnCameraLUT_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnCameraLUT_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnCameraLUT_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnCameraLUT_SetCameraLUT(p, a, b, c, d, e) (p)->lpVtbl->SetCameraLUT(p, a, b, c, d, e)
+#define ITarnCameraLUT_GetCameraLUT(p, a, b, c, d, e) (p)->lpVtbl->GetCameraLUT(p, a, b, c, d, e)
+#define ITarnFocus_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnFocus_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnFocus_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnFocus_Focus_IsSupported(p, a) (p)->lpVtbl->Focus_IsSupported(p, a)
+#define ITarnFocus_Focus_SetAutoFocus(p, a) (p)->lpVtbl->Focus_SetAutoFocus(p, a)
+#define ITarnFocus_Focus_GetAutoFocus(p, a) (p)->lpVtbl->Focus_GetAutoFocus(p, a)
+#define ITarnFocus_Focus_GetAutoFocusStatus(p, a) (p)->lpVtbl->Focus_GetAutoFocusStatus(p, a)
+#define ITarnFocus_Focus_SetEnableAutoFocusOnce(p) (p)->lpVtbl->Focus_SetEnableAutoFocusOnce(p)
+#define ITarnFocus_Focus_SetManualFocus(p, a) (p)->lpVtbl->Focus_SetManualFocus(p, a)
+#define ITarnFocus_Focus_GetManualFocus(p, a) (p)->lpVtbl->Focus_GetManualFocus(p, a)
+#define ITarnFocus_Focus_GetManualFocusRange(p, a, b, c) (p)->lpVtbl->Focus_GetManualFocusRange(p, a, b, c)
+#define ITarnFocus_Focus_GetAutoFocusZone(p, a) (p)->lpVtbl->Focus_GetAutoFocusZone(p, a)
+#define ITarnFocus_Focus_SetAutoFocusZone(p, a) (p)->lpVtbl->Focus_SetAutoFocusZone(p, a)
+#define ITarnFocus_Focus_GetAutoFocusZoneDefault(p, a) (p)->lpVtbl->Focus_GetAutoFocusZoneDefault(p, a)
+#define ITarnFocus_Focus_GetAutoFocusZonePosMin(p, a) (p)->lpVtbl->Focus_GetAutoFocusZonePosMin(p, a)
+#define ITarnFocus_Focus_GetAutoFocusZonePosMax(p, a) (p)->lpVtbl->Focus_GetAutoFocusZonePosMax(p, a)
+#define ITarnFocus_Focus_GetAutoFocusZonePosInc(p, a) (p)->lpVtbl->Focus_GetAutoFocusZonePosInc(p, a)
+#define ITarnFocus_Focus_GetAutoFocusZoneSizeMin(p, a) (p)->lpVtbl->Focus_GetAutoFocusZoneSizeMin(p, a)
+#define ITarnFocus_Focus_GetAutoFocusZoneSizeMax(p, a) (p)->lpVtbl->Focus_GetAutoFocusZoneSizeMax(p, a)
+#define ITarnFocus_Focus_GetAutoFocusZoneSizeInc(p, a) (p)->lpVtbl->Focus_GetAutoFocusZoneSizeInc(p, a)
+#define ITarnFocus_Focus_GetAutoFocusZoneWeight(p, a, b) (p)->lpVtbl->Focus_GetAutoFocusZoneWeight(p, a, b)
+#define ITarnFocus_Focus_SetAutoFocusZoneWeight(p, a, b) (p)->lpVtbl->Focus_SetAutoFocusZoneWeight(p, a, b)
+#define ITarnFocus_Focus_GetAutoFocusZoneWeightDefault(p, a, b) \
+  (p)->lpVtbl->Focus_GetAutoFocusZoneWeightDefault(p, a, b)
+#define ITarnFocus_Focus_GetAutoFocusZoneWeightCount(p, a) (p)->lpVtbl->Focus_GetAutoFocusZoneWeightCount(p, a)
+#define ITarnDigitalZoom_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnDigitalZoom_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnDigitalZoom_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnDigitalZoom_DigitalZoom_IsSupported(p, a) (p)->lpVtbl->DigitalZoom_IsSupported(p, a)
+#define ITarnDigitalZoom_DigitalZoom_GetNumZoomFactors(p, a) (p)->lpVtbl->DigitalZoom_GetNumZoomFactors(p, a)
+#define ITarnDigitalZoom_DigitalZoom_GetZoomFactors(p, a, b) (p)->lpVtbl->DigitalZoom_GetZoomFactors(p, a, b)
+#define ITarnDigitalZoom_DigitalZoom_GetZoomFactor(p, a) (p)->lpVtbl->DigitalZoom_GetZoomFactor(p, a)
+#define ITarnDigitalZoom_DigitalZoom_SetZoomFactor(p, a) (p)->lpVtbl->DigitalZoom_SetZoomFactor(p, a)
+#define ITarnDigitalZoom_DigitalZoom_GetZoomFactorDefault(p, a) (p)->lpVtbl->DigitalZoom_GetZoomFactorDefault(p, a)
+#define ITarnDigitalZoom_DigitalZoom_GetZoomFactorRange(p, a, b, c) \
+  (p)->lpVtbl->DigitalZoom_GetZoomFactorRange(p, a, b, c)
+#endif
+
 #endif /* TARN_CAPTURE_SDK_H */

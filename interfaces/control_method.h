@@ -209,6 +209,25 @@ class Method {
     return Failed(status, nullptr);
   }
 
+  // A Read of integer values whose error text names them as the failed call left them, in
+  // order (printf "%u" each): the camera library's texts for its command-style reads say what
+  // they got.
+  template <class Operation, class... Outs>
+  HRESULT ReadNaming(Operation operation, const char* errorText, Outs*... outs) const {
+    static_assert((std::is_integral_v<Outs> && ...), "the error text names integer values");
+    int status = 0;
+    std::tuple<CameraValue<Outs>...> left{};
+    auto reading = [&](CTarn& camera, CameraValue<Outs>*... values) {
+      status = std::invoke(operation, camera, values...);
+      left = std::make_tuple(*values...);
+      return status;
+    };
+    const HRESULT hr = Read(reading, nullptr, outs...);
+    if (status != 0)
+      std::apply([&](auto... values) { Failed(status, errorText, static_cast<unsigned>(values)...); }, left);
+    return hr;
+  }
+
  private:
   static constexpr size_t kMaxTraced = 4;
 

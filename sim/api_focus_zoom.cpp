@@ -1,6 +1,8 @@
 // "tn_Focus" and "tn_Zoom".
+#include <algorithm>
 #include <cmath>
 
+#include "sim/auto_parameters.h"
 #include "sim/feature_record.h"
 #include "sim/model_table.h"
 
@@ -140,6 +142,19 @@ INT Zoom(SimCamera& camera, UINT command, const CommandRecord& r) {
 }
 
 }  // namespace
+
+// While the automatic focus is on, each live frame moves the lens a tenth of the way (at least
+// one step) to the sharpest position; the status reads 1 once it is there.
+void StepAutoFocus(SimCamera& camera) {
+  FocusModel& f = camera.automatics.focus;
+  if (!f.present || !f.autoOn) return;
+  const INT target = std::min(std::max(f.sharpest, f.manual.min), f.manual.max);
+  const INT distance = target - f.manual.value;
+  const INT step = distance / 10 != 0 ? distance / 10 : (distance > 0) - (distance < 0);
+  f.manual.value += step;
+  f.status = f.manual.value == target ? 1 : 0;
+}
+
 }  // namespace sim
 
 using namespace sim;

@@ -30,5 +30,7 @@ INT SetAutoParameter(SimCamera& camera, INT setCode, double value);
 // One frame of the automatics that are on: exposure, gains and frame rate move toward their
 // targets at the configured speeds. Registered as a frame hook; call with Lib().lock held.
 void StepAutomatics(SimCamera& camera);
+// The automatic focus's part of that step: the lens moves toward the sharpest position.
+void StepAutoFocus(SimCamera& camera);
 
 }  // namespace sim

@@ -61,6 +61,7 @@ void StepAutomatics(SimCamera& camera) {
   }
   if (on(kAutoFramerate) || on(kSensorAutoFramerate))
     camera.frameRate = Approach(camera.frameRate, model.targetFrameRate, share);
+  StepAutoFocus(camera);
 }
 
 namespace {

@@ -17,11 +17,12 @@ using Guard = std::lock_guard<std::recursive_mutex>;
 // Callers built against an earlier version of the record pass its size.
 constexpr DWORD kEarlierStateSizes[] = {offsetof(SimCameraState, gamma),
                                         offsetof(SimCameraState, autoBrightnessMaxExposureMs),
-                                        offsetof(SimCameraState, burstSize)};
+                                        offsetof(SimCameraState, burstSize), offsetof(SimCameraState, zoomFactor)};
 
 static_assert(offsetof(SimCameraState, frameRate) == 24 && offsetof(SimCameraState, imageAoi) == 40 &&
                   offsetof(SimCameraState, pixelClock) == 88 && kEarlierStateSizes[0] == 144 &&
-                  kEarlierStateSizes[1] == 168 && kEarlierStateSizes[2] == 232 && sizeof(SimCameraState) == 272,
+                  kEarlierStateSizes[1] == 168 && kEarlierStateSizes[2] == 232 && kEarlierStateSizes[3] == 272 &&
+                  sizeof(SimCameraState) == 328,
               "the camera state record has one layout for every compiler");
 
 // The size to fill for a record of `size` bytes: an earlier version's, else the whole record.
@@ -99,6 +100,19 @@ SimCameraState StateOf(const SimCamera& camera) {
   state.gpioState = controls.gpioState;
   state.messageKinds = static_cast<INT>(acquisition.messageWindows.size());
   state.messagesPosted = acquisition.messagesPosted;
+  const AutomaticsModel& features = camera.automatics;
+  state.zoomFactor = features.zoom.factor;
+  state.colorTemperature = features.color.temperature.value;
+  state.rgbModel = features.color.rgbModel.value;
+  state.saturation = features.saturation.setting.value;
+  state.sharpness = features.sharpness.setting.value;
+  state.edgeEnhancement = static_cast<INT>(controls.edgeEnhancement);
+  state.awbType = features.awb.type.value;
+  state.awbRgbModel = features.awb.rgbModel.value;
+  state.autoFocus = features.focus.autoOn ? 1 : 0;
+  state.focusPosition = features.focus.manual.value;
+  state.focusStatus = features.focus.status;
+  state.lutEnabled = controls.lutEnabled ? 1 : 0;
   return state;
 }
 

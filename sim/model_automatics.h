@@ -44,6 +44,7 @@ struct FocusModel {
   TN_RECT zone = {}, defaultZone = {};
   TN_POINT posMin = {}, posMax = {}, posInc = {}, sizeMin = {}, sizeMax = {}, sizeInc = {};
   std::vector<INT> weights, defaultWeights;
+  INT sharpest = 700;  // the position the automatic focus finds, within the manual range
 };
 
 struct FaceModel {
@@ -90,6 +91,14 @@ struct DebounceModel {
   IntSetting delay;
 };
 
+// The automatic white balance of "tn_AutoParameter": its kind and the RGB colour model it balances
+// in; whether it is on is the library's white balance switch (tn_SetAutoParameter 0x8804).
+struct AwbModel {
+  bool present = true;
+  ModeSetting type;
+  ModeSetting rgbModel;
+};
+
 struct AutomaticsModel {
   TN_AUTO_INFO info = {};
   double switchOnAnswer = 1.0;  // what a switch that is on reads as
@@ -113,6 +122,7 @@ struct AutomaticsModel {
   ValueFeatureModel saturation;
   ColorModel color;
   DebounceModel debounce;
+  AwbModel awb;
 };
 
 }  // namespace sim

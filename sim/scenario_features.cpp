@@ -44,6 +44,9 @@ void SetDefaults(SimCamera& camera) {
   m.color.lensShading = Modes(0x3, 1);
   m.debounce.mode = Modes(0xF, 1);
   m.debounce.delay = Ranged(1, 1, 20, 1);
+  m.awb.present = color;
+  m.awb.type = Modes(0x3, 1);
+  m.awb.rgbModel = Modes(0x3, 1);
 }
 
 // "none" makes the family absent (155); a number is the family's mask or answer.
@@ -85,7 +88,9 @@ bool InitFeatures(SimCamera& camera, KeyValues& keys, std::string* error) {
             TakePresence(keys, "color_temperature", &m.color.temperaturePresent, error) &&
             TakeMaskOrNone(keys, "rgb_models", &m.color.rgbPresent, &m.color.rgbModel.supported, error) &&
             TakeMaskOrNone(keys, "lens_shading_models", &m.color.lensPresent, &m.color.lensShading.supported, error) &&
-            TakeMaskOrNone(keys, "trigger_debounce_modes", &m.debounce.present, &m.debounce.mode.supported, error);
+            TakeMaskOrNone(keys, "trigger_debounce_modes", &m.debounce.present, &m.debounce.mode.supported, error) &&
+            TakeMaskOrNone(keys, "awb_types", &m.awb.present, &m.awb.type.supported, error) &&
+            TakeMaskOrNone(keys, "awb_rgb_models", &m.awb.present, &m.awb.rgbModel.supported, error);
   m.sharpness.answer = static_cast<INT>(sharpness);
   m.saturation.answer = static_cast<INT>(saturation);
   return ok;

@@ -137,10 +137,11 @@ typedef struct SimRect {
   INT height;
 } SimRect;
 
-// What simctl_GetCameraState reports, 272 bytes without padding. The caller sets `size` to
-// sizeof(SimCameraState) of its header; later versions only append fields and fill no more than
-// `size` bytes, so a caller of an earlier version's 144 bytes (up to activeMemoryId), 168 bytes
-// (up to storedParameterSet) or 232 bytes (up to autoWbSpeed) gets those.
+// What simctl_GetCameraState reports, 328 bytes, the last 4 of them padding. The caller sets
+// `size` to sizeof(SimCameraState) of its header; later versions only append fields and fill no
+// more than `size` bytes, so a caller of an earlier version's 144 bytes (up to activeMemoryId),
+// 168 bytes (up to storedParameterSet), 232 bytes (up to autoWbSpeed) or 272 bytes (up to
+// messagesPosted) gets those.
 typedef struct SimCameraState {
   DWORD size;
   INT open;     // 1 while opened through tn_InitCamera
@@ -201,10 +202,23 @@ typedef struct SimCameraState {
   INT gpioState;       // levels of the GPIO lines
   INT messageKinds;    // kinds a window gets notification messages for (tn_EnableMessage)
   INT messagesPosted;  // notification messages posted since the camera was opened
+  // Since 328 bytes: the colour and image-processing values, focus and digital zoom.
+  double zoomFactor;
+  INT colorTemperature;  // kelvin
+  INT rgbModel;
+  INT saturation;
+  INT sharpness;
+  INT edgeEnhancement;
+  INT awbType;  // the automatic white balance's kind and RGB colour model (tn_AutoParameter)
+  INT awbRgbModel;
+  INT autoFocus;  // 1 while the automatic focus is on
+  INT focusPosition;
+  INT focusStatus;  // 1 once the automatic focus has found the sharpest position
+  INT lutEnabled;   // 1 while the camera's lookup table is on
 } SimCameraState;
 
-// Fills *state for the camera with this camera id: an earlier version's 144 or 168 bytes for a
-// `size` of 144 or 168, else the whole record, and `size` then says how much was filled. Changes
+// Fills *state for the camera with this camera id: an earlier version's 144, 168, 232 or 272
+// bytes for a `size` of one of those, else the whole record, and `size` then says how much was filled. Changes
 // nothing, and is neither counted nor logged as a call. Returns 0, or -1 for an unknown camera, a
 // null state or another size smaller than this header's record.
 SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state);
