@@ -39,11 +39,13 @@
 #include "interfaces/auto_framerate_controls.h"
 #include "interfaces/capture_controls.h"
 #include "interfaces/control_host.h"
+#include "interfaces/face_detection_controls.h"
 #include "interfaces/gain_controls.h"
 #include "interfaces/image_format_controls.h"
 #include "interfaces/photometry_controls.h"
 #include "interfaces/resample_controls.h"
 #include "interfaces/scaler_controls.h"
+#include "interfaces/sensor_function_controls.h"
 #include "oslib/event.h"
 #include "pin/capture_filter_port.h"
 #include "pin/media_type_list_builder.h"
@@ -64,6 +66,13 @@ class CTarnCapture : public CSource,
                      private ICaptureControlHost,
                      public CTarnCaptureControls,
                      public CTarnAutoFeatureControls,
+                     public CTarnFaceDetectionControls,
+                     public CTarnImageStabilizationControls,
+                     public CTarnSensorAwbControls,
+                     public CTarnAutoContrastControls,
+                     public CTarnAutoBacklightControls,
+                     public CTarnAntiFlickerControls,
+                     public CTarnScenePresetControls,
                      public CTarnPhotometryControls,
                      public CTarnAutoFramerateControls,
                      public CTarnResampleControls,

@@ -72,7 +72,9 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   // The filter's interfaces that the pin hands out, with the filter's identity.
   if (riid == IID_IAMDroppedFrames || riid == IID_ITarnPhotometry || riid == IID_ITarnAutoFramerate ||
       riid == IID_ITarnResample || riid == IID_ITarnAOI || riid == IID_ITarnGain || riid == IID_ITarnScaler ||
-      riid == IID_ITarnImageFormat)
+      riid == IID_ITarnImageFormat || riid == IID_ITarnFaceDetection || riid == IID_ITarnImageStabilization ||
+      riid == IID_ITarnSensorAWB || riid == IID_ITarnAutoContrast || riid == IID_ITarnAutoBacklight ||
+      riid == IID_ITarnAntiFlicker || riid == IID_ITarnScenePreset)
     return m_pFilter->NonDelegatingQueryInterface(riid, ppv);
   return CSourceStream::NonDelegatingQueryInterface(riid, ppv);
 }
