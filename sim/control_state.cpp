@@ -16,11 +16,12 @@ using Guard = std::lock_guard<std::recursive_mutex>;
 
 // Callers built against an earlier version of the record pass its size.
 constexpr DWORD kEarlierStateSizes[] = {offsetof(SimCameraState, gamma),
-                                        offsetof(SimCameraState, autoBrightnessMaxExposureMs)};
+                                        offsetof(SimCameraState, autoBrightnessMaxExposureMs),
+                                        offsetof(SimCameraState, autoContrast)};
 
 static_assert(offsetof(SimCameraState, frameRate) == 24 && offsetof(SimCameraState, imageAoi) == 40 &&
                   offsetof(SimCameraState, pixelClock) == 88 && kEarlierStateSizes[0] == 144 &&
-                  kEarlierStateSizes[1] == 168 && sizeof(SimCameraState) == 232,
+                  kEarlierStateSizes[1] == 168 && kEarlierStateSizes[2] == 232 && sizeof(SimCameraState) == 272,
               "the camera state record has one layout for every compiler");
 
 // The size to fill for a record of `size` bytes: an earlier version's, else the whole record.
@@ -88,6 +89,17 @@ SimCameraState StateOf(const SimCamera& camera) {
   state.autoWbRangeMin = AutoParameterInt(camera, kAutoWbRange);
   state.autoWbRangeMax = AutoParameterInt(camera, kAutoWbRange, true);
   state.autoWbSpeed = AutoParameterInt(camera, kAutoWbSpeed);
+  const AutomaticsModel& automatics = camera.automatics;
+  state.autoContrast = AutoParameterValue(camera, kAutoContrast);
+  state.sensorAutoWhiteBalance =
+      AutoParameterOn(camera, kSensorAutoWhiteBalance) ? AutoParameterInt(camera, kSensorAutoWhiteBalance) : 0;
+  state.autoBacklight = AutoParameterOn(camera, kAutoBacklight) ? 1 : 0;
+  state.antiFlickerMode = AutoParameterInt(camera, kAntiFlickerMode);
+  state.scenePreset = automatics.scenePreset.value;
+  state.imageStabilization = automatics.stabilisation.on ? 1 : 0;
+  state.faceDetection = automatics.face.on ? 1 : 0;
+  state.faceDetectionSuspended = automatics.face.suspended ? 1 : 0;
+  state.facesReported = static_cast<INT>(automatics.face.Reported());
   return state;
 }
 
@@ -100,7 +112,8 @@ SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state) {
     if (state->size < filled)
       return Refuse("camera state record of " + std::to_string(state->size) +
                     " bytes: " + std::to_string(kEarlierStateSizes[0]) + ", " + std::to_string(kEarlierStateSizes[1]) +
-                    " or at least " + std::to_string(sizeof(SimCameraState)) + " needed");
+                    ", " + std::to_string(kEarlierStateSizes[2]) + " or at least " +
+                    std::to_string(sizeof(SimCameraState)) + " needed");
     SimCameraState snapshot;
     {
       Guard guard(Lib().lock);

@@ -139,8 +139,8 @@ typedef struct SimRect {
 
 // What simctl_GetCameraState reports, 232 bytes without padding. The caller sets `size` to
 // sizeof(SimCameraState) of its header; later versions only append fields and fill no more than
-// `size` bytes, so a caller of an earlier version's 144 bytes (up to activeMemoryId) or 168 bytes
-// (up to storedParameterSet) gets those.
+// `size` bytes, so a caller of an earlier version's 144 bytes (up to activeMemoryId), 168 bytes
+// (up to storedParameterSet) or 232 bytes (up to autoWbSpeed) gets those.
 typedef struct SimCameraState {
   DWORD size;
   INT open;     // 1 while opened through tn_InitCamera
@@ -190,10 +190,21 @@ typedef struct SimCameraState {
   INT autoWbRangeMin;
   INT autoWbRangeMax;
   INT autoWbSpeed;
+  // Since 272 bytes: the sensor's white balance, contrast and backlight, anti-flicker, scene
+  // preset, image stabilisation and face detection.
+  double autoContrast;         // the contrast value; automatic contrast is on while it is not 50
+  INT sensorAutoWhiteBalance;  // 0 off, else 1 or the white-balance mode
+  INT autoBacklight;           // 0 off, 1 on
+  INT antiFlickerMode;
+  INT scenePreset;
+  INT imageStabilization;      // 0 off, 1 on
+  INT faceDetection;           // 0 off, 1 on
+  INT faceDetectionSuspended;  // 0 or 1
+  INT facesReported;           // the faces detection reports now (tn_FaceDetection 11)
 } SimCameraState;
 
-// Fills *state for the camera with this camera id: an earlier version's 144 or 168 bytes for a
-// `size` of 144 or 168, else the whole record, and `size` then says how much was filled. Changes
+// Fills *state for the camera with this camera id: an earlier version's 144, 168 or 232 bytes for
+// a `size` of 144, 168 or 232, else the whole record, and `size` then says how much was filled. Changes
 // nothing, and is neither counted nor logged as a call. Returns 0, or -1 for an unknown camera, a
 // null state or another size smaller than this header's record.
 SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state);
