@@ -37,6 +37,7 @@ struct Outputs {
 // shows "overrun".
 std::string Shown(UINT value);
 std::string Shown(INT value);
+inline std::string Shown(long value) { return std::to_string(value); }
 std::string Shown(double value);
 std::string Shown(const unsigned char (&flag)[2]);
 inline std::string Text() { return std::string(); }

@@ -265,5 +265,21 @@ TEST_F(SensorInterfacesTest, ContrastAndBacklightHandOverThroughTheDefault) {
   EXPECT_EQ(Text(state.autoContrast, state.autoBacklight), "50,1");
 }
 
+// The sensor's white balance leads the colour gains of the live camera to its targets frame by
+// frame while it is switched on through the interface, and leaves them alone while it is off.
+TEST_F(SensorInterfacesTest, SensorWhiteBalanceMovesTheColourGainsWhileOn) {
+  Create("auto_target_white_balance = 60, 30, 50\n");
+  const SimCameraState before = testing_support::CameraState();
+  ASSERT_EQ(simctl_StepAutomatics(1, 50), 0);
+  SimCameraState state = testing_support::CameraState();
+  EXPECT_EQ(Text(state.redGain, state.greenGain, state.blueGain),
+            Text(before.redGain, before.greenGain, before.blueGain));
+
+  ASSERT_EQ(awb->SensorAWB_Enable(true), S_OK);
+  ASSERT_EQ(simctl_StepAutomatics(1, 200), 0);
+  state = testing_support::CameraState();
+  EXPECT_EQ(Text(state.redGain, state.greenGain, state.blueGain, state.sensorAutoWhiteBalance), "60,30,50,1");
+}
+
 }  // namespace
 }  // namespace sensor_interfaces_test
