@@ -84,13 +84,19 @@ int GetAntiFlickerMode(INT* mode) const;
 int GetDefaultAntiFlickerMode(INT* mode) const;
 int GetSupportedAntiFlickerModes(INT* modes) const;
 
-// Automatic contrast and automatic backlight exclude each other (126).
+// Automatic contrast and automatic backlight exclude each other: switching one on while the other
+// is on, or while its state cannot be read, is refused (126). Switching one off (backlight off,
+// contrast to its default) is never refused for that reason.
 int GetAutoContrast(double* contrast) const;
 int GetDefaultAutoContrast(double* contrast) const;
 int GetAutoContrastRange(double* min, double* max, double* increment) const;
 int SetAutoContrast(double contrast) const;
-int IsAutoContrastChanged() const;
-int IsAutoBacklightEnabled() const;
+int IsAutoContrastChanged() const;   // 0, 1, or the status of a failed read
+int IsAutoBacklightEnabled() const;  // 0, 1, or the status of a failed read
 int SetAutoBacklightEnabled(bool on) const;
+// The same states with the status apart: *out written only on status 0; a camera without the
+// feature reads as off (status 0).
+int ReadAutoContrastChanged(bool* changed) const;
+int ReadAutoBacklightEnabled(bool* on) const;
 
 int AutoParameter(UINT command, void* parameter, UINT size) const;  // -1 without a camera

@@ -22,6 +22,17 @@ void Clear(INT* out) {
   if (out) *out = 0;
 }
 
+int StateOff(bool* out) {
+  if (out) *out = false;
+  return 0;
+}
+
+// Setting the default switches automatic contrast off.
+bool IsContrastDefault(const CTarn& camera, double contrast) {
+  double standard = 0.0;
+  return camera.GetDefaultAutoContrast(&standard) == 0 && contrast == standard;
+}
+
 }  // namespace
 
 int CTarn::SetSensorAutoShutterEnabled(bool on) const {
@@ -130,32 +141,43 @@ int CTarn::GetAutoContrastRange(double* min, double* max, double* increment) con
 
 int CTarn::SetAutoContrast(double contrast) const {
   if (!m_hCam) return 1;
-  if (IsAutoBacklightEnabled() != 0) return kTnConflict;
+  if (IsAutoBacklightEnabled() != 0 && !IsContrastDefault(*this, contrast)) return kTnConflict;
   if (!IsAutoContrastSupported()) return kTnNotSupported;
   return SetAutoValue(kSetContrast, contrast);
 }
 
-int CTarn::IsAutoContrastChanged() const {
-  if (!IsAutoContrastSupported()) return 0;
-  double current = 0.0;
+int CTarn::ReadAutoContrastChanged(bool* changed) const {
+  if (!IsAutoContrastSupported()) return StateOff(changed);
+  double current = 0.0, standard = 0.0;
   int status = AutoCall(kGetContrast, &current);
-  if (status != 0) return status;
-  double standard = 0.0;
-  if (AutoCall(kDefaultContrast, &standard) != 0) return 0;
-  return current != standard ? 1 : 0;
+  if (status == 0) status = AutoCall(kDefaultContrast, &standard);
+  if (status == 0 && changed) *changed = current != standard;
+  return status;
+}
+
+int CTarn::IsAutoContrastChanged() const {
+  bool changed = false;
+  const int status = ReadAutoContrastChanged(&changed);
+  return status != 0 ? status : changed ? 1 : 0;
+}
+
+int CTarn::ReadAutoBacklightEnabled(bool* on) const {
+  if (!IsAutoBacklightSupported()) return StateOff(on);
+  double answer = 0.0;
+  const int status = AutoCall(kGetBacklight, &answer);
+  if (status == 0 && on) *on = answer != 0.0;
+  return status;
 }
 
 int CTarn::IsAutoBacklightEnabled() const {
-  if (!IsAutoBacklightSupported()) return 0;
-  double answer = 0.0;
-  int status = AutoCall(kGetBacklight, &answer);
-  if (status != 0) return status;
-  return answer != 0.0 ? 1 : 0;
+  bool on = false;
+  const int status = ReadAutoBacklightEnabled(&on);
+  return status != 0 ? status : on ? 1 : 0;
 }
 
 int CTarn::SetAutoBacklightEnabled(bool on) const {
   if (!m_hCam) return 1;
-  if (IsAutoContrastChanged() != 0) return kTnConflict;
+  if (on && IsAutoContrastChanged() != 0) return kTnConflict;
   if (!IsAutoBacklightSupported()) return kTnNotSupported;
   return SetAutoSwitch(kSetBacklight, on);
 }

@@ -116,6 +116,26 @@ struct TN_IMAGE_FORMAT_LIST {
 };
 static_assert(offsetof(TN_IMAGE_FORMAT_LIST, FormatInfo) == 24, "entries follow the 24-byte header");
 
+// The face list of tn_FaceDetection command 10: a header the caller writes, then the entries the
+// camera fills.
+struct TN_FACE_INFO {
+  INT s32PosX, s32PosY, s32Width, s32Height;  // in pixels of the detection's resolution
+  INT s32Angle;                               // degrees
+  UINT u32Posture;
+  UINT reserved[14];
+};
+static_assert(sizeof(TN_FACE_INFO) == 80, "face entry is 80 bytes");
+
+struct TN_FACE_LIST {
+  UINT nSizeOfListEntry;  // written by the caller as 80
+  UINT nNumListElements;  // written by the caller as the entries its buffer holds; the camera
+                          // answers with the number of faces it wrote
+  UINT reserved[4];
+  TN_FACE_INFO FaceEntry[1];
+};
+static_assert(offsetof(TN_FACE_LIST, FaceEntry) == 24 && sizeof(TN_FACE_LIST) == 104,
+              "face entries follow the 24-byte header");
+
 // AOI records of tn_AOI.
 struct TN_RECT {
   INT s32X, s32Y, s32Width, s32Height;

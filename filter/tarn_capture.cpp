@@ -22,6 +22,13 @@ CTarnCapture::CTarnCapture(int slot, LPUNKNOWN outer, HRESULT* phr)
     : CSource(nullptr, outer, kSlotClassIds[slot - 1], phr),
       CTarnCaptureControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnAutoFeatureControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnFaceDetectionControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnImageStabilizationControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnSensorAwbControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnAutoContrastControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnAutoBacklightControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnAntiFlickerControls(static_cast<ICaptureControlHost&>(*this)),
+      CTarnScenePresetControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnDigitalZoomControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnFocusControls(static_cast<ICaptureControlHost&>(*this)),
       CTarnSaturationControls(static_cast<ICaptureControlHost&>(*this)),
@@ -170,6 +177,13 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
   if (riid == IID_IAMCameraControl && m_pPin != nullptr)
     return GetInterface(static_cast<IAMCameraControl*>(m_pPin), ppv);
   if (riid == IID_ITarnCapturePin && m_pPin != nullptr) return GetInterface(static_cast<ITarnCapturePin*>(m_pPin), ppv);
+  if (riid == IID_ITarnFaceDetection) return GetInterface(static_cast<ITarnFaceDetection*>(this), ppv);
+  if (riid == IID_ITarnImageStabilization) return GetInterface(static_cast<ITarnImageStabilization*>(this), ppv);
+  if (riid == IID_ITarnSensorAWB) return GetInterface(static_cast<ITarnSensorAWB*>(this), ppv);
+  if (riid == IID_ITarnAutoContrast) return GetInterface(static_cast<ITarnAutoContrast*>(this), ppv);
+  if (riid == IID_ITarnAutoBacklight) return GetInterface(static_cast<ITarnAutoBacklight*>(this), ppv);
+  if (riid == IID_ITarnAntiFlicker) return GetInterface(static_cast<ITarnAntiFlicker*>(this), ppv);
+  if (riid == IID_ITarnScenePreset) return GetInterface(static_cast<ITarnScenePreset*>(this), ppv);
   if (riid == IID_ITarnDigitalZoom) return GetInterface(static_cast<ITarnDigitalZoom*>(this), ppv);
   if (riid == IID_ITarnFocus) return GetInterface(static_cast<ITarnFocus*>(this), ppv);
   if (riid == IID_ITarnSaturation) return GetInterface(static_cast<ITarnSaturation*>(this), ppv);

@@ -46,9 +46,10 @@
 #include "interfaces/edge_enhancement_controls.h"
 #include "interfaces/focus_controls.h"
 #include "interfaces/control_host.h"
-#include "interfaces/event_controls.h"
-#include "interfaces/flash_controls.h"
 #include "interfaces/device_feature_controls.h"
+#include "interfaces/event_controls.h"
+#include "interfaces/face_detection_controls.h"
+#include "interfaces/flash_controls.h"
 #include "interfaces/gain_controls.h"
 #include "interfaces/hot_pixel_controls.h"
 #include "interfaces/image_format_controls.h"
@@ -56,6 +57,7 @@
 #include "interfaces/photometry_controls.h"
 #include "interfaces/resample_controls.h"
 #include "interfaces/scaler_controls.h"
+#include "interfaces/sensor_function_controls.h"
 #include "interfaces/trigger_controls.h"
 #include "interfaces/trigger_debounce_controls.h"
 #include "interfaces/value_feature_controls.h"
@@ -79,6 +81,13 @@ class CTarnCapture : public CSource,
                      private ICaptureControlHost,
                      public CTarnCaptureControls,
                      public CTarnAutoFeatureControls,
+                     public CTarnFaceDetectionControls,
+                     public CTarnImageStabilizationControls,
+                     public CTarnSensorAwbControls,
+                     public CTarnAutoContrastControls,
+                     public CTarnAutoBacklightControls,
+                     public CTarnAntiFlickerControls,
+                     public CTarnScenePresetControls,
                      public CTarnDigitalZoomControls,
                      public CTarnFocusControls,
                      public CTarnSaturationControls,

@@ -1650,4 +1650,294 @@ __CRT_UUID_DECL(ITarnDigitalZoom, 0x51542286, 0xBF4F, 0x4042, 0xBF, 0x12, 0xD3, 
   (p)->lpVtbl->DigitalZoom_GetZoomFactorRange(p, a, b, c)
 #endif
 
+/* ---- Sensor automatics and face detection ---------------------------------------------------
+ *
+ * Seven small interfaces over image functions that run in the sensor or the camera. Each has a
+ * support query; a camera without the function answers its queries with 0 and fails its other
+ * methods with E_FAIL. Enable methods switch on exactly when their argument is 1. Reserved slots
+ * return E_NOTIMPL. Outputs are written only when the method succeeds. */
+
+/* ---- ITarnFaceDetection: faces found in the picture, with overlays the camera draws ----------
+ *
+ * FDT_Enable / FDT_Suspend: detection on or off; a suspended detection keeps its settings and
+ *   reports no faces until it resumes.
+ * FDT_IsSearchAngleEnabled, FDT_EnableSearchAngle, FDT_GetSearchAngle / FDT_SetSearchAngle: the
+ *   angle, in degrees, within which faces are searched (cameras with the search angle only).
+ * FDT_GetFaceList: the faces found in the latest frame, as a TARN_FACE_LIST the caller prepares:
+ *   entrySize = sizeof(TARN_FACE_INFO), entryCount = the entries the buffer holds (at least the
+ *   one of the record itself, 104 bytes); size is the buffer's size in bytes, and a header that
+ *   names more or other entries than fit gives E_INVALIDARG without asking the camera. The camera
+ *   writes up to entryCount faces and sets entryCount to the number written.
+ * FDT_GetNumFaces: the number of faces found; FDT_GetMaxNumFaces: the most the camera finds.
+ * FDT_GetMaxNumOvl / FDT_SetMaxNumOvl, FDT_GetLineWidthOvl / FDT_SetLineWidthOvl: the overlays
+ *   the camera draws around faces (cameras with overlays only): their number and line width.
+ * FDT_GetResolution: the picture size, in pixels, in which the face positions are given. */
+
+typedef struct TARN_FACE_INFO {
+  INT x; /* the face's rectangle, in pixels of FDT_GetResolution */
+  INT y;
+  INT width;
+  INT height;
+  INT angle;    /* the face's rotation in degrees */
+  UINT posture; /* the camera's own code of the face's posture */
+  UINT reserved[14];
+} TARN_FACE_INFO;
+
+typedef struct TARN_FACE_LIST {
+  UINT entrySize;  /* sizeof(TARN_FACE_INFO) */
+  UINT entryCount; /* in: the entries the buffer holds; out: the faces written */
+  UINT reserved[4];
+  TARN_FACE_INFO faces[1];
+} TARN_FACE_LIST;
+
+typedef char TarnFaceInfoIs80Bytes[sizeof(TARN_FACE_INFO) == 80 ? 1 : -1];
+typedef char TarnFaceListIs104Bytes[sizeof(TARN_FACE_LIST) == 24 + 80 ? 1 : -1];
+
+DEFINE_GUID(IID_ITarnFaceDetection, 0x66A472F8, 0x453A, 0x447A, 0x9E, 0xF3, 0x48, 0x2D, 0x4E, 0x03, 0x0A, 0xD6);
+
+#undef INTERFACE
+#define INTERFACE ITarnFaceDetection
+DECLARE_INTERFACE_IID_(ITarnFaceDetection, IUnknown, "66A472F8-453A-447A-9EF3-482D4E030AD6") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(FDT_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(FDT_IsEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(FDT_Enable)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(FDT_IsSuspended)(THIS_ TarnBool* suspended) PURE;
+  STDMETHOD(FDT_Suspend)(THIS_ TarnBool suspend) PURE;
+  STDMETHOD(FDT_IsSearchAngleEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(FDT_EnableSearchAngle)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(FDT_GetSearchAngle)(THIS_ UINT * angle) PURE;
+  STDMETHOD(FDT_SetSearchAngle)(THIS_ UINT angle) PURE;
+  STDMETHOD(FDT_GetFaceList)(THIS_ void* list, UINT size) PURE;
+  STDMETHOD(FDT_GetNumFaces)(THIS_ UINT * count) PURE;
+  STDMETHOD(FDT_GetMaxNumFaces)(THIS_ UINT * count) PURE;
+  STDMETHOD(FDT_GetMaxNumOvl)(THIS_ UINT * count) PURE;
+  STDMETHOD(FDT_SetMaxNumOvl)(THIS_ UINT count) PURE;
+  STDMETHOD(FDT_GetLineWidthOvl)(THIS_ UINT * width) PURE;
+  STDMETHOD(FDT_SetLineWidthOvl)(THIS_ UINT width) PURE;
+  STDMETHOD(FDT_GetResolution)(THIS_ UINT * horizontal, UINT * vertical) PURE;
+  STDMETHOD(FDT_Reserved1)(THIS) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnImageStabilization: the camera's image stabilisation -------------------------------- */
+
+DEFINE_GUID(IID_ITarnImageStabilization, 0xC97DD254, 0xB9D5, 0x497E, 0xBC, 0x0F, 0x07, 0x40, 0x1B, 0xCB, 0xA2, 0x9C);
+
+#undef INTERFACE
+#define INTERFACE ITarnImageStabilization
+DECLARE_INTERFACE_IID_(ITarnImageStabilization, IUnknown, "C97DD254-B9D5-497E-BC0F-07401BCBA29C") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(ImgStab_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(ImgStab_IsEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(ImgStab_Enable)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(ImgStab_Reserved1)(THIS) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnSensorAWB: the sensor's own automatic white balance --------------------------------
+ *
+ * Switching it on and choosing a mode set the same camera parameter: SensorAWB_Enable(1) reads
+ * back as mode 1, and 0 is off. SensorAWB_GetSupportedModes: the camera's modes as a mask. */
+
+DEFINE_GUID(IID_ITarnSensorAWB, 0xE61C7027, 0x6FD7, 0x4A3D, 0xA0, 0x6B, 0x2F, 0xD9, 0x3D, 0x32, 0x52, 0xB3);
+
+#undef INTERFACE
+#define INTERFACE ITarnSensorAWB
+DECLARE_INTERFACE_IID_(ITarnSensorAWB, IUnknown, "E61C7027-6FD7-4A3D-A06B-2FD93D3252B3") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(SensorAWB_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(SensorAWB_IsEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(SensorAWB_Enable)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(SensorAWB_GetMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(SensorAWB_SetMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(SensorAWB_GetSupportedModes)(THIS_ UINT * modes) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnAutoContrast: the sensor's automatic contrast correction ---------------------------
+ *
+ * Values are the camera's, within AutoContrast_GetRange. The correction counts as enabled while
+ * its value differs from the default; setting the default switches it off. It excludes
+ * ITarnAutoBacklight: a value other than the default is refused (E_FAIL) while automatic
+ * backlight is on. */
+
+DEFINE_GUID(IID_ITarnAutoContrast, 0x44E5927A, 0x134D, 0x4119, 0xAB, 0xE6, 0xD8, 0x5C, 0x0F, 0x59, 0xF5, 0x6D);
+
+#undef INTERFACE
+#define INTERFACE ITarnAutoContrast
+DECLARE_INTERFACE_IID_(ITarnAutoContrast, IUnknown, "44E5927A-134D-4119-ABE6-D85C0F59F56D") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(AutoContrast_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(AutoContrast_IsEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(AutoContrast_GetValue)(THIS_ double* value) PURE;
+  STDMETHOD(AutoContrast_SetValue)(THIS_ double value) PURE;
+  STDMETHOD(AutoContrast_GetDefaultValue)(THIS_ double* value) PURE;
+  STDMETHOD(AutoContrast_GetRange)(THIS_ double* minimum, double* maximum, double* increment) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnAutoBacklight: the sensor's automatic backlight compensation ------------------------
+ *
+ * Switching it on is refused (E_FAIL) while ITarnAutoContrast is enabled; switching it off is
+ * never refused for that reason. */
+
+DEFINE_GUID(IID_ITarnAutoBacklight, 0xA81AED7B, 0x7367, 0x4176, 0x9F, 0x58, 0x8A, 0x41, 0x91, 0x86, 0x36, 0x3B);
+
+#undef INTERFACE
+#define INTERFACE ITarnAutoBacklight
+DECLARE_INTERFACE_IID_(ITarnAutoBacklight, IUnknown, "A81AED7B-7367-4176-9F58-8A419186363B") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(AutoBacklight_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(AutoBacklight_IsEnabled)(THIS_ TarnBool* enabled) PURE;
+  STDMETHOD(AutoBacklight_Enable)(THIS_ TarnBool enable) PURE;
+  STDMETHOD(AutoBacklight_Reserved1)(THIS) PURE;
+  STDMETHOD(AutoBacklight_Reserved2)(THIS) PURE;
+  STDMETHOD(AutoBacklight_Reserved3)(THIS) PURE;
+  STDMETHOD(AutoBacklight_Reserved4)(THIS) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnAntiFlicker: the sensor's suppression of lighting flicker -----------------------------
+ *
+ * Modes are single bits of AntiFlicker_GetSupportedModes, the camera's own. */
+
+DEFINE_GUID(IID_ITarnAntiFlicker, 0x56A877C4, 0x7477, 0x4E54, 0x9C, 0x1E, 0xC2, 0x56, 0x20, 0x4C, 0x86, 0x96);
+
+#undef INTERFACE
+#define INTERFACE ITarnAntiFlicker
+DECLARE_INTERFACE_IID_(ITarnAntiFlicker, IUnknown, "56A877C4-7477-4E54-9C1E-C256204C8696") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(AntiFlicker_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(AntiFlicker_GetMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(AntiFlicker_SetMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(AntiFlicker_GetDefaultMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(AntiFlicker_GetSupportedModes)(THIS_ UINT * modes) PURE;
+};
+#undef INTERFACE
+
+/* ---- ITarnScenePreset: the camera's scene presets --------------------------------------------
+ *
+ * Modes are single bits of ScenePreset_GetSupportedModes, the camera's own. */
+
+DEFINE_GUID(IID_ITarnScenePreset, 0x4EFD476C, 0x8EF3, 0x46A1, 0xAF, 0x7D, 0xDB, 0x88, 0x34, 0x01, 0x0B, 0x17);
+
+#undef INTERFACE
+#define INTERFACE ITarnScenePreset
+DECLARE_INTERFACE_IID_(ITarnScenePreset, IUnknown, "4EFD476C-8EF3-46A1-AF7D-DB8834010B17") {
+  STDMETHOD(QueryInterface)(THIS_ REFIID riid, void** ppv) PURE;
+  STDMETHOD_(ULONG, AddRef)(THIS) PURE;
+  STDMETHOD_(ULONG, Release)(THIS) PURE;
+
+  STDMETHOD(ScenePreset_IsSupported)(THIS_ TarnBool* supported) PURE;
+  STDMETHOD(ScenePreset_GetMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(ScenePreset_SetMode)(THIS_ UINT mode) PURE;
+  STDMETHOD(ScenePreset_GetDefaultMode)(THIS_ UINT * mode) PURE;
+  STDMETHOD(ScenePreset_GetSupportedModes)(THIS_ UINT * modes) PURE;
+};
+#undef INTERFACE
+
+#if defined(__cplusplus) && defined(__MINGW32__)
+__CRT_UUID_DECL(ITarnFaceDetection, 0x66A472F8, 0x453A, 0x447A, 0x9E, 0xF3, 0x48, 0x2D, 0x4E, 0x03, 0x0A, 0xD6)
+__CRT_UUID_DECL(ITarnImageStabilization, 0xC97DD254, 0xB9D5, 0x497E, 0xBC, 0x0F, 0x07, 0x40, 0x1B, 0xCB, 0xA2, 0x9C)
+__CRT_UUID_DECL(ITarnSensorAWB, 0xE61C7027, 0x6FD7, 0x4A3D, 0xA0, 0x6B, 0x2F, 0xD9, 0x3D, 0x32, 0x52, 0xB3)
+__CRT_UUID_DECL(ITarnAutoContrast, 0x44E5927A, 0x134D, 0x4119, 0xAB, 0xE6, 0xD8, 0x5C, 0x0F, 0x59, 0xF5, 0x6D)
+__CRT_UUID_DECL(ITarnAutoBacklight, 0xA81AED7B, 0x7367, 0x4176, 0x9F, 0x58, 0x8A, 0x41, 0x91, 0x86, 0x36, 0x3B)
+__CRT_UUID_DECL(ITarnAntiFlicker, 0x56A877C4, 0x7477, 0x4E54, 0x9C, 0x1E, 0xC2, 0x56, 0x20, 0x4C, 0x86, 0x96)
+__CRT_UUID_DECL(ITarnScenePreset, 0x4EFD476C, 0x8EF3, 0x46A1, 0xAF, 0x7D, 0xDB, 0x88, 0x34, 0x01, 0x0B, 0x17)
+#endif
+
+#if defined(COBJMACROS) && !defined(__cplusplus)
+#define ITarnFaceDetection_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnFaceDetection_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnFaceDetection_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnFaceDetection_FDT_IsSupported(p, a) (p)->lpVtbl->FDT_IsSupported(p, a)
+#define ITarnFaceDetection_FDT_IsEnabled(p, a) (p)->lpVtbl->FDT_IsEnabled(p, a)
+#define ITarnFaceDetection_FDT_Enable(p, a) (p)->lpVtbl->FDT_Enable(p, a)
+#define ITarnFaceDetection_FDT_IsSuspended(p, a) (p)->lpVtbl->FDT_IsSuspended(p, a)
+#define ITarnFaceDetection_FDT_Suspend(p, a) (p)->lpVtbl->FDT_Suspend(p, a)
+#define ITarnFaceDetection_FDT_IsSearchAngleEnabled(p, a) (p)->lpVtbl->FDT_IsSearchAngleEnabled(p, a)
+#define ITarnFaceDetection_FDT_EnableSearchAngle(p, a) (p)->lpVtbl->FDT_EnableSearchAngle(p, a)
+#define ITarnFaceDetection_FDT_GetSearchAngle(p, a) (p)->lpVtbl->FDT_GetSearchAngle(p, a)
+#define ITarnFaceDetection_FDT_SetSearchAngle(p, a) (p)->lpVtbl->FDT_SetSearchAngle(p, a)
+#define ITarnFaceDetection_FDT_GetFaceList(p, a, b) (p)->lpVtbl->FDT_GetFaceList(p, a, b)
+#define ITarnFaceDetection_FDT_GetNumFaces(p, a) (p)->lpVtbl->FDT_GetNumFaces(p, a)
+#define ITarnFaceDetection_FDT_GetMaxNumFaces(p, a) (p)->lpVtbl->FDT_GetMaxNumFaces(p, a)
+#define ITarnFaceDetection_FDT_GetMaxNumOvl(p, a) (p)->lpVtbl->FDT_GetMaxNumOvl(p, a)
+#define ITarnFaceDetection_FDT_SetMaxNumOvl(p, a) (p)->lpVtbl->FDT_SetMaxNumOvl(p, a)
+#define ITarnFaceDetection_FDT_GetLineWidthOvl(p, a) (p)->lpVtbl->FDT_GetLineWidthOvl(p, a)
+#define ITarnFaceDetection_FDT_SetLineWidthOvl(p, a) (p)->lpVtbl->FDT_SetLineWidthOvl(p, a)
+#define ITarnFaceDetection_FDT_GetResolution(p, a, b) (p)->lpVtbl->FDT_GetResolution(p, a, b)
+#define ITarnFaceDetection_FDT_Reserved1(p) (p)->lpVtbl->FDT_Reserved1(p)
+#define ITarnImageStabilization_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnImageStabilization_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnImageStabilization_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnImageStabilization_ImgStab_IsSupported(p, a) (p)->lpVtbl->ImgStab_IsSupported(p, a)
+#define ITarnImageStabilization_ImgStab_IsEnabled(p, a) (p)->lpVtbl->ImgStab_IsEnabled(p, a)
+#define ITarnImageStabilization_ImgStab_Enable(p, a) (p)->lpVtbl->ImgStab_Enable(p, a)
+#define ITarnImageStabilization_ImgStab_Reserved1(p) (p)->lpVtbl->ImgStab_Reserved1(p)
+#define ITarnSensorAWB_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnSensorAWB_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnSensorAWB_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnSensorAWB_SensorAWB_IsSupported(p, a) (p)->lpVtbl->SensorAWB_IsSupported(p, a)
+#define ITarnSensorAWB_SensorAWB_IsEnabled(p, a) (p)->lpVtbl->SensorAWB_IsEnabled(p, a)
+#define ITarnSensorAWB_SensorAWB_Enable(p, a) (p)->lpVtbl->SensorAWB_Enable(p, a)
+#define ITarnSensorAWB_SensorAWB_GetMode(p, a) (p)->lpVtbl->SensorAWB_GetMode(p, a)
+#define ITarnSensorAWB_SensorAWB_SetMode(p, a) (p)->lpVtbl->SensorAWB_SetMode(p, a)
+#define ITarnSensorAWB_SensorAWB_GetSupportedModes(p, a) (p)->lpVtbl->SensorAWB_GetSupportedModes(p, a)
+#define ITarnAutoContrast_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnAutoContrast_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnAutoContrast_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnAutoContrast_AutoContrast_IsSupported(p, a) (p)->lpVtbl->AutoContrast_IsSupported(p, a)
+#define ITarnAutoContrast_AutoContrast_IsEnabled(p, a) (p)->lpVtbl->AutoContrast_IsEnabled(p, a)
+#define ITarnAutoContrast_AutoContrast_GetValue(p, a) (p)->lpVtbl->AutoContrast_GetValue(p, a)
+#define ITarnAutoContrast_AutoContrast_SetValue(p, a) (p)->lpVtbl->AutoContrast_SetValue(p, a)
+#define ITarnAutoContrast_AutoContrast_GetDefaultValue(p, a) (p)->lpVtbl->AutoContrast_GetDefaultValue(p, a)
+#define ITarnAutoContrast_AutoContrast_GetRange(p, a, b, c) (p)->lpVtbl->AutoContrast_GetRange(p, a, b, c)
+#define ITarnAutoBacklight_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnAutoBacklight_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnAutoBacklight_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnAutoBacklight_AutoBacklight_IsSupported(p, a) (p)->lpVtbl->AutoBacklight_IsSupported(p, a)
+#define ITarnAutoBacklight_AutoBacklight_IsEnabled(p, a) (p)->lpVtbl->AutoBacklight_IsEnabled(p, a)
+#define ITarnAutoBacklight_AutoBacklight_Enable(p, a) (p)->lpVtbl->AutoBacklight_Enable(p, a)
+#define ITarnAutoBacklight_AutoBacklight_Reserved1(p) (p)->lpVtbl->AutoBacklight_Reserved1(p)
+#define ITarnAutoBacklight_AutoBacklight_Reserved2(p) (p)->lpVtbl->AutoBacklight_Reserved2(p)
+#define ITarnAutoBacklight_AutoBacklight_Reserved3(p) (p)->lpVtbl->AutoBacklight_Reserved3(p)
+#define ITarnAutoBacklight_AutoBacklight_Reserved4(p) (p)->lpVtbl->AutoBacklight_Reserved4(p)
+#define ITarnAntiFlicker_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnAntiFlicker_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnAntiFlicker_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnAntiFlicker_AntiFlicker_IsSupported(p, a) (p)->lpVtbl->AntiFlicker_IsSupported(p, a)
+#define ITarnAntiFlicker_AntiFlicker_GetMode(p, a) (p)->lpVtbl->AntiFlicker_GetMode(p, a)
+#define ITarnAntiFlicker_AntiFlicker_SetMode(p, a) (p)->lpVtbl->AntiFlicker_SetMode(p, a)
+#define ITarnAntiFlicker_AntiFlicker_GetDefaultMode(p, a) (p)->lpVtbl->AntiFlicker_GetDefaultMode(p, a)
+#define ITarnAntiFlicker_AntiFlicker_GetSupportedModes(p, a) (p)->lpVtbl->AntiFlicker_GetSupportedModes(p, a)
+#define ITarnScenePreset_QueryInterface(p, a, b) (p)->lpVtbl->QueryInterface(p, a, b)
+#define ITarnScenePreset_AddRef(p) (p)->lpVtbl->AddRef(p)
+#define ITarnScenePreset_Release(p) (p)->lpVtbl->Release(p)
+#define ITarnScenePreset_ScenePreset_IsSupported(p, a) (p)->lpVtbl->ScenePreset_IsSupported(p, a)
+#define ITarnScenePreset_ScenePreset_GetMode(p, a) (p)->lpVtbl->ScenePreset_GetMode(p, a)
+#define ITarnScenePreset_ScenePreset_SetMode(p, a) (p)->lpVtbl->ScenePreset_SetMode(p, a)
+#define ITarnScenePreset_ScenePreset_GetDefaultMode(p, a) (p)->lpVtbl->ScenePreset_GetDefaultMode(p, a)
+#define ITarnScenePreset_ScenePreset_GetSupportedModes(p, a) (p)->lpVtbl->ScenePreset_GetSupportedModes(p, a)
+#endif
+
 #endif /* TARN_CAPTURE_SDK_H */

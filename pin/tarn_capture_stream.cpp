@@ -31,6 +31,13 @@ constexpr CameraEvent kCameraEvents[] = {{kFrameEvent, "frame"}, {kTransferFaile
 // ITarnAutoFeatures and its standard interfaces other than IAMDroppedFrames stay the filter's.
 const IID* const kFilterInterfacesOnPin[] = {
     &IID_IAMDroppedFrames,
+    &IID_ITarnFaceDetection,
+    &IID_ITarnImageStabilization,
+    &IID_ITarnSensorAWB,
+    &IID_ITarnAutoContrast,
+    &IID_ITarnAutoBacklight,
+    &IID_ITarnAntiFlicker,
+    &IID_ITarnScenePreset,
     &IID_ITarnDigitalZoom,
     &IID_ITarnFocus,
     &IID_ITarnSaturation,

@@ -1,4 +1,7 @@
 // "tn_FaceDetection" and "tn_ImageStabilization".
+#include <algorithm>
+#include <cstddef>
+
 #include "sim/feature_record.h"
 #include "sim/model_table.h"
 
@@ -25,6 +28,27 @@ DWORD CapabilityOf(UINT command) {
   }
 }
 
+constexpr size_t kFaceListHeader = offsetof(TN_FACE_LIST, FaceEntry);
+
+// The caller's header names the entries its buffer holds; the camera writes the faces it reports,
+// as many as fit, and answers with their number.
+INT FaceList(SimCamera& camera, const CommandRecord& r) {
+  if (r.data == nullptr || r.size < kFaceListHeader) return Fail(camera, kInvalidParameter, "no face list header");
+  TN_FACE_LIST header = {};
+  std::memcpy(&header, r.data, kFaceListHeader);
+  if (header.nSizeOfListEntry != sizeof(TN_FACE_INFO) ||
+      kFaceListHeader + 1ULL * sizeof(TN_FACE_INFO) * header.nNumListElements > r.size)
+    return Fail(camera, kInvalidParameter, "the face list header names more or other entries than the size holds");
+  const FaceModel& f = camera.automatics.face;
+  const size_t written = std::min<size_t>(f.Reported(), header.nNumListElements);
+  auto* entries = static_cast<BYTE*>(r.data) + kFaceListHeader;
+  std::memset(entries, 0, sizeof(TN_FACE_INFO) * header.nNumListElements);
+  if (written != 0) std::memcpy(entries, f.faces.data(), sizeof(TN_FACE_INFO) * written);
+  header.nNumListElements = static_cast<UINT>(written);
+  std::memcpy(r.data, &header, kFaceListHeader);
+  return kSuccess;
+}
+
 INT Face(SimCamera& camera, UINT command, const CommandRecord& r) {
   FaceModel& f = camera.automatics.face;
   const DWORD needed = CapabilityOf(command);
@@ -46,12 +70,10 @@ INT Face(SimCamera& camera, UINT command, const CommandRecord& r) {
       return Switch(f.angleOn, false);
     case 7:
       return r.Write(static_cast<INT>(f.angleOn));
-    case 10:  // a test pattern shows no faces: an empty list
-      if (r.data == nullptr) return Fail(camera, kInvalidParameter, "no face list");
-      std::memset(r.data, 0, r.size);
-      return kSuccess;
+    case 10:
+      return FaceList(camera, r);
     case 11:
-      return r.Write(INT(0));
+      return r.Write(static_cast<INT>(f.Reported()));
     case 12:
       return Switch(f.suspended, true);
     case 13:

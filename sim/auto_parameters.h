@@ -15,6 +15,8 @@ constexpr INT kSensorAutoFramerate = 0x8814, kSensorAutoWhiteBalance = 0x8816;
 constexpr INT kShutterPhotometryMode = 0x801E, kGainPhotometryMode = 0x801F;
 constexpr INT kAutoBrightnessReference = 0x8000, kAutoMaxGain = 0x8002, kAutoMaxExposure = 0x8004;
 constexpr INT kAutoBrightnessSpeed = 0x8006, kAutoWbOffsets = 0x8008, kAutoWbRange = 0x800A, kAutoWbSpeed = 0x800C;
+// Set codes of the sensor's contrast value, backlight switch and anti-flicker mode.
+constexpr INT kAutoContrast = 0x8024, kAutoBacklight = 0x8031, kAntiFlickerMode = 0x8036;
 
 // The current value of one parameter named by its set code (value1, or value2 of a pair); the
 // default while it was never set. Call with Lib().lock held.

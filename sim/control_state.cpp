@@ -17,12 +17,13 @@ using Guard = std::lock_guard<std::recursive_mutex>;
 // Callers built against an earlier version of the record pass its size.
 constexpr DWORD kEarlierStateSizes[] = {offsetof(SimCameraState, gamma),
                                         offsetof(SimCameraState, autoBrightnessMaxExposureMs),
-                                        offsetof(SimCameraState, burstSize), offsetof(SimCameraState, zoomFactor)};
+                                        offsetof(SimCameraState, burstSize)};
 
 static_assert(offsetof(SimCameraState, frameRate) == 24 && offsetof(SimCameraState, imageAoi) == 40 &&
                   offsetof(SimCameraState, pixelClock) == 88 && kEarlierStateSizes[0] == 144 &&
-                  kEarlierStateSizes[1] == 168 && kEarlierStateSizes[2] == 232 && kEarlierStateSizes[3] == 272 &&
-                  sizeof(SimCameraState) == 328,
+                  kEarlierStateSizes[1] == 168 && kEarlierStateSizes[2] == 232 &&
+                  offsetof(SimCameraState, autoContrast) == 272 && offsetof(SimCameraState, zoomFactor) == 312 &&
+                  sizeof(SimCameraState) == 368,
               "the camera state record has one layout for every compiler");
 
 // The size to fill for a record of `size` bytes: an earlier version's, else the whole record.
@@ -101,6 +102,16 @@ SimCameraState StateOf(const SimCamera& camera) {
   state.messageKinds = static_cast<INT>(acquisition.messageWindows.size());
   state.messagesPosted = acquisition.messagesPosted;
   const AutomaticsModel& features = camera.automatics;
+  state.autoContrast = AutoParameterValue(camera, kAutoContrast);
+  state.sensorAutoWhiteBalance =
+      AutoParameterOn(camera, kSensorAutoWhiteBalance) ? AutoParameterInt(camera, kSensorAutoWhiteBalance) : 0;
+  state.autoBacklight = AutoParameterOn(camera, kAutoBacklight) ? 1 : 0;
+  state.antiFlickerMode = AutoParameterInt(camera, kAntiFlickerMode);
+  state.scenePreset = features.scenePreset.value;
+  state.imageStabilization = features.stabilisation.on ? 1 : 0;
+  state.faceDetection = features.face.on ? 1 : 0;
+  state.faceDetectionSuspended = features.face.suspended ? 1 : 0;
+  state.facesReported = static_cast<INT>(features.face.Reported());
   state.zoomFactor = features.zoom.factor;
   state.colorTemperature = features.color.temperature.value;
   state.rgbModel = features.color.rgbModel.value;

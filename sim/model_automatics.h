@@ -55,6 +55,10 @@ struct FaceModel {
   bool angleOn = false;
   IntSetting angle, maxOverlays, lineWidth;
   INT maxFaces = 16;
+  // What detection finds in every frame while it is on and not suspended (scenario key faces).
+  std::vector<TN_FACE_INFO> faces;
+  // The faces detection reports now.
+  size_t Reported() const { return on && !suspended ? faces.size() : 0; }
 };
 
 struct StabilisationModel {

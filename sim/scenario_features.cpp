@@ -1,4 +1,8 @@
 // Scenario keys of the command-style feature families, and their starting values.
+#include <cstdio>
+#include <sstream>
+#include <string>
+
 #include "sim/scenario.h"
 
 namespace sim {
@@ -74,13 +78,35 @@ bool TakePresence(KeyValues& keys, const char* key, bool* present, std::string* 
   return false;
 }
 
+// "x:y:width:height" per face, separated by commas; no more than detection finds at most.
+bool TakeFaces(KeyValues& keys, FaceModel* face, std::string* error) {
+  std::string value;
+  if (!TakeKey(keys, "faces", &value)) return true;
+  std::stringstream items(value);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    TN_FACE_INFO entry = {};
+    char extra = 0;
+    if (std::sscanf(item.c_str(), " %d : %d : %d : %d %c", &entry.s32PosX, &entry.s32PosY, &entry.s32Width,
+                    &entry.s32Height, &extra) != 4 ||
+        entry.s32PosX < 0 || entry.s32PosY < 0 || entry.s32Width <= 0 || entry.s32Height <= 0 ||
+        face->faces.size() == static_cast<size_t>(face->maxFaces)) {
+      *error =
+          "bad faces (x:y:width:height, comma separated, at most " + std::to_string(face->maxFaces) + "): " + value;
+      return false;
+    }
+    face->faces.push_back(entry);
+  }
+  return true;
+}
+
 bool InitFeatures(SimCamera& camera, KeyValues& keys, std::string* error) {
   SetDefaults(camera);
   AutomaticsModel& m = camera.automatics;
   DWORD sharpness = static_cast<DWORD>(m.sharpness.answer), saturation = static_cast<DWORD>(m.saturation.answer);
   bool ok = TakeMaskOrNone(keys, "focus", &m.focus.present, &m.focus.caps, error) &&
             TakeMaskOrNone(keys, "face_detection", &m.face.present, &m.face.caps, error) &&
-            TakePresence(keys, "stabilization", &m.stabilisation.present, error) &&
+            TakeFaces(keys, &m.face, error) && TakePresence(keys, "stabilization", &m.stabilisation.present, error) &&
             TakePresence(keys, "zoom", &m.zoom.present, error) &&
             TakeMaskOrNone(keys, "scene_presets", &m.scenePresetsPresent, &m.scenePreset.supported, error) &&
             TakeMaskOrNone(keys, "sharpness", &m.sharpness.present, &sharpness, error) &&

@@ -137,11 +137,10 @@ typedef struct SimRect {
   INT height;
 } SimRect;
 
-// What simctl_GetCameraState reports, 328 bytes, the last 4 of them padding. The caller sets
+// What simctl_GetCameraState reports, 368 bytes, the last 4 of them padding. The caller sets
 // `size` to sizeof(SimCameraState) of its header; later versions only append fields and fill no
 // more than `size` bytes, so a caller of an earlier version's 144 bytes (up to activeMemoryId),
-// 168 bytes (up to storedParameterSet), 232 bytes (up to autoWbSpeed) or 272 bytes (up to
-// messagesPosted) gets those.
+// 168 bytes (up to storedParameterSet) or 232 bytes (up to autoWbSpeed) gets those.
 typedef struct SimCameraState {
   DWORD size;
   INT open;     // 1 while opened through tn_InitCamera
@@ -191,7 +190,7 @@ typedef struct SimCameraState {
   INT autoWbRangeMin;
   INT autoWbRangeMax;
   INT autoWbSpeed;
-  // Since 272 bytes: trigger burst and debounce, flash, I/O lines and notification messages.
+  // Since 368 bytes: trigger burst and debounce, flash, I/O lines and notification messages;
   INT burstSize;
   INT triggerDebounceMode;
   INT triggerDebounceDelay;
@@ -202,7 +201,18 @@ typedef struct SimCameraState {
   INT gpioState;       // levels of the GPIO lines
   INT messageKinds;    // kinds a window gets notification messages for (tn_EnableMessage)
   INT messagesPosted;  // notification messages posted since the camera was opened
-  // Since 328 bytes: the colour and image-processing values, focus and digital zoom.
+  // the sensor's white balance, contrast and backlight, anti-flicker, scene preset, image
+  // stabilisation and face detection;
+  double autoContrast;         // the contrast value; automatic contrast is on while it is not 50
+  INT sensorAutoWhiteBalance;  // 0 off, else 1 or the white-balance mode
+  INT autoBacklight;           // 0 off, 1 on
+  INT antiFlickerMode;
+  INT scenePreset;
+  INT imageStabilization;      // 0 off, 1 on
+  INT faceDetection;           // 0 off, 1 on
+  INT faceDetectionSuspended;  // 0 or 1
+  INT facesReported;           // the faces detection reports now (tn_FaceDetection 11)
+  // the colour and image-processing values, focus and digital zoom.
   double zoomFactor;
   INT colorTemperature;  // kelvin
   INT rgbModel;
@@ -217,8 +227,8 @@ typedef struct SimCameraState {
   INT lutEnabled;   // 1 while the camera's lookup table is on
 } SimCameraState;
 
-// Fills *state for the camera with this camera id: an earlier version's 144, 168, 232 or 272
-// bytes for a `size` of one of those, else the whole record, and `size` then says how much was filled. Changes
+// Fills *state for the camera with this camera id: an earlier version's 144, 168 or 232 bytes for
+// a `size` of 144, 168 or 232, else the whole record, and `size` then says how much was filled. Changes
 // nothing, and is neither counted nor logged as a call. Returns 0, or -1 for an unknown camera, a
 // null state or another size smaller than this header's record.
 SIMCTL_API int simctl_GetCameraState(DWORD cameraId, SimCameraState* state);

@@ -75,7 +75,9 @@ void BacklightReadFails(CTarn&) { simctl_InjectStatus("tn_SetAutoParameter", 1, 
 void ContrastReadFails(CTarn&) { simctl_InjectStatus("tn_SetAutoParameter", 1, 78); }
 
 int SetContrast(const CTarn& t) { return t.SetAutoContrast(60.0); }
+int SetContrastDefault(const CTarn& t) { return t.SetAutoContrast(50.0); }
 int SwitchBacklight(const CTarn& t) { return t.SetAutoBacklightEnabled(true); }
+int SwitchBacklightOff(const CTarn& t) { return t.SetAutoBacklightEnabled(false); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Conflict,
@@ -91,8 +93,38 @@ INSTANTIATE_TEST_SUITE_P(
         ConflictCase{"BacklightWhileContrastReadFails", kBoth, ContrastReadFails, SwitchBacklight, kTnConflict, 0,
                      "32817"},
         ConflictCase{"BacklightWithoutTheFeature", "automatics = contrast", Nothing, SwitchBacklight, kTnNotSupported,
-                     0, "32817"}),
+                     0, "32817"},
+        // Switching either off is never refused.
+        ConflictCase{"ContrastToDefaultWhileBacklightOn", kBoth, BacklightOn, SetContrastDefault, 0, 1, "32804"},
+        ConflictCase{"BacklightOffWhileContrastChanged", kBoth, ContrastChanged, SwitchBacklightOff, 0, 1, "32817"}),
     [](const auto& info) { return CaseName(info.param.name); });
+
+// A failing read keeps its status apart from the state: status 1 never reads as "on".
+TEST_F(CameraTest, StateReadsGiveTheStatusApartFromTheState) {
+  Open(kBoth);
+  ASSERT_EQ(camera->SetAutoContrast(70.0), 0);
+  bool changed = false, on = true;
+  EXPECT_EQ(camera->ReadAutoContrastChanged(&changed), 0);
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(camera->ReadAutoBacklightEnabled(&on), 0);
+  EXPECT_FALSE(on);
+  for (int status : {1, 125}) {
+    SCOPED_TRACE(status);
+    changed = false;
+    on = true;
+    simctl_InjectStatus("tn_SetAutoParameter", 1, status);
+    EXPECT_EQ(camera->ReadAutoBacklightEnabled(&on), status);
+    EXPECT_TRUE(on) << "untouched";
+    simctl_InjectStatusAfter("tn_SetAutoParameter", 1, 1, status);
+    EXPECT_EQ(camera->ReadAutoContrastChanged(&changed), status) << "the default's read fails";
+    EXPECT_FALSE(changed) << "untouched";
+  }
+  Open("automatics = none");
+  on = changed = true;
+  EXPECT_EQ(camera->ReadAutoContrastChanged(&changed), 0);
+  EXPECT_EQ(camera->ReadAutoBacklightEnabled(&on), 0);
+  EXPECT_FALSE(changed || on) << "a camera without the features reads as off";
+}
 
 TEST_F(CameraTest, ContrastReadsAre155WithoutTheFeatureAndBefore2_1_5) {
   double value = 9.0;
