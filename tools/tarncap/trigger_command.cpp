@@ -101,6 +101,8 @@ int TriggerCommand(const Options& options) {
   const VideoDevice* device = nullptr;
   const int chosen = ChooseDevice(options.device, &devices, &device);
   if (chosen != kExitOk) return chosen;
+  // The mode is chosen as `set trigger=software` chooses it: checked against the camera (which
+  // must have a software trigger) and made once the graph is connected, before it runs.
   ControlSetting softwareTrigger;
   std::string error;
   ParseControlSetting("trigger=software", &softwareTrigger, &error);
