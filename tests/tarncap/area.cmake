@@ -18,6 +18,12 @@ add_test(NAME tarncap_avi_settings_restored
                  ${CMAKE_BINARY_DIR}/artefacts/tarncap_tests/settings_restored.avi 5 640 480 bgr24)
 set_tests_properties(tarncap_avi_settings_restored PROPERTIES FIXTURES_REQUIRED tarncap_avi TIMEOUT 30)
 
+# One frame per software trigger (trigger_test.cpp).
+add_test(NAME tarncap_avi_trigger_3
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/dshow/check_avi.sh ${CMAKE_BINARY_DIR}/artefacts/tarncap_tests/trigger_3.avi
+                 3 1280 1024 bgra)
+set_tests_properties(tarncap_avi_trigger_3 PROPERTIES FIXTURES_REQUIRED tarncap_avi TIMEOUT 30)
+
 # The captures of format_test.cpp's cases: name, width, height and ffprobe's pixel format.
 foreach(format_case "ByNumber 800 600 rgb565le" "BySubtype 1280 1024 bgr24" "BySize 640 480 bgra"
                     "BySubtypeAndSize 320 240 uyvy422" "InsideTheRange 648 484 bgr24")

@@ -17,23 +17,6 @@
 namespace tarncap_test {
 namespace {
 
-struct Bmp {
-  BITMAPFILEHEADER file;
-  BITMAPINFOHEADER info;
-  std::vector<unsigned char> bytes;
-};
-
-// A BMP file that is whole: its header, its sizes and its pixel data agree.
-bool ReadBmp(const std::wstring& path, Bmp* bmp) {
-  bmp->bytes = ReadFileBytes(path);
-  if (bmp->bytes.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) return false;
-  memcpy(&bmp->file, bmp->bytes.data(), sizeof(bmp->file));
-  memcpy(&bmp->info, bmp->bytes.data() + sizeof(bmp->file), sizeof(bmp->info));
-  const size_t stride = ((bmp->info.biWidth * bmp->info.biBitCount + 31) / 32) * 4;
-  return bmp->file.bfType == 0x4D42 && bmp->file.bfSize == bmp->bytes.size() &&
-         bmp->file.bfOffBits + stride * labs(bmp->info.biHeight) == bmp->bytes.size();
-}
-
 TEST_F(TarncapTest, CaptureWritesTheFramesIntoAnAviFile) {
   const std::wstring path = ArtefactPath(L"capture_30.avi");
   ToolRun run = RunTarncap("capture -d \"Tarn Capture Device 1\" -n 30 -o " + Narrow(path));

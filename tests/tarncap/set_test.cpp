@@ -182,6 +182,39 @@ const OutcomeCase kOutcomeCases[] = {
     {"GeometryIsNotForCapture", nullptr, "capture -d 1 -n 3 --discard --set binning=2", kExitUsage,
      "\"binning=2\" is a setting of tarncap set only; capture and snapshot take the size of -f FORMAT",
      "capturing from"},
+    // The trigger and flash, through ITarnTrigger, IAMVideoControl and ITarnFlash.
+    {"TriggerTook", nullptr, "set -d 1 trigger=falling", kExitOk,
+     "trigger=falling: the camera took falling (mode 0x1001)", nullptr},
+    {"TriggerOffTook", nullptr, "set -d 1 trigger=software trigger=off", kExitOk,
+     "trigger=off: the camera took off (mode 0x0)", nullptr},
+    {"NoRisingEdge", "trigger_modes = 0x1009", "set -d 1 trigger=rising", kExitControlNotOffered,
+     "device 1 \"Tarn Capture Device 1\" does not offer \"trigger=rising\": its camera has no rising-edge trigger "
+     "(ITarnTrigger::Trigger_IsRisingEdgeSupported answered no)",
+     "the camera took"},
+    {"TriggerWord", nullptr, "set -d 1 trigger=sometimes", kExitBadControlValue,
+     "malformed setting \"trigger=sometimes\": it takes the form trigger=off, trigger=software, trigger=rising or "
+     "trigger=falling",
+     nullptr},
+    {"TriggerIsNotForCapture", nullptr, "capture -d 1 -n 3 --discard --set trigger=software", kExitUsage,
+     "\"trigger=software\" is a setting of tarncap set only; capture and snapshot run the camera free",
+     "capturing from"},
+    {"FlashTook", nullptr, "set -d 1 flash=high flash-delay=100 flash-duration=2000", kExitOk,
+     "flash-duration=2000: the camera took high (strobe mode 0x2), delay 100 us, duration 2000 us", nullptr},
+    {"FlashInCapture", nullptr, "capture -d 1 -n 3 --discard --set flash=high-free-run", kExitOk,
+     "flash=high-free-run: the camera took high-free-run (strobe mode 0x6)", nullptr},
+    {"FlashWord", nullptr, "set -d 1 flash=bright", kExitBadControlValue,
+     "it takes the form flash=off, flash=low, flash=high, flash=low-free-run or flash=high-free-run", nullptr},
+    {"NegativeFlashTime", nullptr, "set -d 1 flash-duration=-1", kExitBadControlValue,
+     "it takes the form flash-duration=US (a whole number of microseconds)", nullptr},
+    {"FlashDelayAboveTheRange", nullptr, "set -d 1 flash=high flash-delay=2000000", kExitOutOfRange,
+     "\"flash-delay=2000000\" is out of range for device 1 \"Tarn Capture Device 1\": flash-delay takes "
+     "0..1000000 in steps of 1 us",
+     "the camera took"},
+    // `trigger` chooses its mode as `set` does.
+    {"NoSoftwareTrigger", "trigger_modes = 0x1033", "trigger -d 1", kExitControlNotOffered,
+     "does not offer \"trigger=software\": its camera has no software trigger", "captured"},
+    {"TriggerTakesNoFormat", nullptr, "trigger -d 1 -f 1", kExitUsage,
+     "trigger takes only -d DEVICE, -n FRAMES and -o OUT", nullptr},
 };
 
 class TarncapSetOutcome : public TarncapTest, public ::testing::WithParamInterface<OutcomeCase> {};

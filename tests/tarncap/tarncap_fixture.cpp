@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <thread>
 
@@ -104,6 +106,16 @@ std::vector<unsigned char> ReadFileBytes(const std::wstring& path) {
   }
   CloseHandle(file);
   return bytes;
+}
+
+bool ReadBmp(const std::wstring& path, Bmp* bmp) {
+  bmp->bytes = ReadFileBytes(path);
+  if (bmp->bytes.size() < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) return false;
+  memcpy(&bmp->file, bmp->bytes.data(), sizeof(bmp->file));
+  memcpy(&bmp->info, bmp->bytes.data() + sizeof(bmp->file), sizeof(bmp->info));
+  const size_t stride = ((bmp->info.biWidth * bmp->info.biBitCount + 31) / 32) * 4;
+  return bmp->file.bfType == 0x4D42 && bmp->file.bfSize == bmp->bytes.size() &&
+         bmp->file.bfOffBits + stride * labs(bmp->info.biHeight) == bmp->bytes.size();
 }
 
 std::string DeviceBlock(const std::string& output, const std::string& name) {

@@ -2,6 +2,8 @@
 // cameras for it to find.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,16 @@ std::wstring WriteArtefact(const wchar_t* name, const std::string& text);
 // The whole of a file (up to 1 GiB); empty when it cannot be read.
 std::vector<unsigned char> ReadFileBytes(const std::wstring& path);
 std::string Narrow(const std::wstring& text);
+
+struct Bmp {
+  BITMAPFILEHEADER file;
+  BITMAPINFOHEADER info;
+  std::vector<unsigned char> bytes;
+  const unsigned char* Pixels() const { return bytes.data() + file.bfOffBits; }
+  size_t PixelBytes() const { return bytes.size() - file.bfOffBits; }
+};
+// A BMP file that is whole: its header, its sizes and its pixel data agree.
+bool ReadBmp(const std::wstring& path, Bmp* bmp);
 
 // The lines `list` prints below the heading "<number>  <name>" of that device; empty when the
 // heading is missing.

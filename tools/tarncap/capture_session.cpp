@@ -1,24 +1,10 @@
 #include "tools/tarncap/capture_session.h"
 
-#include <wrl/client.h>
-
 #include <cstdio>
 #include <memory>
 
-#include "dshow/media_type.h"
-#include "tools/graphkit/avi_writer.h"
-#include "tools/graphkit/graph_helpers.h"
-#include "tools/tarncap/bmp_file.h"
-#include "tools/tarncap/control_settings.h"
-#include "tools/tarncap/device_choice.h"
 #include "tools/tarncap/exit_codes.h"
-#include "tools/tarncap/format_caps.h"
-#include "tools/tarncap/format_choice.h"
-#include "tools/tarncap/formats.h"
-#include "tools/tarncap/frame_tap.h"
 #include "tools/tarncap/text.h"
-
-using Microsoft::WRL::ComPtr;
 
 namespace tarncap {
 namespace {
@@ -26,176 +12,18 @@ namespace {
 // Frames must start within this time after Run, and must not pause for longer afterwards.
 constexpr DWORD kFrameTimeoutMs = 10000;
 
-int Fail(int code, const std::string& message) {
-  std::fprintf(stderr, "tarncap: %s\n", message.c_str());
-  return code;
-}
-
-class CaptureGraph {
- public:
-  explicit CaptureGraph(const CaptureRequest& request) : m_request(request) {}
-  ~CaptureGraph() {
-    if (m_graph) graphkit::StopAllFilters(m_graph.Get());
-  }
-
-  // An ExitCode: kExitOk when the graph stands connected.
-  int Build(std::string* connectedFormat);
-  int Run(CaptureOutcome* outcome);
-
- private:
-  int ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen);
-  int Connect(const AM_MEDIA_TYPE* wanted);
-  // The connection must carry the chosen subtype and size (any, with none chosen).
-  int CheckConnection(const AM_MEDIA_TYPE* chosen, std::string* connectedFormat);
-  void DrainEvents(bool* lost, bool* aborted, HRESULT* abortCode);
-  CaptureFigures Figures(DWORD startTick) const;
-
-  const CaptureRequest& m_request;
-  ComPtr<IGraphBuilder> m_graph;
-  ComPtr<ICaptureGraphBuilder2> m_builder;
-  ComPtr<IBaseFilter> m_source, m_tap, m_mux, m_sink;
-  ComPtr<IPin> m_pin;
-  FrameTapStatus* m_status = nullptr;
-  std::unique_ptr<BmpSeriesWriter> m_bmp;
-  ComPtr<IAMDroppedFrames> m_dropped;
-};
-
-int CaptureGraph::ChooseFormat(std::shared_ptr<AM_MEDIA_TYPE>* chosen) {
-  if (m_request.format.empty()) return kExitOk;
-  FormatList list;
-  HRESULT hr = ListPinFormats(m_pin.Get(), &list);
-  if (FAILED(hr)) return Fail(kExitCaptureFailed, "cannot read the pin's formats: " + DescribeHresult(hr));
-  VideoFormat format;
-  if (!PickFormat(list, m_request.format, &format)) {
-    std::string offered;
-    for (size_t i = 0; i < list.formats.size(); ++i)
-      offered += "\n  " + std::to_string(i + 1) + "  " + DescribeFormat(list.formats[i]);
-    return Fail(kExitFormatRefused, "format \"" + m_request.format + "\" is not offered by " +
-                                        DescribeDevice(*m_request.device) + "; it offers:" + offered);
-  }
-  hr = ApplyFormat(m_pin.Get(), *format.type);
-  if (FAILED(hr))
-    return Fail(kExitFormatRefused,
-                DescribeDevice(*m_request.device) + " refused the format " + DescribeFormat(format) +
-                    ": IAMStreamConfig::SetFormat answered " + DescribeHresult(hr) +
-                    (format.hasCaps ? "; the pin lists it with " + DescribeCaps(format.caps) : std::string()));
-  *chosen = format.type;
-  return kExitOk;
-}
-
-int CaptureGraph::CheckConnection(const AM_MEDIA_TYPE* chosen, std::string* connectedFormat) {
-  CMediaType connected;
-  HRESULT hr = m_pin->ConnectionMediaType(&connected);
-  if (FAILED(hr)) return Fail(kExitCaptureFailed, "the capture pin tells no connection type: " + DescribeHresult(hr));
-  VideoFormat format;
-  const bool described = DescribeMediaType(connected, &format);
-  if (described) *connectedFormat = DescribeFormat(format);
-  if (chosen == nullptr || SameSubtypeAndSize(connected, *chosen)) return kExitOk;
-  VideoFormat wanted;
-  DescribeMediaType(*chosen, &wanted);
-  return Fail(kExitFormatRefused, DescribeDevice(*m_request.device) + " connected with " +
-                                      (described ? *connectedFormat : std::string("a type without a video header")) +
-                                      " instead of the chosen " + DescribeFormat(wanted));
-}
-
-int CaptureGraph::Connect(const AM_MEDIA_TYPE* wanted) {
-  FrameTapSettings settings;
-  settings.frameLimit = m_request.frames;
-  settings.wantedType = wanted;
-  if (!m_request.aviPath.empty()) {
-    settings.passThrough = true;
-  } else if (!m_request.bmpPath.empty()) {
-    m_bmp.reset(new BmpSeriesWriter(m_request.bmpPath, m_request.numberedBmp));
-    settings.consumer = m_bmp.get();
-  }
-  HRESULT hr = CreateFrameTap(settings, &m_tap, &m_status);
-  if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_tap.Get(), L"Frame tap");
-  if (FAILED(hr)) return Fail(kExitCaptureFailed, "cannot add the frame tap: " + DescribeHresult(hr));
-  if (!m_request.aviPath.empty()) {
-    hr = graphkit::AddAviWriter(m_graph.Get(), m_request.aviPath.c_str(), &m_mux, &m_sink);
-    if (FAILED(hr))
-      return Fail(kExitCaptureFailed, "cannot write \"" + Utf8(m_request.aviPath) + "\": " + DescribeHresult(hr));
-  }
-  hr = m_builder->RenderStream(&PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, m_source.Get(), m_mux ? m_tap.Get() : nullptr,
-                               m_mux ? m_mux.Get() : m_tap.Get());
-  if (FAILED(hr)) {
-    if (wanted != nullptr) {
-      VideoFormat format;
-      DescribeMediaType(*wanted, &format);
-      return Fail(kExitFormatRefused,
-                  "the pin refused to connect with " + DescribeFormat(format) + ": " + DescribeHresult(hr));
-    }
-    return Fail(kExitCaptureFailed, "cannot connect the capture pin: " + DescribeHresult(hr));
-  }
-  return kExitOk;
-}
-
-int CaptureGraph::Build(std::string* connectedFormat) {
-  const VideoDevice& device = *m_request.device;
-  int code = OpenDevice(device, &m_source);
+int RunFreely(CaptureGraph& graph, const CaptureRequest& request, CaptureOutcome* outcome) {
+  int code = graph.Start();
   if (code != kExitOk) return code;
-  HRESULT hr = CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_graph));
-  if (SUCCEEDED(hr))
-    hr = CoCreateInstance(CLSID_CaptureGraphBuilder2, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&m_builder));
-  if (SUCCEEDED(hr)) hr = m_builder->SetFiltergraph(m_graph.Get());
-  if (SUCCEEDED(hr)) hr = m_graph->AddFilter(m_source.Get(), device.friendlyName.c_str());
-  if (FAILED(hr)) return Fail(kExitCaptureFailed, "cannot build the capture graph: " + DescribeHresult(hr));
-  hr = m_builder->FindPin(m_source.Get(), PINDIR_OUTPUT, &PIN_CATEGORY_CAPTURE, &MEDIATYPE_Video, FALSE, 0, &m_pin);
-  if (FAILED(hr)) return Fail(kExitCaptureFailed, DescribeDevice(device) + " has no video capture pin");
-  std::shared_ptr<AM_MEDIA_TYPE> chosen;
-  code = ChooseFormat(&chosen);
-  if (code == kExitOk) code = Connect(chosen.get());
-  if (code == kExitOk) code = CheckConnection(chosen.get(), connectedFormat);
-  if (code == kExitOk && !m_request.settings.empty())
-    code = ApplyControlSettings(DeviceControls(m_source.Get()), device, m_request.settings);
-  if (code != kExitOk) return code;
-  m_source.As(&m_dropped);
-  return kExitOk;
-}
-
-CaptureFigures CaptureGraph::Figures(DWORD startTick) const {
-  CaptureFigures figures;
-  figures.frames = m_status->FramesTaken();
-  figures.seconds = (GetTickCount() - startTick) / 1000.0;
-  long dropped = 0;
-  if (m_dropped && SUCCEEDED(m_dropped->GetNumDropped(&dropped))) figures.dropped = dropped;
-  return figures;
-}
-
-void CaptureGraph::DrainEvents(bool* lost, bool* aborted, HRESULT* abortCode) {
-  ComPtr<IMediaEvent> events;
-  if (FAILED(m_graph->QueryInterface(IID_IMediaEvent, reinterpret_cast<void**>(events.GetAddressOf())))) return;
-  long code = 0;
-  LONG_PTR param1 = 0, param2 = 0;
-  while (events->GetEvent(&code, &param1, &param2, 0) == S_OK) {
-    // The second parameter says which: 0 removed, 1 available again.
-    if (code == EC_DEVICE_LOST && param2 == 0) *lost = true;
-    if (code == EC_ERRORABORT) {
-      *aborted = true;
-      *abortCode = static_cast<HRESULT>(param1);
-    }
-    events->FreeEventParams(code, param1, param2);
-  }
-}
-
-int CaptureGraph::Run(CaptureOutcome* outcome) {
-  ComPtr<IMediaControl> control;
-  HRESULT hr = m_graph.As(&control);
-  if (SUCCEEDED(hr)) hr = control->Run();
-  if (FAILED(hr)) return Fail(kExitCaptureFailed, "the capture graph does not run: " + DescribeHresult(hr));
-  const DWORD start = GetTickCount();
-  ProgressPrinter progress(m_request.quiet);
-  bool lost = false, aborted = false;
-  HRESULT abortCode = S_OK;
+  ProgressPrinter progress(request.quiet);
   long lastFrames = 0;
-  DWORD lastFrameTick = start;
+  DWORD lastFrameTick = GetTickCount();
   // CPU per frame is counted from the first frame on, without the graph's start-up.
   long firstFrames = 0;
   double firstCpuMs = -1;
   for (;;) {
-    const bool done = WaitForSingleObject(m_status->DoneEvent(), 100) == WAIT_OBJECT_0;
-    DrainEvents(&lost, &aborted, &abortCode);
-    outcome->figures = Figures(start);
+    const bool done = graph.Wait(graph.Tap().DoneEvent(), 100);
+    outcome->figures = graph.Figures();
     if (firstCpuMs < 0 && outcome->figures.frames > 0) {
       firstFrames = outcome->figures.frames;
       firstCpuMs = ProcessCpuMs();
@@ -204,29 +32,20 @@ int CaptureGraph::Run(CaptureOutcome* outcome) {
       lastFrames = outcome->figures.frames;
       lastFrameTick = GetTickCount();
     }
-    if (done || lost || aborted) break;
-    if (m_request.seconds > 0 && outcome->figures.seconds >= m_request.seconds) break;
+    if (done || graph.Ended()) break;
+    if (request.seconds > 0 && outcome->figures.seconds >= request.seconds) break;
     if (GetTickCount() - lastFrameTick > kFrameTimeoutMs) break;
     progress.Update(outcome->figures);
   }
   const double endCpuMs = ProcessCpuMs();
-  outcome->figures = Figures(start);
-  // The capture filter stops first, so that no frame is on its way downstream while the graph
-  // stops the filters below it (Wine's AVI Mux fails on a sample that reaches it once stopped).
-  m_source->Stop();
-  control->Stop();
+  outcome->figures = graph.Figures();
+  graph.Stop();
   if (firstCpuMs >= 0 && outcome->figures.frames > firstFrames)
     outcome->figures.cpuMsPerFrame = (endCpuMs - firstCpuMs) / (outcome->figures.frames - firstFrames);
-  outcome->deviceLost = lost;
-  if (lost)
-    return Fail(kExitDeviceLost, "the camera of " + DescribeDevice(*m_request.device) + " was lost during capture; " +
-                                     std::to_string(outcome->figures.frames) + " frames were written and are kept");
-  if (FAILED(m_status->Failure()))
-    return Fail(kExitCaptureFailed, "writing a frame failed: " + DescribeHresult(m_status->Failure()));
-  if (aborted)
-    return Fail(kExitCaptureFailed, "the capture graph stopped with an error: " + DescribeHresult(abortCode));
+  code = graph.Verdict(outcome);
+  if (code != kExitOk) return code;
   if (outcome->figures.frames == 0) return Fail(kExitCaptureFailed, "no frames came from the camera");
-  if (m_request.frames > 0 && outcome->figures.frames < m_request.frames)
+  if (request.frames > 0 && outcome->figures.frames < request.frames)
     return Fail(kExitCaptureFailed,
                 "the camera stopped delivering frames after " + std::to_string(outcome->figures.frames));
   return kExitOk;
@@ -234,11 +53,11 @@ int CaptureGraph::Run(CaptureOutcome* outcome) {
 
 }  // namespace
 
-int RunCapture(const CaptureRequest& request, CaptureOutcome* outcome) {
+int RunCaptureGraph(const CaptureRequest& request, CaptureOutcome* outcome, const CaptureLoop& loop) {
   *outcome = CaptureOutcome();
   // The graph and its filters are released (and the AVI file closed) before the caller reports.
   std::unique_ptr<CaptureGraph> graph(new CaptureGraph(request));
-  int code = graph->Build(&outcome->format);
+  const int code = graph->Build(&outcome->format);
   if (code != kExitOk) {
     graph.reset();
     // No frame went into it: an empty AVI file would only mislead.
@@ -248,7 +67,11 @@ int RunCapture(const CaptureRequest& request, CaptureOutcome* outcome) {
   if (!request.quiet)
     std::printf("capturing from %s: %s\n", DescribeDevice(*request.device).c_str(), outcome->format.c_str());
   std::fflush(stdout);
-  return graph->Run(outcome);
+  return loop(*graph, request, outcome);
+}
+
+int RunCapture(const CaptureRequest& request, CaptureOutcome* outcome) {
+  return RunCaptureGraph(request, outcome, RunFreely);
 }
 
 }  // namespace tarncap

@@ -52,6 +52,10 @@ const std::vector<NamedControl>& NamedControls() {
       {"aoi", ControlKind::kImageAoi, 0},
       {"binning", ControlKind::kBinning, 0},
       {"subsampling", ControlKind::kSubsampling, 0},
+      {"trigger", ControlKind::kTriggerMode, 0},
+      {"flash", ControlKind::kFlashMode, 0},
+      {"flash-delay", ControlKind::kFlashDelay, 0},
+      {"flash-duration", ControlKind::kFlashDuration, 0},
   };
   return kControls;
 }
@@ -72,6 +76,11 @@ bool IsGeometryKind(ControlKind kind) {
   return kind == ControlKind::kImageAoi || kind == ControlKind::kBinning || kind == ControlKind::kSubsampling;
 }
 
+bool IsTriggerFlashKind(ControlKind kind) {
+  return kind == ControlKind::kTriggerMode || kind == ControlKind::kFlashMode || kind == ControlKind::kFlashDelay ||
+         kind == ControlKind::kFlashDuration;
+}
+
 const char* InterfaceName(ControlKind kind) {
   switch (kind) {
     case ControlKind::kVideoProcAmp:
@@ -83,6 +92,12 @@ const char* InterfaceName(ControlKind kind) {
     case ControlKind::kBinning:
     case ControlKind::kSubsampling:
       return "ITarnResample";
+    case ControlKind::kTriggerMode:
+      return "ITarnTrigger";
+    case ControlKind::kFlashMode:
+    case ControlKind::kFlashDelay:
+    case ControlKind::kFlashDuration:
+      return "ITarnFlash";
     default:
       return "IAMVideoControl";
   }

@@ -8,10 +8,24 @@
 
 namespace tarncap {
 
-enum class ControlKind { kVideoProcAmp, kCameraControl, kVideoControlMode, kImageAoi, kBinning, kSubsampling };
+enum class ControlKind {
+  kVideoProcAmp,
+  kCameraControl,
+  kVideoControlMode,
+  kImageAoi,
+  kBinning,
+  kSubsampling,
+  kTriggerMode,
+  kFlashMode,
+  kFlashDelay,
+  kFlashDuration
+};
 
 // The image geometry of the Tarn filter's ITarnAOI and ITarnResample: settings of `set` only.
 bool IsGeometryKind(ControlKind kind);
+// The trigger and flash of the Tarn filter's ITarnTrigger and ITarnFlash; the trigger mode is a
+// setting of `set` only.
+bool IsTriggerFlashKind(ControlKind kind);
 
 struct NamedControl {
   const char* name;  // "backlight-compensation"
@@ -20,14 +34,15 @@ struct NamedControl {
 };
 
 // Every property of the two property interfaces in the order of their enumerations, the mode
-// bits a user can set, then the image geometry.
+// bits a user can set, the image geometry, then the trigger and the flash.
 const std::vector<NamedControl>& NamedControls();
 // Null for a name that is none of them.
 const NamedControl* FindNamedControl(const std::string& name);
 // "brightness, contrast, ..."
 std::string NamedControlList();
 
-// "IAMVideoProcAmp", "IAMCameraControl", "IAMVideoControl", "ITarnAOI", "ITarnResample".
+// "IAMVideoProcAmp", "IAMCameraControl", "IAMVideoControl", "ITarnAOI", "ITarnResample",
+// "ITarnTrigger", "ITarnFlash".
 const char* InterfaceName(ControlKind kind);
 
 // The bits of IAMVideoControl's caps and mode: "flip-horizontal, trigger (0x9)", "none (0x0)".

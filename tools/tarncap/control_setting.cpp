@@ -8,6 +8,7 @@
 
 #include "tools/tarncap/exit_codes.h"
 #include "tools/tarncap/geometry_settings.h"
+#include "tools/tarncap/trigger_flash_settings.h"
 
 namespace tarncap {
 namespace {
@@ -54,8 +55,24 @@ bool ParseGeometry(const std::string& text, ControlSetting* setting) {
   return true;
 }
 
-std::string GeometryForms(const ControlSetting& setting) {
+// trigger= and flash= one of their words; flash-delay= and flash-duration= microseconds.
+bool ParseTriggerFlash(const std::string& text, ControlSetting* setting) {
+  const ControlKind kind = setting->control->kind;
+  if (kind == ControlKind::kTriggerMode || kind == ControlKind::kFlashMode)
+    return TriggerFlashWord(kind, text, &setting->value);
+  return ParseWhole(text, &setting->value) && setting->value >= 0;
+}
+
+// The settings of the Tarn filter's own interfaces: the image geometry, the trigger and flash.
+bool IsTarnKind(ControlKind kind) { return IsGeometryKind(kind) || IsTriggerFlashKind(kind); }
+
+bool ParseTarnSetting(const std::string& text, ControlSetting* setting) {
+  return IsGeometryKind(setting->control->kind) ? ParseGeometry(text, setting) : ParseTriggerFlash(text, setting);
+}
+
+std::string TarnForms(const ControlSetting& setting) {
   const ControlKind kind = setting.control->kind;
+  if (IsTriggerFlashKind(kind)) return TriggerFlashForms(kind);
   if (kind == ControlKind::kImageAoi) return "aoi=X,Y,W,H (whole numbers: position and size in pixels)";
   return std::string(setting.control->name) + "=N, N one of " + ResampleFactorsText(kind);
 }
@@ -76,9 +93,9 @@ int ParseControlSetting(const std::string& text, ControlSetting* setting, std::s
     *error = "unknown property \"" + name + "\" in \"" + text + "\"; the properties are " + NamedControlList();
     return kExitUnknownControl;
   }
-  if (IsGeometryKind(setting->control->kind)) {
-    if (equals != std::string::npos && ParseGeometry(text.substr(equals + 1), setting)) return kExitOk;
-    *error = "malformed setting \"" + text + "\": it takes the form " + GeometryForms(*setting);
+  if (IsTarnKind(setting->control->kind)) {
+    if (equals != std::string::npos && ParseTarnSetting(text.substr(equals + 1), setting)) return kExitOk;
+    *error = "malformed setting \"" + text + "\": it takes the form " + TarnForms(*setting);
     return kExitBadControlValue;
   }
   const bool modeBit = setting->control->kind == ControlKind::kVideoControlMode;

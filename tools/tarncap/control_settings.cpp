@@ -10,30 +10,25 @@
 namespace tarncap {
 namespace {
 
-int Fail(int code, const std::string& message) {
-  std::fprintf(stderr, "tarncap: %s\n", message.c_str());
-  return code;
-}
-
 std::string Answered(const ControlAnswer& answer) {
   return std::string(answer.call) + " answered " + DescribeHresult(answer.hr);
 }
 
-std::string DescribeRange(const ControlRange& range) {
-  return std::to_string(range.minimum) + ".." + std::to_string(range.maximum) + " in steps of " +
-         std::to_string(range.step);
-}
+// The properties of IAMVideoProcAmp and IAMCameraControl and the mode bits of IAMVideoControl.
+class StandardSettings : public SettingFamily {
+ public:
+  explicit StandardSettings(const DeviceControls& controls) : m_controls(controls) {}
+  int Check(const std::string& device, const ControlSetting& setting) const override;
+  int Make(const std::string& device, const ControlSetting& setting) const override;
 
-// Inside the range and on its steps, counted from the minimum.
-bool InRange(long value, const ControlRange& range) {
-  if (value < range.minimum || value > range.maximum) return false;
-  return range.step <= 0 || (static_cast<long long>(value) - range.minimum) % range.step == 0;
-}
+ private:
+  const DeviceControls& m_controls;
+};
 
-int Check(const DeviceControls& controls, const std::string& device, const ControlSetting& setting) {
+int StandardSettings::Check(const std::string& device, const ControlSetting& setting) const {
   const char* name = setting.control->name;
   ControlRange range;
-  const ControlAnswer answer = controls.GetRange(*setting.control, &range);
+  const ControlAnswer answer = m_controls.GetRange(*setting.control, &range);
   if (answer.hr == E_NOINTERFACE)
     return Fail(kExitControlNotOffered,
                 device + " does not offer " + name + ": its filter has no " + InterfaceName(setting.control->kind));
@@ -45,18 +40,18 @@ int Check(const DeviceControls& controls, const std::string& device, const Contr
   if (missing != 0)
     return Fail(kExitControlNotOffered, device + " does not offer " + name + " as " + DescribeControlFlags(missing) +
                                             "; it offers it as " + DescribeControlFlags(range.capsFlags));
-  if (setting.hasValue && !InRange(setting.value, range))
+  if (setting.hasValue && !InControlRange(setting.value, range))
     return Fail(kExitOutOfRange, "\"" + setting.text + "\" is out of range for " + device + ": " + name + " takes " +
-                                     DescribeRange(range));
+                                     DescribeControlRange(range));
   return kExitOk;
 }
 
-int Make(const DeviceControls& controls, const std::string& device, const ControlSetting& setting) {
-  const ControlAnswer answer = controls.Set(*setting.control, setting.value, setting.Flags());
+int StandardSettings::Make(const std::string& device, const ControlSetting& setting) const {
+  const ControlAnswer answer = m_controls.Set(*setting.control, setting.value, setting.Flags());
   if (FAILED(answer.hr))
     return Fail(kExitControlRefused, device + " refused \"" + setting.text + "\": " + Answered(answer));
   ControlValue taken;
-  const ControlAnswer reading = controls.Get(*setting.control, &taken);
+  const ControlAnswer reading = m_controls.Get(*setting.control, &taken);
   if (FAILED(reading.hr)) {
     std::printf("%s: made; what the camera took cannot be read: %s\n", setting.text.c_str(), Answered(reading).c_str());
   } else if (setting.control->kind == ControlKind::kVideoControlMode) {
@@ -73,15 +68,19 @@ int Make(const DeviceControls& controls, const std::string& device, const Contro
 int ApplyControlSettings(const DeviceControls& controls, const VideoDevice& device,
                          const std::vector<ControlSetting>& settings) {
   const std::string deviceText = DescribeDevice(device);
-  const DeviceGeometry& geometry = controls.Geometry();
+  const StandardSettings standard(controls);
+  auto familyOf = [&](const ControlSetting& setting) -> const SettingFamily& {
+    const ControlKind kind = setting.control->kind;
+    if (IsGeometryKind(kind)) return controls.Geometry();
+    if (IsTriggerFlashKind(kind)) return controls.TriggerFlash();
+    return standard;
+  };
   for (const auto& setting : settings) {
-    const int code = IsGeometryKind(setting.control->kind) ? geometry.Check(deviceText, setting)
-                                                           : Check(controls, deviceText, setting);
+    const int code = familyOf(setting).Check(deviceText, setting);
     if (code != kExitOk) return code;
   }
   for (const auto& setting : settings) {
-    const int code = IsGeometryKind(setting.control->kind) ? geometry.Make(deviceText, setting)
-                                                           : Make(controls, deviceText, setting);
+    const int code = familyOf(setting).Make(deviceText, setting);
     if (code != kExitOk) return code;
   }
   return kExitOk;

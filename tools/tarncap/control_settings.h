@@ -1,7 +1,8 @@
 // Settings made on a device: every one checked against what the device reports (offered, with
 // the Auto or Manual flag it asks for, inside the range; for the image geometry the interface and
-// the factor) before any is made, then made in order, each followed by what the camera took. The first refusal ends the
-// run; the settings made before it stay. Messages go to stderr, what the camera took to stdout.
+// the factor; for the trigger the kind, for the flash its times' ranges) before any is made, then
+// made in order, each followed by what the camera took. The first refusal ends the run; the
+// settings made before it stay. Messages go to stderr, what the camera took to stdout.
 #pragma once
 
 #include <string>

@@ -30,7 +30,28 @@ ControlAnswer SetOn(Properties* properties, long id, long value, long flags, con
 
 }  // namespace
 
-DeviceControls::DeviceControls(IBaseFilter* filter) : m_geometry(filter) {
+bool InControlRange(long value, const ControlRange& range) {
+  if (value < range.minimum || value > range.maximum) return false;
+  return range.step <= 0 || (static_cast<long long>(value) - range.minimum) % range.step == 0;
+}
+
+std::string DescribeControlRange(const ControlRange& range) {
+  return std::to_string(range.minimum) + ".." + std::to_string(range.maximum) + " in steps of " +
+         std::to_string(range.step);
+}
+
+ControlAnswer ChangeModeBit(IAMVideoControl* videoControl, IPin* pin, long bit, bool on) {
+  ControlAnswer answer = {E_NOINTERFACE, "IAMVideoControl::GetMode"};
+  if (videoControl == nullptr) return answer;
+  long mode = 0;
+  answer.hr = videoControl->GetMode(pin, &mode);
+  if (FAILED(answer.hr)) return answer;
+  answer.call = "IAMVideoControl::SetMode";
+  answer.hr = videoControl->SetMode(pin, on ? (mode | bit) : (mode & ~bit));
+  return answer;
+}
+
+DeviceControls::DeviceControls(IBaseFilter* filter) : m_geometry(filter), m_triggerFlash(filter) {
   filter->QueryInterface(IID_PPV_ARGS(&m_procAmp));
   filter->QueryInterface(IID_PPV_ARGS(&m_cameraControl));
   // IAMVideoControl's calls name the pin they are about: without a capture pin there is none to ask.
@@ -93,7 +114,7 @@ ControlAnswer DeviceControls::Set(const NamedControl& control, long value, long 
     case ControlKind::kCameraControl:
       return SetOn(m_cameraControl.Get(), control.id, value, flags, "IAMCameraControl::Set");
     default:
-      return SetModeBit(control.id, value);
+      return ChangeModeBit(m_videoControl.Get(), m_pin.Get(), control.id, value != 0);
   }
 }
 
@@ -105,17 +126,6 @@ ControlAnswer DeviceControls::GetModeBit(long bit, ControlValue* value) const {
   if (FAILED(answer.hr)) return answer;
   value->value = (mode & bit) != 0 ? 1 : 0;
   value->flags = VideoProcAmp_Flags_Manual;
-  return answer;
-}
-
-ControlAnswer DeviceControls::SetModeBit(long bit, long value) const {
-  ControlAnswer answer = {E_NOINTERFACE, "IAMVideoControl::GetMode"};
-  if (!m_videoControl) return answer;
-  long mode = 0;
-  answer.hr = m_videoControl->GetMode(m_pin.Get(), &mode);
-  if (FAILED(answer.hr)) return answer;
-  answer.call = "IAMVideoControl::SetMode";
-  answer.hr = m_videoControl->SetMode(m_pin.Get(), value != 0 ? (mode | bit) : (mode & ~bit));
   return answer;
 }
 

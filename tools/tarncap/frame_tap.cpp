@@ -99,13 +99,15 @@ class CFrameTap : public CBaseFilter, public FrameTapStatus {
         m_settings(settings),
         m_input(this, this, &m_lock, phr),
         m_output(this, &m_lock, phr, &m_input),
-        m_done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    if (m_done == nullptr && phr != nullptr) *phr = E_OUTOFMEMORY;
+        m_done(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        m_arrival(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+    if ((m_done == nullptr || m_arrival == nullptr) && phr != nullptr) *phr = E_OUTOFMEMORY;
     if (settings.wantedType != nullptr && FAILED(m_wanted.Set(*settings.wantedType)) && phr != nullptr)
       *phr = E_OUTOFMEMORY;
   }
   ~CFrameTap() override {
     if (m_done != nullptr) CloseHandle(m_done);
+    if (m_arrival != nullptr) CloseHandle(m_arrival);
   }
 
   int GetPinCount() override { return m_settings.passThrough ? 2 : 1; }
@@ -115,12 +117,22 @@ class CFrameTap : public CBaseFilter, public FrameTapStatus {
   }
 
   long FramesTaken() const override { return InterlockedCompareExchange(&m_taken, 0, 0); }
+  long FramesArrived() const override { return InterlockedCompareExchange(&m_arrived, 0, 0); }
+  HANDLE ArrivalEvent() const override { return m_arrival; }
   HANDLE DoneEvent() const override { return m_done; }
   HRESULT Failure() const override { return InterlockedCompareExchange(&m_failure, 0, 0); }
 
   HRESULT Accepts(const CMediaType& type) const {
     if (VideoHeader(type) == nullptr) return VFW_E_TYPE_NOT_ACCEPTED;
     return !m_wanted.IsValid() || SameFormat(type, m_wanted) ? S_OK : VFW_E_TYPE_NOT_ACCEPTED;
+  }
+
+  // Counted once the frame is written, so that whoever waits for it finds it in its file.
+  HRESULT Receive(IMediaSample* sample) {
+    const HRESULT hr = Take(sample);
+    InterlockedIncrement(&m_arrived);
+    SetEvent(m_arrival);
+    return hr;
   }
 
   HRESULT Take(IMediaSample* sample) {
@@ -149,8 +161,11 @@ class CFrameTap : public CBaseFilter, public FrameTapStatus {
   CMediaType m_wanted;
   CTapInputPin m_input;
   CTapOutputPin m_output;
+  // The counters and events are written on the streaming thread and read on any.
   HANDLE m_done;
+  HANDLE m_arrival;
   mutable LONG m_taken = 0;
+  mutable LONG m_arrived = 0;
   mutable LONG m_failure = S_OK;
 };
 
@@ -161,7 +176,7 @@ STDMETHODIMP CTapInputPin::EndOfStream() { return m_tap->ForwardEndOfStream(); }
 STDMETHODIMP CTapInputPin::Receive(IMediaSample* sample) {
   if (sample == nullptr) return E_POINTER;
   if (IsStopped()) return VFW_E_WRONG_STATE;
-  return m_tap->Take(sample);
+  return m_tap->Receive(sample);
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ class FrameTapStatus {
  public:
   virtual ~FrameTapStatus() = default;
   virtual long FramesTaken() const = 0;
+  // Every frame that reached the tap, taken or not (those after the limit or a failure too).
+  virtual long FramesArrived() const = 0;
+  // Auto-reset, signalled once a frame that arrived is taken or turned away.
+  virtual HANDLE ArrivalEvent() const = 0;
   // Signalled when the frame limit is reached or a consumer or the downstream pin failed.
   virtual HANDLE DoneEvent() const = 0;
   // S_OK, or the consumer's or downstream pin's failure.

@@ -84,11 +84,6 @@ std::string FactorsOfMode(ControlKind kind, long mode) {
   return text;
 }
 
-int Fail(int code, const std::string& message) {
-  std::fprintf(stderr, "tarncap: %s\n", message.c_str());
-  return code;
-}
-
 bool Supported(ITarnResample* resample, HRESULT (STDMETHODCALLTYPE ITarnResample::*query)(TarnBool*)) {
   TarnBool answer = false;
   return SUCCEEDED((resample->*query)(&answer)) && answer;

@@ -18,15 +18,15 @@ namespace tarncap {
 bool IsResampleFactor(ControlKind kind, long factor);
 const char* ResampleFactorsText(ControlKind kind);
 
-class DeviceGeometry {
+class DeviceGeometry : public SettingFamily {
  public:
   explicit DeviceGeometry(IBaseFilter* filter);
 
   // kExitOk, or with its message kExitControlNotOffered: the filter lacks the interface, or the
   // camera the factor in one of the directions. The camera judges the AOI when it is made.
-  int Check(const std::string& device, const ControlSetting& setting) const;
+  int Check(const std::string& device, const ControlSetting& setting) const override;
   // kExitOk, or kExitControlRefused with the method's answer.
-  int Make(const std::string& device, const ControlSetting& setting) const;
+  int Make(const std::string& device, const ControlSetting& setting) const override;
 
  private:
   HRESULT Set(const ControlSetting& setting, const char** call) const;

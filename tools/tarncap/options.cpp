@@ -1,5 +1,6 @@
 #include "tools/tarncap/options.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,10 +27,9 @@ bool ParseCommand(const std::string& word, Command* command) {
   static const struct {
     const char* word;
     Command command;
-  } kCommands[] = {{"list", Command::kList},         {"controls", Command::kControls},
-                   {"set", Command::kSet},           {"capture", Command::kCapture},
-                   {"snapshot", Command::kSnapshot}, {"help", Command::kHelp},
-                   {"--help", Command::kHelp},       {"-h", Command::kHelp}};
+  } kCommands[] = {{"list", Command::kList},       {"controls", Command::kControls}, {"set", Command::kSet},
+                   {"capture", Command::kCapture}, {"snapshot", Command::kSnapshot}, {"trigger", Command::kTrigger},
+                   {"help", Command::kHelp},       {"--help", Command::kHelp},       {"-h", Command::kHelp}};
   for (const auto& entry : kCommands) {
     if (word == entry.word) {
       *command = entry.command;
@@ -37,6 +37,13 @@ bool ParseCommand(const std::string& word, Command* command) {
     }
   }
   return false;
+}
+
+bool EndsWithAvi(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".avi";
 }
 
 bool HasCaptureOptions(const Options& options) {
@@ -84,6 +91,18 @@ bool Complete(Options* options, std::string* error) {
         *error = "snapshot needs an output file: -o FILE.bmp";
         return false;
       }
+      return true;
+    case Command::kTrigger:
+      // -o went into aviPath: a name that is no AVI file is the prefix of a BMP series.
+      if (!options->format.empty() || !options->bmpPrefix.empty() || options->discard || options->seconds != 0) {
+        *error = "trigger takes only -d DEVICE, -n FRAMES and -o OUT";
+        return false;
+      }
+      if (!EndsWithAvi(options->aviPath)) {
+        options->bmpPrefix = options->aviPath.empty() ? std::string(kDefaultTriggerPrefix) : options->aviPath;
+        options->aviPath.clear();
+      }
+      if (options->frames == 0) options->frames = kDefaultTriggeredFrames;
       return true;
     default:
       return true;
@@ -169,6 +188,10 @@ const char* HelpText() {
          "      at the end with the CPU time the process spent per frame\n"
          "  tarncap snapshot [-d DEVICE] [-f FORMAT] -o FILE.bmp [--set SETTING]...\n"
          "      one frame into a BMP file\n"
+         "  tarncap trigger [-d DEVICE] [-n FRAMES] [-o OUT]\n"
+         "      the camera in software-trigger mode, one frame per software trigger, each awaited before\n"
+         "      the next: into OUT_000001.bmp, ... (default OUT: trigger) or, when OUT ends in .avi, an AVI\n"
+         "      file; default: 1 frame; a frame that comes without a trigger fails the capture\n"
          "\n"
          "  DEVICE   the number `list` shows (1, 2, ...: the Tarn devices by slot, then the others) or the\n"
          "           friendly name; default: the first device\n"
@@ -180,14 +203,18 @@ const char* HelpText() {
          "           and steps `controls` shows), or flip-horizontal, flip-vertical, external-trigger (0 or 1);\n"
          "           capture and snapshot make their settings once the graph is connected, before it runs;\n"
          "           set also takes the image geometry of a Tarn device: aoi=X,Y,W,H, binning=N (1, 2, 3, 4\n"
-         "           or 6) and subsampling=N (1, 2, 3, 4, 5, 6, 8 or 16), N the factor in both directions\n"
+         "           or 6) and subsampling=N (1, 2, 3, 4, 5, 6, 8 or 16), N the factor in both directions;\n"
+         "           and of a Tarn device's trigger and flash: trigger=off|software|rising|falling (set\n"
+         "           only), flash=off|low|high|low-free-run|high-free-run (low and high: active while\n"
+         "           triggered), flash-delay=US and flash-duration=US (microseconds)\n"
          "\n"
          "exit codes:\n"
          "  0  success\n"
          "  1  bad command line\n"
          "  2  no such device, or its filter cannot be created (camera missing)\n"
          "  3  the pin does not offer or refuses the format\n"
-         "  4  capture failed: graph not built or not running, no frames, output not written\n"
+         "  4  capture failed: graph not built or not running, no frames, output not written, a\n"
+         "     software trigger refused or unanswered, a frame without a trigger\n"
          "  5  the camera was lost during capture; the frames written so far are kept\n"
          "  6  a setting names no property tarncap knows\n"
          "  7  a setting's value is malformed\n"

@@ -17,6 +17,7 @@
 #include "tools/tarncap/options.h"
 #include "tools/tarncap/set_command.h"
 #include "tools/tarncap/text.h"
+#include "tools/tarncap/trigger_command.h"
 
 namespace tarncap {
 namespace {
@@ -52,8 +53,9 @@ int CaptureCommand(const Options& options, const std::vector<ControlSetting>& se
   return code;
 }
 
-// Every setting is read before a device is opened. The image geometry is for `set` alone: a
-// capture's size is the format it chooses, and it connects its graph before it makes settings.
+// Every setting is read before a device is opened. The image geometry and the trigger are for
+// `set` alone: a capture's size is the format it chooses, and it connects its graph before it
+// makes settings; capture and snapshot run the camera free, `trigger` triggers it itself.
 int ParseSettings(const Options& options, std::vector<ControlSetting>* settings) {
   for (const auto& text : options.settings) {
     ControlSetting setting;
@@ -63,12 +65,11 @@ int ParseSettings(const Options& options, std::vector<ControlSetting>* settings)
       std::fprintf(stderr, "tarncap: %s\n", error.c_str());
       return code;
     }
-    if (IsGeometryKind(setting.control->kind) && options.command != Command::kSet) {
-      std::fprintf(
-          stderr, "tarncap: \"%s\" is a setting of tarncap set only; capture and snapshot take the size of -f FORMAT\n",
-          text.c_str());
-      return kExitUsage;
-    }
+    const ControlKind kind = setting.control->kind;
+    if (options.command != Command::kSet && (IsGeometryKind(kind) || kind == ControlKind::kTriggerMode))
+      return Fail(kExitUsage, "\"" + text + "\" is a setting of tarncap set only; capture and snapshot " +
+                                  (IsGeometryKind(kind) ? "take the size of -f FORMAT"
+                                                        : "run the camera free (tarncap trigger triggers it)"));
     settings->push_back(setting);
   }
   return kExitOk;
@@ -85,6 +86,8 @@ int RunCommand(const Options& options, const std::vector<ControlSetting>& settin
     case Command::kCapture:
     case Command::kSnapshot:
       return CaptureCommand(options, settings);
+    case Command::kTrigger:
+      return TriggerCommand(options);
     default:
       std::fputs(HelpText(), stdout);
       return kExitOk;

@@ -69,4 +69,9 @@ std::string DescribeHresult(HRESULT hr) {
   return tells(text) ? std::string(code) + " (" + text + ")" : std::string(code);
 }
 
+int Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "tarncap: %s\n", message.c_str());
+  return code;
+}
+
 }  // namespace tarncap

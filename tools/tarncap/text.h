@@ -12,4 +12,7 @@ std::wstring Wide(const std::string& text);
 // "0x80040218" and, where the system knows it, its message.
 std::string DescribeHresult(HRESULT hr);
 
+// "tarncap: <message>" on stderr; the ExitCode, for `return Fail(code, ...)`.
+int Fail(int code, const std::string& message);
+
 }  // namespace tarncap
