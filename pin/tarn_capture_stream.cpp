@@ -68,6 +68,7 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   if (riid == IID_IAMCameraControl) return GetInterface(static_cast<IAMCameraControl*>(this), ppv);
   if (riid == IID_IKsPropertySet) return GetInterface(static_cast<IKsPropertySet*>(this), ppv);
   if (riid == IID_ITarnCapturePin) return GetInterface(static_cast<ITarnCapturePin*>(this), ppv);
+  if (riid == IID_ISpecifyPropertyPages) return GetInterface(static_cast<ISpecifyPropertyPages*>(this), ppv);
   if (riid == IID_IDeliveryStageTimes) return GetInterface(static_cast<IDeliveryStageTimes*>(this), ppv);
   // The filter's interfaces that the pin hands out, with the filter's identity.
   if (riid == IID_IAMDroppedFrames || riid == IID_ITarnPhotometry || riid == IID_ITarnAutoFramerate ||
