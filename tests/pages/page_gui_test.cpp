@@ -1,0 +1,368 @@
+// The format pages on real dialogs (GUI session): created through the module's class factory,
+// connected to slot 1's pin, shown in a window of the test with a page site of the test's own.
+// Looking at a page writes nothing; the user's actions reach the camera at once; every dialog
+// fits its page at 96 DPI.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+#include <olectl.h>
+
+#include <string>
+#include <vector>
+
+#include "TarnCapture.h"
+#include "dshow/media_type.h"
+#include "pages/page_ids.h"
+#include "tests/support/capture_module.h"
+#include "tests/support/gui_session.h"
+
+namespace {
+
+using testing_support::CameraState;
+using testing_support::CaptureFilterTest;
+
+class RecordingSite : public IPropertyPageSite {
+ public:
+  STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IPropertyPageSite)) {
+      *ppv = static_cast<IPropertyPageSite*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs)); }
+  STDMETHODIMP_(ULONG) Release() override { return static_cast<ULONG>(InterlockedDecrement(&refs)); }
+  STDMETHODIMP OnStatusChange(DWORD flags) override {
+    statusFlags |= flags;
+    return S_OK;
+  }
+  STDMETHODIMP GetLocaleID(LCID* locale) override {
+    *locale = 0;
+    return S_OK;
+  }
+  STDMETHODIMP GetPageContainer(IUnknown** container) override {
+    *container = nullptr;
+    return E_NOTIMPL;
+  }
+  STDMETHODIMP TranslateAccelerator(MSG*) override { return E_NOTIMPL; }
+  volatile LONG refs = 1;
+  DWORD statusFlags = 0;
+};
+
+// Slot 1's filter and pin, and one page of the pin shown in a window at the screen's origin.
+class PagesGui : public CaptureFilterTest {
+ protected:
+  void SetUp() override {
+    if (!testing_support::InGuiSession()) GTEST_SKIP() << "needs the GUI session (pages_gui_tests)";
+    CaptureFilterTest::SetUp();
+  }
+  void TearDown() override {
+    if (!testing_support::InGuiSession()) return;
+    ClosePage();
+    pin.Reset();
+    config.Reset();
+    filter.Reset();
+    CaptureFilterTest::TearDown();
+  }
+
+  void CreateFilter(const std::string& scenario) {
+    LoadScenario(scenario);
+    ASSERT_EQ(testing_support::CreateSlot(1, filter), S_OK);
+    ComPtr<IEnumPins> pins;
+    ASSERT_EQ(filter->EnumPins(&pins), S_OK);
+    ASSERT_EQ(pins->Next(1, &pin, nullptr), S_OK);
+    ASSERT_EQ(pin.As(&config), S_OK);
+  }
+
+  void OpenPage(const CLSID& clsid) {
+    ASSERT_EQ(testing_support::CaptureModule().CreateInstance(clsid, IID_IPropertyPage,
+                                                              reinterpret_cast<void**>(page.GetAddressOf())),
+              S_OK);
+    ASSERT_EQ(page->SetPageSite(&site), S_OK);
+    IUnknown* objects[] = {pin.Get()};
+    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+    PROPPAGEINFO info = {};
+    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+    title = info.pszTitle;
+    CoTaskMemFree(info.pszTitle);
+    parent = CreateWindowExW(0, L"STATIC", L"Page", WS_POPUP | WS_VISIBLE | WS_BORDER, 0, 0, info.size.cx + 2,
+                             info.size.cy + 2, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(parent, nullptr);
+    RECT area = {0, 0, info.size.cx, info.size.cy};
+    ASSERT_EQ(page->Activate(parent, &area, FALSE), S_OK);
+    dialog = GetWindow(parent, GW_CHILD);
+    ASSERT_NE(dialog, nullptr);
+    Look();
+  }
+
+  // What a user's eyes cause: paints, one after the other.
+  void Look() {
+    for (int i = 0; i < 3; ++i) {
+      InvalidateRect(dialog, nullptr, TRUE);
+      UpdateWindow(dialog);
+    }
+    testing_support::PaintNow(parent);
+  }
+
+  void ClosePage() {
+    if (page == nullptr) return;
+    page->Deactivate();
+    page->SetObjects(0, nullptr);
+    page->SetPageSite(nullptr);
+    page.Reset();
+    if (parent != nullptr) DestroyWindow(parent);
+    parent = dialog = nullptr;
+  }
+
+  HWND Item(int id) const { return GetDlgItem(dialog, id); }
+  void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
+  std::wstring Text(int id) const {
+    wchar_t text[128] = L"";
+    GetWindowTextW(Item(id), text, 128);
+    return text;
+  }
+  CMediaType Format() const {
+    AM_MEDIA_TYPE* type = nullptr;
+    CMediaType copy;
+    if (SUCCEEDED(config->GetFormat(&type))) {
+      copy = *type;
+      DeleteMediaType(type);
+    }
+    return copy;
+  }
+  const BITMAPINFOHEADER& Bitmap(const CMediaType& type) const {
+    return reinterpret_cast<const VIDEOINFOHEADER*>(type.pbFormat)->bmiHeader;
+  }
+
+  ComPtr<IBaseFilter> filter;
+  ComPtr<IPin> pin;
+  ComPtr<IAMStreamConfig> config;
+  ComPtr<IPropertyPage> page;
+  RecordingSite site;
+  HWND parent = nullptr;
+  HWND dialog = nullptr;
+  std::wstring title;
+};
+
+const char kColour[] = "[camera]\ncamera_id = 1\ncolor = color\nsensor_scaler = 1:4:0.5\n";
+const char kMono[] = "[camera]\ncamera_id = 1\ncolor = mono\nsensor_scaler = 1:4:0.5\n";
+const char kFixed[] = "[camera]\ncamera_id = 1\narbitrary_aoi = no\n";
+
+struct PageCase {
+  const char* name;
+  const CLSID* clsid;
+  const char* scenario;
+  const wchar_t* title;
+};
+
+class LookingAtAPage : public PagesGui, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(LookingAtAPage, WritesNothingAndFitsItsDialog) {
+  CreateFilter(GetParam().scenario);
+  const CMediaType before = Format();
+  const SimCameraState state = CameraState();
+  simctl_ClearCallLog();
+
+  OpenPage(*GetParam().clsid);
+  EXPECT_EQ(title, GetParam().title);
+  EXPECT_TRUE(testing_support::TakeScreenshot(std::string("pages_") + GetParam().name));
+  ClosePage();
+
+  EXPECT_TRUE(testing_support::ConfigurationCalls().empty());
+  EXPECT_TRUE(Format() == before) << "the pin's format changed";
+  const SimCameraState after = CameraState();
+  EXPECT_EQ(after.colorMode, state.colorMode);
+  EXPECT_EQ(after.binning, state.binning);
+  EXPECT_EQ(after.subsampling, state.subsampling);
+  EXPECT_EQ(after.imageAoi.width, state.imageAoi.width);
+  EXPECT_EQ(after.imageAoi.x, state.imageAoi.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LookingAtAPage,
+    ::testing::Values(PageCase{"color_format_colour", &CLSID_TarnPageColorFormat, kColour, L"Color Format"},
+                      PageCase{"color_format_mono", &CLSID_TarnPageColorFormat, kMono, L"Color Format"},
+                      PageCase{"image_size_colour", &CLSID_TarnPageImageSize, kColour, L"Image Size"},
+                      PageCase{"resampling_colour", &CLSID_TarnPageResampling, kColour, L"Resampling"},
+                      PageCase{"resampling_mono", &CLSID_TarnPageResampling, kMono, L"Resampling"},
+                      PageCase{"scaler_colour", &CLSID_TarnPageScaler, kColour, L"Scaler"},
+                      PageCase{"image_format_fixed", &CLSID_TarnPageImageFormat, kFixed, L"Image Format"}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PagesGui, ColorFormatChoiceAppliesAtOnceAndMarksThePageDirty) {
+  CreateFilter(kColour);
+  OpenPage(CLSID_TarnPageColorFormat);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_CF_RGB24), BST_UNCHECKED);
+  ASSERT_TRUE(IsWindowEnabled(Item(IDC_CF_Y8)));
+  EXPECT_FALSE(IsWindowVisible(Item(IDC_CF_RGB8)));
+
+  Click(IDC_CF_Y8);
+  const CMediaType format = Format();
+  EXPECT_TRUE(IsEqualGUID(format.subtype, MEDIASUBTYPE_RGB8));
+  EXPECT_EQ(CameraState().colorMode, 6);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_CF_Y8), BST_CHECKED);
+  EXPECT_TRUE(site.statusFlags & PROPPAGESTATUS_DIRTY);
+  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  EXPECT_EQ(page->Apply(), S_OK);
+  EXPECT_EQ(page->IsPageDirty(), S_FALSE);
+
+  // Raw Bayer keeps the RGB8 type and changes the camera's colour mode.
+  simctl_ClearCallLog();
+  Click(IDC_CF_RAW_BAYER);
+  EXPECT_EQ(CameraState().colorMode, 11);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_CF_RAW_BAYER), BST_CHECKED);
+  EXPECT_EQ(Text(IDC_CF_STATUS), L"");
+}
+
+TEST_F(PagesGui, ARefusedColorFormatRestoresTheRgb8ModeAndSaysSo) {
+  CreateFilter(kColour);
+  OpenPage(CLSID_TarnPageColorFormat);
+  ComPtr<ITarnCapturePin> capturePin;
+  ASSERT_EQ(pin.As(&capturePin), S_OK);
+  long before = 0;
+  ASSERT_EQ(capturePin->GetRGB8ColorMode(&before), S_OK);
+  ASSERT_NE(before, 11);
+  const CMediaType format = Format();
+  ASSERT_EQ(simctl_InjectStatusOnSet("tn_SetColorMode", 0, 10, 1), 0) << simctl_GetLastError();
+
+  Click(IDC_CF_RAW_BAYER);
+  long after = 0;
+  EXPECT_EQ(capturePin->GetRGB8ColorMode(&after), S_OK);
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(Format() == format);
+  EXPECT_EQ(Text(IDC_CF_STATUS), L"The camera refused the colour format.");
+  EXPECT_NE(IsDlgButtonChecked(dialog, IDC_CF_RAW_BAYER), BST_CHECKED);
+}
+
+TEST_F(PagesGui, ImageSizePresetSetsTheAreaAndThePinFollows) {
+  CreateFilter(kColour);
+  OpenPage(CLSID_TarnPageImageSize);
+  Click(IDC_IS_75);
+  const SimCameraState state = CameraState();
+  EXPECT_EQ(state.imageAoi.width, 960);
+  EXPECT_EQ(state.imageAoi.height, 768);
+  EXPECT_EQ(Bitmap(Format()).biWidth, 960);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_IS_75), BST_CHECKED);
+  EXPECT_EQ(Text(IDC_IS_SIZE), L"960 x 768");
+}
+
+TEST_F(PagesGui, ResamplingOneFactorPerDirection) {
+  CreateFilter(kColour);
+  OpenPage(CLSID_TarnPageResampling);
+  Click(IDC_RS_H_BIN_2);
+  EXPECT_EQ(CameraState().binning, TARN_RESAMPLE_2X_HORIZONTAL);
+  // Subsampling in the same direction takes the place of the binning.
+  Click(IDC_RS_H_SUB_2);
+  EXPECT_EQ(CameraState().binning, 0);
+  EXPECT_EQ(CameraState().subsampling, TARN_RESAMPLE_2X_HORIZONTAL);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_RS_H_SUB_2), BST_CHECKED);
+  EXPECT_EQ(Text(IDC_RS_SIZE), L"640 x 1024");
+  Click(IDC_RS_H_NORMAL);
+  EXPECT_EQ(CameraState().subsampling, 0);
+}
+
+TEST_F(PagesGui, ScalerSliderSetsTheFactorWhenItComesToRest) {
+  CreateFilter(kColour);
+  OpenPage(CLSID_TarnPageScaler);
+  HWND slider = Item(IDC_SC_FACTOR);
+  ASSERT_TRUE(IsWindowEnabled(slider));
+  SendMessageW(slider, TBM_SETPOS, TRUE, 2);
+  simctl_ClearCallLog();
+  SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 2), reinterpret_cast<LPARAM>(slider));
+  EXPECT_TRUE(testing_support::CallsOf("tn_SetSensorScaler").empty());
+  SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(slider));
+  EXPECT_EQ(Text(IDC_SC_VALUE), L"2.000");
+  EXPECT_EQ(Bitmap(Format()).biWidth, 640);
+}
+
+// Every control of every dialog lies inside the page and its text fits, at 96 DPI; controls do
+// not overlap but inside a group box.
+struct LayoutCheck {
+  HWND dialog;
+  std::vector<std::string> faults;
+};
+
+BOOL CALLBACK CheckControl(HWND control, LPARAM param) {
+  auto* check = reinterpret_cast<LayoutCheck*>(param);
+  if (!IsWindowVisible(control)) return TRUE;
+  RECT client, box;
+  GetClientRect(check->dialog, &client);
+  GetWindowRect(control, &box);
+  MapWindowPoints(nullptr, check->dialog, reinterpret_cast<POINT*>(&box), 2);
+  const int id = GetDlgCtrlID(control);
+  if (box.left < 0 || box.top < 0 || box.right > client.right || box.bottom > client.bottom)
+    check->faults.push_back("control " + std::to_string(id) + " outside the page");
+  wchar_t className[32] = L"", text[128] = L"";
+  GetClassNameW(control, className, 32);
+  GetWindowTextW(control, text, 128);
+  const bool button = _wcsicmp(className, L"Button") == 0;
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  const bool group = button && (style & BS_TYPEMASK) == BS_GROUPBOX;
+  if (text[0] != L'\0' && (button || _wcsicmp(className, L"Static") == 0) && !group) {
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT need = {0, 0, 0, 0};
+    DrawTextW(dc, text, -1, &need, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    const int extra = button ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0;
+    if (need.right + extra > box.right - box.left)
+      check->faults.push_back("text of control " + std::to_string(id) + " clipped");
+  }
+  return TRUE;
+}
+
+struct Box {
+  RECT rect;
+  bool group;
+  int id;
+};
+
+BOOL CALLBACK CollectBox(HWND control, LPARAM param) {
+  if (!IsWindowVisible(control)) return TRUE;
+  auto* boxes = reinterpret_cast<std::vector<Box>*>(param);
+  RECT box;
+  GetWindowRect(control, &box);
+  wchar_t className[32] = L"";
+  GetClassNameW(control, className, 32);
+  const bool group =
+      _wcsicmp(className, L"Button") == 0 && (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+  boxes->push_back({box, group, GetDlgCtrlID(control)});
+  return TRUE;
+}
+
+class PageLayout : public PagesGui, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PageLayout, EveryControlInsideAndNoneOverlapping) {
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
+  ReleaseDC(nullptr, screen);
+  CreateFilter(GetParam().scenario);
+  OpenPage(*GetParam().clsid);
+  LayoutCheck check = {dialog, {}};
+  EnumChildWindows(dialog, CheckControl, reinterpret_cast<LPARAM>(&check));
+  std::vector<Box> boxes;
+  EnumChildWindows(dialog, CollectBox, reinterpret_cast<LPARAM>(&boxes));
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      if (boxes[i].group || boxes[j].group) continue;
+      RECT overlap;
+      if (IntersectRect(&overlap, &boxes[i].rect, &boxes[j].rect))
+        check.faults.push_back("controls " + std::to_string(boxes[i].id) + " and " + std::to_string(boxes[j].id) +
+                               " overlap");
+    }
+  for (const std::string& fault : check.faults) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
+                         ::testing::Values(PageCase{"ColorFormat", &CLSID_TarnPageColorFormat, kColour, L""},
+                                           PageCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, L""},
+                                           PageCase{"Resampling", &CLSID_TarnPageResampling, kColour, L""},
+                                           PageCase{"Scaler", &CLSID_TarnPageScaler, kColour, L""},
+                                           PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
