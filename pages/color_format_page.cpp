@@ -4,8 +4,6 @@
 #include <uuids.h>
 #include <vfwmsgs.h>
 
-#include <new>
-
 #include "TarnCapture.h"
 #include "pages/framework/owned_media_type.h"
 #include "pages/page_ids.h"
@@ -62,12 +60,6 @@ OwnedMediaType TypeWithSubtype(IAMStreamConfig* config, const GUID& subtype, con
 }
 
 }  // namespace
-
-CUnknown* CALLBACK CColorFormatPage::CreateInstance(LPUNKNOWN outer, HRESULT* phr) {
-  auto* page = new (std::nothrow) CColorFormatPage(outer);
-  if (page == nullptr && phr != nullptr) *phr = E_OUTOFMEMORY;
-  return page;
-}
 
 CColorFormatPage::CColorFormatPage(LPUNKNOWN outer)
     : CTarnPage(TEXT("Color Format page"), outer, IDD_COLOR_FORMAT, IDS_TITLE_COLOR_FORMAT, kInterfaces) {}

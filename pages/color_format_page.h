@@ -7,11 +7,10 @@
 
 class CColorFormatPage : public CTarnPage {
  public:
-  static CUnknown* CALLBACK CreateInstance(LPUNKNOWN outer, HRESULT* phr);
+  explicit CColorFormatPage(LPUNKNOWN outer);
   HRESULT OnApplyChanges() override;
 
  private:
-  explicit CColorFormatPage(LPUNKNOWN outer);
   void ResetState() override;
   void Prepare() override;
   void Show() override;

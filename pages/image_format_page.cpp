@@ -54,12 +54,6 @@ const FastFormat kFastFormats[] = {{640, 480, 31}, {800, 480, 32}};
 
 }  // namespace
 
-CUnknown* CALLBACK CImageFormatPage::CreateInstance(LPUNKNOWN outer, HRESULT* phr) {
-  auto* page = new (std::nothrow) CImageFormatPage(outer);
-  if (page == nullptr && phr != nullptr) *phr = E_OUTOFMEMORY;
-  return page;
-}
-
 CImageFormatPage::CImageFormatPage(LPUNKNOWN outer)
     : CTarnPage(TEXT("Image Format page"), outer, IDD_IMAGE_FORMAT, IDS_TITLE_IMAGE_FORMAT, kInterfaces) {}
 

@@ -10,10 +10,9 @@
 
 class CImageFormatPage : public CTarnPage {
  public:
-  static CUnknown* CALLBACK CreateInstance(LPUNKNOWN outer, HRESULT* phr);
+  explicit CImageFormatPage(LPUNKNOWN outer);
 
  private:
-  explicit CImageFormatPage(LPUNKNOWN outer);
   void ResetState() override;
   void Prepare() override;
   void Show() override;

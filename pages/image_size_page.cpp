@@ -4,7 +4,6 @@
 #include <vfwmsgs.h>
 
 #include <cwchar>
-#include <new>
 
 #include "TarnCapture.h"
 #include "pages/page_ids.h"
@@ -66,12 +65,6 @@ const SliderRow kRows[] = {{IDC_IS_WIDTH, IDC_IS_WIDTH_VALUE, IDC_IS_WIDTH_MAX},
                            {IDC_IS_Y, IDC_IS_Y_VALUE, IDC_IS_Y_MAX}};
 
 }  // namespace
-
-CUnknown* CALLBACK CImageSizePage::CreateInstance(LPUNKNOWN outer, HRESULT* phr) {
-  auto* page = new (std::nothrow) CImageSizePage(outer);
-  if (page == nullptr && phr != nullptr) *phr = E_OUTOFMEMORY;
-  return page;
-}
 
 CImageSizePage::CImageSizePage(LPUNKNOWN outer)
     : CTarnPage(TEXT("Image Size page"), outer, IDD_IMAGE_SIZE, IDS_TITLE_IMAGE_SIZE, kInterfaces) {}

@@ -7,10 +7,9 @@
 
 class CImageSizePage : public CTarnPage {
  public:
-  static CUnknown* CALLBACK CreateInstance(LPUNKNOWN outer, HRESULT* phr);
+  explicit CImageSizePage(LPUNKNOWN outer);
 
  private:
-  explicit CImageSizePage(LPUNKNOWN outer);
   void ResetState() override;
   void Show() override;
   void OnCommand(int id, int code) override;

@@ -24,13 +24,13 @@ const PageEntry kPageCatalogue[kPageCount] = {
     {&CLSID_TarnPageDevice, L"Device", Owner::Filter, When::Always, nullptr},
     {&CLSID_TarnPageMisc, L"Misc", Owner::Filter, When::Always, nullptr},
     {&CLSID_TarnPageInputOutput, L"InputOutput", Owner::Filter, When::Always, nullptr},
-    {&CLSID_TarnPageColorFormat, L"Color Format", Owner::Pin, When::ArbitraryAoi, &CColorFormatPage::CreateInstance},
-    {&CLSID_TarnPageImageFormat, L"Image Format", Owner::Pin, When::FixedFormats, &CImageFormatPage::CreateInstance},
+    {&CLSID_TarnPageColorFormat, L"Color Format", Owner::Pin, When::ArbitraryAoi, &CreatePage<CColorFormatPage>},
+    {&CLSID_TarnPageImageFormat, L"Image Format", Owner::Pin, When::FixedFormats, &CreatePage<CImageFormatPage>},
     {&CLSID_TarnPageTiming, L"Timing", Owner::Pin, When::Always, nullptr},
-    {&CLSID_TarnPageImageSize, L"Image Size", Owner::Pin, When::ArbitraryAoi, &CImageSizePage::CreateInstance},
+    {&CLSID_TarnPageImageSize, L"Image Size", Owner::Pin, When::ArbitraryAoi, &CreatePage<CImageSizePage>},
     {&CLSID_TarnPageLens, L"Focus", Owner::Pin, When::Lens, nullptr},
-    {&CLSID_TarnPageResampling, L"Resampling", Owner::Pin, When::ArbitraryAoi, &CResamplingPage::CreateInstance},
-    {&CLSID_TarnPageScaler, L"Scaler", Owner::Pin, When::SensorScaler, &CScalerPage::CreateInstance},
+    {&CLSID_TarnPageResampling, L"Resampling", Owner::Pin, When::ArbitraryAoi, &CreatePage<CResamplingPage>},
+    {&CLSID_TarnPageScaler, L"Scaler", Owner::Pin, When::SensorScaler, &CreatePage<CScalerPage>},
 };
 
 bool PageIsOffered(const PageEntry& page, const PageOffer& offer) {

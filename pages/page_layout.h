@@ -26,17 +26,27 @@
 #define PAGE_COMBO(id, x, y, width) \
   COMBOBOX id, x, y, width, 100, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_DISABLED
 
+// Resource statements, not C++: the formatter would join them into one line.
+// clang-format off
+
 // A slider with its label, current-value and maximum read-outs, as one row of 14 units at y.
-#define PAGE_SLIDER_ROW(label, slider, value, maximum, y)                                  \
-  LTEXT label, IDC_PAGE_LABEL, 15, (y) + 3, 44, 8 CONTROL "", slider, "msctls_trackbar32", \
-      TBS_HORZ | TBS_NOTICKS | WS_DISABLED | WS_TABSTOP, 60, y, 108,                       \
-      14 PAGE_READOUT(value, 170, (y) + 1, 32) PAGE_READOUT(maximum, 206, (y) + 1, 32)
+#define PAGE_SLIDER_ROW(label, slider, value, maximum, y)                                        \
+  LTEXT label, IDC_PAGE_LABEL, 15, (y) + 3, 44, 8                                                \
+  CONTROL "", slider, "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_DISABLED | WS_TABSTOP,    \
+          60, y, 108, 14                                                                         \
+  PAGE_READOUT(value, 170, (y) + 1, 32)                                                          \
+  PAGE_READOUT(maximum, 206, (y) + 1, 32)
 
 // A value triad: label, slider, edit with its up-down control, and the range labels under the
 // slider; one row of 24 units at y.
-#define PAGE_TRIAD(label, slider, edit, spin, minimum, maximum, y)                                                \
-  LTEXT label, IDC_PAGE_LABEL, 15, (y) + 3, 50, 8 CONTROL "", slider, "msctls_trackbar32",                        \
-      TBS_HORZ | TBS_NOTICKS | WS_DISABLED | WS_TABSTOP, 66, y, 110, 14 EDITTEXT edit, 180, (y) + 1, 40, 12,      \
-      ES_RIGHT | WS_DISABLED | WS_TABSTOP CONTROL "", spin, "msctls_updown32",                                    \
-      UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | WS_DISABLED, 220, (y) + 1, 10, 12 LTEXT "", minimum, 66, \
-      (y) + 15, 40, 8 RTEXT "", maximum, 136, (y) + 15, 40, 8
+#define PAGE_TRIAD(label, slider, edit, spin, minimum, maximum, y)                               \
+  LTEXT label, IDC_PAGE_LABEL, 15, (y) + 3, 50, 8                                                \
+  CONTROL "", slider, "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_DISABLED | WS_TABSTOP,    \
+          66, y, 110, 14                                                                         \
+  EDITTEXT edit, 180, (y) + 1, 40, 12, ES_RIGHT | WS_DISABLED | WS_TABSTOP                       \
+  CONTROL "", spin, "msctls_updown32", UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS |        \
+          WS_DISABLED, 220, (y) + 1, 10, 12                                                      \
+  LTEXT "", minimum, 66, (y) + 15, 40, 8                                                         \
+  RTEXT "", maximum, 136, (y) + 15, 40, 8
+
+// clang-format on

@@ -3,7 +3,6 @@
 #include <vfwmsgs.h>
 
 #include <cwchar>
-#include <new>
 
 #include "TarnCapture.h"
 #include "pages/page_ids.h"
@@ -85,12 +84,6 @@ int ShownButton(Words words, long direction, int normal) {
 }
 
 }  // namespace
-
-CUnknown* CALLBACK CResamplingPage::CreateInstance(LPUNKNOWN outer, HRESULT* phr) {
-  auto* page = new (std::nothrow) CResamplingPage(outer);
-  if (page == nullptr && phr != nullptr) *phr = E_OUTOFMEMORY;
-  return page;
-}
 
 CResamplingPage::CResamplingPage(LPUNKNOWN outer)
     : CTarnPage(TEXT("Resampling page"), outer, IDD_RESAMPLING, IDS_TITLE_RESAMPLING, kInterfaces) {}

@@ -8,10 +8,9 @@
 
 class CResamplingPage : public CTarnPage {
  public:
-  static CUnknown* CALLBACK CreateInstance(LPUNKNOWN outer, HRESULT* phr);
+  explicit CResamplingPage(LPUNKNOWN outer);
 
  private:
-  explicit CResamplingPage(LPUNKNOWN outer);
   void ResetState() override;
   void Prepare() override;
   void Show() override;

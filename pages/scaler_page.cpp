@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cwchar>
-#include <new>
 
 #include "TarnCapture.h"
 #include "pages/page_ids.h"
@@ -46,12 +45,6 @@ bool Steppable(const ScalerInfo& info) { return info.increment > 0 && (info.step
 void FormatFactor(WCHAR* text, size_t size, double factor) { swprintf(text, size, L"%.3f", factor); }
 
 }  // namespace
-
-CUnknown* CALLBACK CScalerPage::CreateInstance(LPUNKNOWN outer, HRESULT* phr) {
-  auto* page = new (std::nothrow) CScalerPage(outer);
-  if (page == nullptr && phr != nullptr) *phr = E_OUTOFMEMORY;
-  return page;
-}
 
 CScalerPage::CScalerPage(LPUNKNOWN outer)
     : CTarnPage(TEXT("Scaler page"), outer, IDD_SCALER, IDS_TITLE_SCALER, kInterfaces) {}

@@ -6,10 +6,9 @@
 
 class CScalerPage : public CTarnPage {
  public:
-  static CUnknown* CALLBACK CreateInstance(LPUNKNOWN outer, HRESULT* phr);
+  explicit CScalerPage(LPUNKNOWN outer);
 
  private:
-  explicit CScalerPage(LPUNKNOWN outer);
   void Show() override;
   void OnCommand(int id, int code) override;
   void OnScroll(int id, int code) override;

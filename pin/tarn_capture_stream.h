@@ -132,7 +132,6 @@ class CTarnCaptureStream : public CSourceStream,
   // settings (the RGB8 colour mode follows the camera's colour mode). SetFormat's results.
   HRESULT RestoreFormatFromCamera();
 
-
  protected:
   HRESULT FillBuffer(IMediaSample* sample) override;
   HRESULT OnThreadCreate() override;

@@ -18,6 +18,8 @@
 #include <strmif.h>
 #include <wrl/client.h>
 
+#include <new>
+
 #include "dshow/property_page.h"
 
 class CTarnPage : public CBasePropertyPage {
@@ -110,3 +112,11 @@ class CTarnPage : public CBasePropertyPage {
   bool m_filling = false;
   bool m_timer = false;
 };
+
+// The creation function the module's class factory calls for a page class.
+template <class Page>
+CUnknown* CALLBACK CreatePage(LPUNKNOWN outer, HRESULT* phr) {
+  auto* page = new (std::nothrow) Page(outer);
+  if (page == nullptr && phr != nullptr) *phr = E_OUTOFMEMORY;
+  return page;
+}

@@ -16,41 +16,13 @@
 #include "pages/page_ids.h"
 #include "tests/support/capture_module.h"
 #include "tests/support/gui_session.h"
+#include "tests/support/recording_site.h"
 
 namespace {
 
 using testing_support::CameraState;
 using testing_support::CaptureFilterTest;
-
-class RecordingSite : public IPropertyPageSite {
- public:
-  STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IPropertyPageSite)) {
-      *ppv = static_cast<IPropertyPageSite*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs)); }
-  STDMETHODIMP_(ULONG) Release() override { return static_cast<ULONG>(InterlockedDecrement(&refs)); }
-  STDMETHODIMP OnStatusChange(DWORD flags) override {
-    statusFlags |= flags;
-    return S_OK;
-  }
-  STDMETHODIMP GetLocaleID(LCID* locale) override {
-    *locale = 0;
-    return S_OK;
-  }
-  STDMETHODIMP GetPageContainer(IUnknown** container) override {
-    *container = nullptr;
-    return E_NOTIMPL;
-  }
-  STDMETHODIMP TranslateAccelerator(MSG*) override { return E_NOTIMPL; }
-  volatile LONG refs = 1;
-  DWORD statusFlags = 0;
-};
+using testing_support::RecordingSite;
 
 // Slot 1's filter and pin, and one page of the pin shown in a window at the screen's origin.
 class PagesGui : public CaptureFilterTest {
