@@ -14,121 +14,13 @@
 #include "TarnCapture.h"
 #include "dshow/media_type.h"
 #include "pages/page_ids.h"
-#include "tests/support/capture_module.h"
+#include "tests/pages/page_fixture.h"
 #include "tests/support/gui_session.h"
-#include "tests/support/recording_site.h"
 
+namespace pages_test {
 namespace {
 
 using testing_support::CameraState;
-using testing_support::CaptureFilterTest;
-using testing_support::RecordingSite;
-
-// Slot 1's filter and pin, and one page of the pin shown in a window at the screen's origin.
-class PagesGui : public CaptureFilterTest {
- protected:
-  void SetUp() override {
-    if (!testing_support::InGuiSession()) GTEST_SKIP() << "needs the GUI session (pages_gui_tests)";
-    CaptureFilterTest::SetUp();
-  }
-  void TearDown() override {
-    if (!testing_support::InGuiSession()) return;
-    ClosePage();
-    pin.Reset();
-    config.Reset();
-    filter.Reset();
-    CaptureFilterTest::TearDown();
-  }
-
-  void CreateFilter(const std::string& scenario) {
-    LoadScenario(scenario);
-    ASSERT_EQ(testing_support::CreateSlot(1, filter), S_OK);
-    ComPtr<IEnumPins> pins;
-    ASSERT_EQ(filter->EnumPins(&pins), S_OK);
-    ASSERT_EQ(pins->Next(1, &pin, nullptr), S_OK);
-    ASSERT_EQ(pin.As(&config), S_OK);
-  }
-
-  void OpenPage(const CLSID& clsid) {
-    ASSERT_EQ(testing_support::CaptureModule().CreateInstance(clsid, IID_IPropertyPage,
-                                                              reinterpret_cast<void**>(page.GetAddressOf())),
-              S_OK);
-    ASSERT_EQ(page->SetPageSite(&site), S_OK);
-    IUnknown* objects[] = {pin.Get()};
-    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
-    PROPPAGEINFO info = {};
-    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
-    title = info.pszTitle;
-    CoTaskMemFree(info.pszTitle);
-    parent = CreateWindowExW(0, L"STATIC", L"Page", WS_POPUP | WS_VISIBLE | WS_BORDER, 0, 0, info.size.cx + 2,
-                             info.size.cy + 2, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(parent, nullptr);
-    RECT area = {0, 0, info.size.cx, info.size.cy};
-    ASSERT_EQ(page->Activate(parent, &area, FALSE), S_OK);
-    dialog = GetWindow(parent, GW_CHILD);
-    ASSERT_NE(dialog, nullptr);
-    Look();
-  }
-
-  // What a user's eyes cause: paints, one after the other.
-  void Look() {
-    for (int i = 0; i < 3; ++i) {
-      InvalidateRect(dialog, nullptr, TRUE);
-      UpdateWindow(dialog);
-    }
-    testing_support::PaintNow(parent);
-  }
-
-  void ClosePage() {
-    if (page == nullptr) return;
-    page->Deactivate();
-    page->SetObjects(0, nullptr);
-    page->SetPageSite(nullptr);
-    page.Reset();
-    if (parent != nullptr) DestroyWindow(parent);
-    parent = dialog = nullptr;
-  }
-
-  HWND Item(int id) const { return GetDlgItem(dialog, id); }
-  void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
-  std::wstring Text(int id) const {
-    wchar_t text[128] = L"";
-    GetWindowTextW(Item(id), text, 128);
-    return text;
-  }
-  CMediaType Format() const {
-    AM_MEDIA_TYPE* type = nullptr;
-    CMediaType copy;
-    if (SUCCEEDED(config->GetFormat(&type))) {
-      copy = *type;
-      DeleteMediaType(type);
-    }
-    return copy;
-  }
-  const BITMAPINFOHEADER& Bitmap(const CMediaType& type) const {
-    return reinterpret_cast<const VIDEOINFOHEADER*>(type.pbFormat)->bmiHeader;
-  }
-
-  ComPtr<IBaseFilter> filter;
-  ComPtr<IPin> pin;
-  ComPtr<IAMStreamConfig> config;
-  ComPtr<IPropertyPage> page;
-  RecordingSite site;
-  HWND parent = nullptr;
-  HWND dialog = nullptr;
-  std::wstring title;
-};
-
-const char kColour[] = "[camera]\ncamera_id = 1\ncolor = color\nsensor_scaler = 1:4:0.5\n";
-const char kMono[] = "[camera]\ncamera_id = 1\ncolor = mono\nsensor_scaler = 1:4:0.5\n";
-const char kFixed[] = "[camera]\ncamera_id = 1\narbitrary_aoi = no\n";
-
-struct PageCase {
-  const char* name;
-  const CLSID* clsid;
-  const char* scenario;
-  const wchar_t* title;
-};
 
 class LookingAtAPage : public PagesGui, public ::testing::WithParamInterface<PageCase> {};
 
@@ -338,3 +230,4 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace pages_test
