@@ -25,6 +25,7 @@ const FormatButton kButtons[] = {
     {IDC_CF_RGB8, &MEDIASUBTYPE_RGB8, 0},       {IDC_CF_Y8, &MEDIASUBTYPE_RGB8, 6},
     {IDC_CF_RAW_BAYER, &MEDIASUBTYPE_RGB8, 11}, {IDC_CF_UYVY, &MEDIASUBTYPE_UYVY, 0},
 };
+static_assert(sizeof(kButtons) / sizeof(kButtons[0]) == CColorFormatPage::kButtonCount, "one offer flag per button");
 constexpr long kRawBayer = 11;
 
 const FormatButton* ButtonOf(int id) {
@@ -67,20 +68,14 @@ CColorFormatPage::CColorFormatPage(LPUNKNOWN outer)
 void CColorFormatPage::ResetState() {
   m_shown = 0;
   m_chosen = 0;
+  for (bool& offered : m_offered) offered = false;
 }
 
 void CColorFormatPage::Prepare() {
-  for (const FormatButton& button : kButtons) Enable(button.id, false);
-  OwnedMediaType current = CurrentFormat(Held<IAMStreamConfig>(kConfig));
-  if (current == nullptr) {
-    SetText(IDC_CF_STATUS, L"The stream format cannot be read.");
-    return;
-  }
-  const bool allowed = CanChangeFormat();
-  ShowFormatLock(IDC_CF_STATUS, allowed);
-  if (!allowed) return;
   // UYVY and the RGB formats are offered by different colour modes of the camera: the page
   // switches only within the family of the current format.
+  OwnedMediaType current = CurrentFormat(Held<IAMStreamConfig>(kConfig));
+  if (current == nullptr) return;
   const bool uyvy = IsEqualGUID(current->subtype, MEDIASUBTYPE_UYVY);
   IAMStreamConfig* config = Held<IAMStreamConfig>(kConfig);
   int count = 0, size = 0;
@@ -90,16 +85,22 @@ void CColorFormatPage::Prepare() {
     AM_MEDIA_TYPE* raw = nullptr;
     if (FAILED(config->GetStreamCaps(i, &raw, reinterpret_cast<BYTE*>(&caps)))) continue;
     OwnedMediaType type(raw);
-    for (const FormatButton& button : kButtons) {
+    for (size_t b = 0; b < CColorFormatPage::kButtonCount; ++b) {
+      const FormatButton& button = kButtons[b];
       if (button.id == IDC_CF_RGB8 || !IsEqualGUID(type->subtype, *button.subtype)) continue;
-      const bool isUyvy = button.id == IDC_CF_UYVY;
-      Enable(button.id, isUyvy == uyvy);
+      m_offered[b] = m_offered[b] || (button.id == IDC_CF_UYVY) == uyvy;
     }
   }
 }
 
 void CColorFormatPage::Show() {
   OwnedMediaType current = CurrentFormat(Held<IAMStreamConfig>(kConfig));
+  const bool allowed = current != nullptr && CanChangeFormat();
+  for (size_t b = 0; b < CColorFormatPage::kButtonCount; ++b) Enable(kButtons[b].id, allowed && m_offered[b]);
+  if (current == nullptr)
+    SetText(IDC_CF_STATUS, L"The stream format cannot be read.");
+  else
+    ShowFormatLock(IDC_CF_STATUS, allowed);
   int shown = 0;
   if (current != nullptr) {
     for (const FormatButton& button : kButtons)

@@ -10,6 +10,8 @@ class CColorFormatPage : public CTarnPage {
   explicit CColorFormatPage(LPUNKNOWN outer);
   HRESULT OnApplyChanges() override;
 
+  static constexpr size_t kButtonCount = 8;
+
  private:
   void ResetState() override;
   void Prepare() override;
@@ -21,4 +23,7 @@ class CColorFormatPage : public CTarnPage {
   // thread only.
   int m_shown = 0;
   int m_chosen = 0;
+  // Which buttons stand for a format the pin lists in the current format's family, in the order
+  // of the page's button table; found on activation. Frame thread only.
+  bool m_offered[kButtonCount] = {};
 };

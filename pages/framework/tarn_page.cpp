@@ -67,6 +67,7 @@ HRESULT CTarnPage::OnActivate() {
   INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
   if (!InitCommonControlsEx(&classes)) return E_FAIL;
   ResetState();
+  m_refusal = nullptr;
   if (m_held[0] == nullptr && m_interfaces.count > 0) return E_UNEXPECTED;
   {
     Filling filling(*this);
@@ -93,6 +94,7 @@ INT_PTR CTarnPage::OnReceiveMessage(HWND dialog, UINT message, WPARAM wParam, LP
       return TRUE;
     case WM_COMMAND:
       if (connected && !m_filling && !m_showing) {
+        m_refusal = nullptr;
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return TRUE;
       }
@@ -100,6 +102,7 @@ INT_PTR CTarnPage::OnReceiveMessage(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_HSCROLL:
     case WM_VSCROLL:
       if (connected && !m_filling && !m_showing && lParam != 0) {
+        m_refusal = nullptr;
         OnScroll(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam));
         return TRUE;
       }
@@ -140,13 +143,13 @@ bool CTarnPage::CanChangeFormat() const {
   return SUCCEEDED(hr) && state == State_Stopped;
 }
 
-void CTarnPage::ShowFormatLock(int statusId, bool allowed) { SetText(statusId, allowed ? L"" : kFormatLocked); }
+void CTarnPage::ShowFormatLock(int statusId, bool allowed) {
+  SetText(statusId, !allowed ? kFormatLocked : m_refusal != nullptr ? m_refusal : L"");
+}
 
 void CTarnPage::ReportWrite(int statusId, HRESULT hr, const WCHAR* refused) {
-  if (hr == VFW_E_NOT_STOPPED)
-    ShowFormatLock(statusId, false);
-  else if (FAILED(hr))
-    SetText(statusId, refused);
+  m_refusal = FAILED(hr) && hr != VFW_E_NOT_STOPPED ? refused : nullptr;
+  ShowFormatLock(statusId, hr != VFW_E_NOT_STOPPED);
 }
 
 bool CTarnPage::ArrowKeyHeld() { return (GetKeyState(VK_UP) & 0x8000) != 0 || (GetKeyState(VK_DOWN) & 0x8000) != 0; }

@@ -11,7 +11,8 @@
 // - Timer 1 runs only between activation and deactivation; deactivation, disconnection and the
 //   destructor withdraw it (a frame may destroy a page without deactivating it first).
 //
-// All of it runs on the frame's window thread; nothing here is shared with another thread.
+// All of it runs on the frame's window thread; nothing here is shared with another thread, and
+// every field below is the frame thread's alone.
 #pragma once
 
 #include <windows.h>
@@ -79,7 +80,8 @@ class CTarnPage : public CBasePropertyPage {
   // Whether the stream format may change: the filter the page was opened on (or the pin's filter)
   // is stopped. Reads the state and changes nothing.
   bool CanChangeFormat() const;
-  // The warning in the status line when changes are not allowed, else an empty line.
+  // The status line: the warning while changes are not allowed, else the refusal of the user's
+  // last action until the next one, else nothing.
   void ShowFormatLock(int statusId, bool allowed);
   // After a write and the refresh that follows it: a refusal in the status line, never success.
   void ReportWrite(int statusId, HRESULT hr, const WCHAR* refused);
@@ -111,6 +113,8 @@ class CTarnPage : public CBasePropertyPage {
   bool m_showing = false;
   bool m_filling = false;
   bool m_timer = false;
+  // What the camera refused of the user's last action; null when it took it.
+  const WCHAR* m_refusal = nullptr;
 };
 
 // The creation function the module's class factory calls for a page class.
