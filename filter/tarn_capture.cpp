@@ -165,6 +165,7 @@ STDMETHODIMP CTarnCapture::NonDelegatingQueryInterface(REFIID riid, void** ppv) 
     return E_UNEXPECTED;
   }
   // The control interfaces of the filter and the pin answer here, ahead of the base's lookup.
+  if (riid == IID_ISpecifyPropertyPages) return GetInterface(static_cast<ISpecifyPropertyPages*>(this), ppv);
   if (riid == IID_IAMVideoProcAmp) return GetInterface(static_cast<IAMVideoProcAmp*>(this), ppv);
   if (riid == IID_IAMVideoControl) return GetInterface(static_cast<IAMVideoControl*>(this), ppv);
   if (riid == IID_IAMDroppedFrames) return GetInterface(static_cast<IAMDroppedFrames*>(this), ppv);

@@ -76,6 +76,7 @@ class CTarnCapture : public CSource,
                      public IAMDroppedFrames,
                      public IAMFilterMiscFlags,
                      public IKsPropertySet,
+                     public ISpecifyPropertyPages,
                      private ICaptureFilterPort,
                      private ISlotSettingsHost,
                      private ICaptureControlHost,
@@ -139,6 +140,9 @@ class CTarnCapture : public CSource,
   STDMETHODIMP GetCurrentActualFrameRate(IPin* pin, LONGLONG* actualFrameRate) override;
   STDMETHODIMP GetMaxAvailableFrameRate(IPin* pin, long index, SIZE dimensions, LONGLONG* maxFrameRate) override;
   STDMETHODIMP GetFrameRateList(IPin* pin, long index, SIZE dimensions, long* listSize, LONGLONG** frameRates) override;
+
+  // ISpecifyPropertyPages: the filter's pages for its camera (filter/filter_pages.cpp).
+  STDMETHODIMP GetPages(CAUUID* pages) override;
 
   // IAMFilterMiscFlags: a source filter.
   STDMETHODIMP_(ULONG) GetMiscFlags() override;
@@ -216,6 +220,7 @@ class CTarnCapture : public CSource,
   void SetLive(bool live) override { InterlockedExchange(&m_live, live ? 1 : 0); }
   FormatOptions StreamFormatOptions() const override;
   void FrameTimeRangeChanged() override;
+  HRESULT ListPinPages(CAUUID* pages) const override;
 
   // ISlotSettingsHost, for the reader and the writer of the slot's settings.
   CTarn* SettingsCamera() const override { return m_pCam.get(); }

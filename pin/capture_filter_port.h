@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <ocidl.h>
 
 #include "pin/media_type_lists.h"
 
@@ -40,6 +41,9 @@ class ICaptureFilterPort {
   // The camera's frame time range changed (pixel clock): the filter reads it again. Stopped
   // filter, under the state lock.
   virtual void FrameTimeRangeChanged() = 0;
+  // The pin's property pages for the filter's camera (ISpecifyPropertyPages::GetPages). Any
+  // thread.
+  virtual HRESULT ListPinPages(CAUUID* pages) const = 0;
 
  protected:
   ~ICaptureFilterPort() = default;

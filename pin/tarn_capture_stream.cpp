@@ -105,6 +105,7 @@ STDMETHODIMP CTarnCaptureStream::NonDelegatingQueryInterface(REFIID riid, void**
   if (riid == IID_IAMCameraControl) return GetInterface(static_cast<IAMCameraControl*>(this), ppv);
   if (riid == IID_IKsPropertySet) return GetInterface(static_cast<IKsPropertySet*>(this), ppv);
   if (riid == IID_ITarnCapturePin) return GetInterface(static_cast<ITarnCapturePin*>(this), ppv);
+  if (riid == IID_ISpecifyPropertyPages) return GetInterface(static_cast<ISpecifyPropertyPages*>(this), ppv);
   if (riid == IID_IDeliveryStageTimes) return GetInterface(static_cast<IDeliveryStageTimes*>(this), ppv);
   for (const IID* shared : kFilterInterfacesOnPin)
     if (riid == *shared) return m_pFilter->NonDelegatingQueryInterface(riid, ppv);

@@ -39,6 +39,7 @@ class CTarnCaptureStream : public CSourceStream,
                            public IKsPropertySet,
                            public IAMStreamConfig,
                            public ITarnCapturePin,
+                           public ISpecifyPropertyPages,
                            public IDeliveryStageTimes {
  public:
   // One image memory of the ring; `filled` while it holds a frame nobody has taken yet.
@@ -89,6 +90,9 @@ class CTarnCaptureStream : public CSourceStream,
   STDMETHODIMP GetExposureTime(long* microseconds) override;
   STDMETHODIMP SetExposureTime(long microseconds) override;
 
+  // ISpecifyPropertyPages: the pin's pages for the filter's camera (pin/pin_pages.cpp).
+  STDMETHODIMP GetPages(CAUUID* pages) override;
+
   // IKsPropertySet: the pin category (PIN_CATEGORY_CAPTURE) and nothing else.
   STDMETHODIMP Set(REFGUID propSet, DWORD id, LPVOID instanceData, DWORD instanceLength, LPVOID data,
                    DWORD dataLength) override;
@@ -127,7 +131,6 @@ class CTarnCaptureStream : public CSourceStream,
   // Sets the format of the camera's present configuration, as after opening it or loading its
   // settings (the RGB8 colour mode follows the camera's colour mode). SetFormat's results.
   HRESULT RestoreFormatFromCamera();
-
 
  protected:
   HRESULT FillBuffer(IMediaSample* sample) override;

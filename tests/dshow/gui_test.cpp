@@ -9,12 +9,14 @@
 
 #include "tests/dshow/pattern_module.h"
 #include "tests/support/gui_session.h"
+#include "tests/support/recording_site.h"
 #include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace {
 
 using dshow_test::PatternModule;
+using testing_support::RecordingSite;
 
 class DshowGui : public ::testing::Test {
  protected:
@@ -169,37 +171,6 @@ TEST_F(DshowGui, PropertyPageInTheOlePropertyFrame) {
   CoFreeUnusedLibraries();
   EXPECT_EQ(PatternModule::Get().ObjectCount(), 0);
 }
-
-// A page site that records what the page tells it.
-class RecordingSite : public IPropertyPageSite {
- public:
-  STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IPropertyPageSite)) {
-      *ppv = static_cast<IPropertyPageSite*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs)); }
-  STDMETHODIMP_(ULONG) Release() override { return static_cast<ULONG>(InterlockedDecrement(&refs)); }
-  STDMETHODIMP OnStatusChange(DWORD flags) override {
-    statusFlags |= flags;
-    return S_OK;
-  }
-  STDMETHODIMP GetLocaleID(LCID* locale) override {
-    *locale = 0;
-    return S_OK;
-  }
-  STDMETHODIMP GetPageContainer(IUnknown** container) override {
-    *container = nullptr;
-    return E_NOTIMPL;
-  }
-  STDMETHODIMP TranslateAccelerator(MSG*) override { return E_NOTIMPL; }
-  volatile LONG refs = 1;
-  DWORD statusFlags = 0;
-};
 
 TEST_F(DshowGui, PageProtocolThroughOurOwnSite) {
   ComPtr<IBaseFilter> source;

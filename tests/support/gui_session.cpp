@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/wait.h"
 
@@ -44,18 +45,44 @@ void PaintNow(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-bool TakeScreenshot(const std::string& name, unsigned timeoutMs) {
-  const char* dir = std::getenv("TARN_SCREENSHOT_DIR");
-  if (!InGuiSession() || dir == nullptr) return false;
-  const std::wstring base = WinePath(std::string(dir) + "/" + name);
+namespace {
+
+// Writes the request for <base>.png with `content` and waits for the session's answer.
+bool RequestScreenshot(const std::wstring& base, const std::string& content, unsigned timeoutMs) {
   const std::wstring done = base + L".done";
   DeleteFileW(done.c_str());
   HANDLE request = CreateFileW((base + L".request").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
   if (request == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const BOOL wrote =
+      content.empty() || WriteFile(request, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
   CloseHandle(request);
+  if (!wrote) return false;
   // The session answers on the Linux side, where no event of ours reaches.
   return WaitUntil([&] { return GetFileAttributesW(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
+}
+
+const char* ScreenshotDir() {
+  const char* dir = std::getenv("TARN_SCREENSHOT_DIR");
+  return InGuiSession() ? dir : nullptr;
+}
+
+}  // namespace
+
+bool TakeScreenshot(const std::string& name, unsigned timeoutMs) {
+  const char* dir = ScreenshotDir();
+  return dir != nullptr && RequestScreenshot(WinePath(std::string(dir) + "/" + name), std::string(), timeoutMs);
+}
+
+bool TakeScreenshot(const std::string& folder, const std::string& name, const RECT& area, unsigned timeoutMs) {
+  const char* dir = ScreenshotDir();
+  if (dir == nullptr || area.right <= area.left || area.bottom <= area.top) return false;
+  const std::string path = std::string(dir) + "/" + folder;
+  CreateDirectoryW(WinePath(path).c_str(), nullptr);
+  const std::string crop = std::to_string(area.right - area.left) + "x" + std::to_string(area.bottom - area.top) + "+" +
+                           std::to_string(area.left) + "+" + std::to_string(area.top);
+  return RequestScreenshot(WinePath(path + "/" + name), crop, timeoutMs);
 }
 
 }  // namespace testing_support

@@ -31,5 +31,8 @@ void PaintNow(HWND window);
 // screenshot directory and waits until it is written. False when there is no session or no
 // screenshot came within the time.
 bool TakeScreenshot(const std::string& name, unsigned timeoutMs = 10000);
+// The same for one rectangle of the screen (screen coordinates, such as GetWindowRect gives), saved
+// as <folder>/<name>.png below the screenshot directory.
+bool TakeScreenshot(const std::string& folder, const std::string& name, const RECT& area, unsigned timeoutMs = 10000);
 
 }  // namespace testing_support

@@ -38,3 +38,6 @@ foreach(format_case "ByNumber 800 600 rgb565le" "BySubtype 1280 1024 bgr24" "ByS
                    ${case_pixels})
   set_tests_properties(tarncap_avi_format_${case_name} PROPERTIES FIXTURES_REQUIRED tarncap_avi TIMEOUT 30)
 endforeach()
+
+# `tarncap properties` shows the system's property frame: in the GUI session.
+tarn_add_gui_test(tarncap_gui_tests TARGET tarncap_tests FILTER "*TarncapGui*" TIMEOUT 120)

@@ -27,9 +27,16 @@ bool ParseCommand(const std::string& word, Command* command) {
   static const struct {
     const char* word;
     Command command;
-  } kCommands[] = {{"list", Command::kList},       {"controls", Command::kControls}, {"set", Command::kSet},
-                   {"capture", Command::kCapture}, {"snapshot", Command::kSnapshot}, {"trigger", Command::kTrigger},
-                   {"help", Command::kHelp},       {"--help", Command::kHelp},       {"-h", Command::kHelp}};
+  } kCommands[] = {{"list", Command::kList},
+                   {"controls", Command::kControls},
+                   {"set", Command::kSet},
+                   {"capture", Command::kCapture},
+                   {"snapshot", Command::kSnapshot},
+                   {"trigger", Command::kTrigger},
+                   {"properties", Command::kProperties},
+                   {"help", Command::kHelp},
+                   {"--help", Command::kHelp},
+                   {"-h", Command::kHelp}};
   for (const auto& entry : kCommands) {
     if (word == entry.word) {
       *command = entry.command;
@@ -57,6 +64,12 @@ bool Complete(Options* options, std::string* error) {
     case Command::kControls:
       if (HasCaptureOptions(*options) || !options->settings.empty()) {
         *error = "controls takes only -d DEVICE";
+        return false;
+      }
+      return true;
+    case Command::kProperties:
+      if (HasCaptureOptions(*options) || !options->settings.empty()) {
+        *error = "properties takes only -d DEVICE and --pin";
         return false;
       }
       return true;
@@ -124,6 +137,10 @@ bool ParseOptions(int argc, const char* const* argv, Options* options, std::stri
       options->command = Command::kHelp;
       return true;
     }
+    if (arg == "--pin" && options->command == Command::kProperties) {
+      options->pin = true;
+      continue;
+    }
     if (arg == "-q" || arg == "--quiet" || arg == "--discard") {
       (arg == "--discard" ? options->discard : options->quiet) = true;
       continue;
@@ -177,6 +194,9 @@ const char* HelpText() {
          "  tarncap controls [-d DEVICE]\n"
          "      the camera properties the device offers (IAMVideoProcAmp, IAMCameraControl) with their\n"
          "      ranges, defaults, values and flags, and the caps, mode and frame rates of IAMVideoControl\n"
+         "  tarncap properties [-d DEVICE] [--pin]\n"
+         "      the property pages of the filter (or of its output pin) in the system's property frame,\n"
+         "      as graph editors show them\n"
          "  tarncap set [-d DEVICE] SETTING...\n"
          "      sets camera properties and prints what the camera took (with the pin's format after a\n"
          "      change of the image geometry)\n"

@@ -6,7 +6,7 @@
 
 namespace tarncap {
 
-enum class Command { kHelp, kList, kControls, kSet, kCapture, kSnapshot, kTrigger };
+enum class Command { kHelp, kList, kControls, kSet, kCapture, kSnapshot, kTrigger, kProperties };
 
 struct Options {
   Command command = Command::kHelp;
@@ -19,6 +19,7 @@ struct Options {
   std::string snapshotPath;
   bool discard = false;  // frames are only counted (for measuring)
   bool quiet = false;    // no progress lines
+  bool pin = false;      // properties: the pages of the output pin rather than the filter
   // NAME=VALUE[,auto] as written: the arguments of set, the --set options of capture and snapshot
   std::vector<std::string> settings;
 };

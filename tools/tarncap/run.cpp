@@ -10,6 +10,7 @@
 #include "tools/tarncap/capture_session.h"
 #include "tools/tarncap/control_setting.h"
 #include "tools/tarncap/controls_command.h"
+#include "tools/tarncap/properties_command.h"
 #include "tools/tarncap/device_choice.h"
 #include "tools/tarncap/devices.h"
 #include "tools/tarncap/exit_codes.h"
@@ -81,6 +82,8 @@ int RunCommand(const Options& options, const std::vector<ControlSetting>& settin
       return ListDevicesCommand();
     case Command::kControls:
       return ControlsCommand(options.device);
+    case Command::kProperties:
+      return PropertiesCommand(options.device, options.pin);
     case Command::kSet:
       return SetCommand(options.device, settings);
     case Command::kCapture:

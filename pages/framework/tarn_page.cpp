@@ -1,0 +1,186 @@
+#include "pages/framework/tarn_page.h"
+
+#include <commctrl.h>
+#include <dshow.h>
+#include <vfwmsgs.h>
+
+#include <cwchar>
+
+namespace {
+
+constexpr UINT_PTR kRefreshTimer = 1;
+constexpr WCHAR kFormatLocked[] = L"No changes while graph is running!";
+
+// The filter behind the object a page was opened on: the object itself, or the pin's filter.
+Microsoft::WRL::ComPtr<IMediaFilter> OwningFilter(IUnknown* object) {
+  Microsoft::WRL::ComPtr<IMediaFilter> filter;
+  if (object == nullptr) return filter;
+  if (SUCCEEDED(object->QueryInterface(IID_IMediaFilter, reinterpret_cast<void**>(filter.GetAddressOf()))))
+    return filter;
+  Microsoft::WRL::ComPtr<IPin> pin;
+  if (FAILED(object->QueryInterface(IID_IPin, reinterpret_cast<void**>(pin.GetAddressOf())))) return filter;
+  PIN_INFO info = {};
+  if (FAILED(pin->QueryPinInfo(&info)) || info.pFilter == nullptr) return filter;
+  info.pFilter->QueryInterface(IID_IMediaFilter, reinterpret_cast<void**>(filter.GetAddressOf()));
+  info.pFilter->Release();
+  return filter;
+}
+
+}  // namespace
+
+CTarnPage::CTarnPage(LPCTSTR name, LPUNKNOWN outer, int dialogId, int titleId, const InterfaceList& interfaces)
+    : CBasePropertyPage(name, outer, dialogId, titleId), m_interfaces(interfaces) {}
+
+// Wine's frame releases a page without deactivating it or clearing its objects.
+CTarnPage::~CTarnPage() {
+  StopTimer();
+  ReleaseInterfaces();
+}
+
+void CTarnPage::ReleaseInterfaces() {
+  for (auto& held : m_held) held.Reset();
+  m_object.Reset();
+}
+
+HRESULT CTarnPage::OnConnect(IUnknown* object) {
+  if (object == nullptr) return E_POINTER;
+  ReleaseInterfaces();
+  for (int i = 0; i < m_interfaces.count; ++i) {
+    HRESULT hr = object->QueryInterface(*m_interfaces.ids[i], reinterpret_cast<void**>(m_held[i].GetAddressOf()));
+    if (FAILED(hr)) {
+      // All or nothing: a page that cannot work holds nothing that keeps the camera open.
+      ReleaseInterfaces();
+      return hr;
+    }
+  }
+  m_object = object;
+  return S_OK;
+}
+
+HRESULT CTarnPage::OnDisconnect() {
+  StopTimer();
+  ReleaseInterfaces();
+  return S_OK;
+}
+
+HRESULT CTarnPage::OnActivate() {
+  INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
+  if (!InitCommonControlsEx(&classes)) return E_FAIL;
+  ResetState();
+  m_refusal = nullptr;
+  if (m_held[0] == nullptr && m_interfaces.count > 0) return E_UNEXPECTED;
+  {
+    Filling filling(*this);
+    Prepare();
+  }
+  Refresh();
+  return S_OK;
+}
+
+HRESULT CTarnPage::OnDeactivate() {
+  StopTimer();
+  Leave();
+  return S_OK;
+}
+
+INT_PTR CTarnPage::OnReceiveMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool connected = m_Dlg != nullptr && (m_interfaces.count == 0 || m_held[0] != nullptr);
+  switch (message) {
+    case WM_PAINT:
+      if (connected) Refresh();
+      break;
+    case WM_TIMER:
+      if (wParam == kRefreshTimer && connected) Refresh();
+      return TRUE;
+    case WM_COMMAND:
+      if (connected && !m_filling && !m_showing) {
+        m_refusal = nullptr;
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+      }
+      break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (connected && !m_filling && !m_showing && lParam != 0) {
+        m_refusal = nullptr;
+        OnScroll(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam));
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return CBasePropertyPage::OnReceiveMessage(dialog, message, wParam, lParam);
+}
+
+void CTarnPage::Refresh() {
+  if (m_showing || m_Dlg == nullptr) return;
+  m_showing = true;
+  {
+    Filling filling(*this);
+    Show();
+  }
+  m_showing = false;
+}
+
+void CTarnPage::StartTimer(UINT periodMs) {
+  if (m_Dlg == nullptr) return;
+  m_timer = SetTimer(m_Dlg, kRefreshTimer, periodMs, nullptr) != 0;
+}
+
+void CTarnPage::StopTimer() {
+  if (!m_timer) return;
+  if (m_Dlg != nullptr) KillTimer(m_Dlg, kRefreshTimer);
+  m_timer = false;
+}
+
+bool CTarnPage::CanChangeFormat() const {
+  Microsoft::WRL::ComPtr<IMediaFilter> filter = OwningFilter(m_object.Get());
+  if (filter == nullptr) return false;
+  FILTER_STATE state = State_Running;
+  // A live source answers VFW_S_CANT_CUE while paused; only a stopped filter takes formats.
+  const HRESULT hr = filter->GetState(0, &state);
+  return SUCCEEDED(hr) && state == State_Stopped;
+}
+
+void CTarnPage::ShowFormatLock(int statusId, bool allowed) {
+  SetText(statusId, !allowed ? kFormatLocked : m_refusal != nullptr ? m_refusal : L"");
+}
+
+void CTarnPage::ReportWrite(int statusId, HRESULT hr, const WCHAR* refused) {
+  m_refusal = FAILED(hr) && hr != VFW_E_NOT_STOPPED ? refused : nullptr;
+  ShowFormatLock(statusId, hr != VFW_E_NOT_STOPPED);
+}
+
+bool CTarnPage::ArrowKeyHeld() { return (GetKeyState(VK_UP) & 0x8000) != 0 || (GetKeyState(VK_DOWN) & 0x8000) != 0; }
+
+void CTarnPage::Enable(int id, bool on) const { EnableWindow(Control(id), on ? TRUE : FALSE); }
+
+void CTarnPage::EnableRange(int first, int last, bool on) const {
+  for (int id = first; id <= last; ++id) Enable(id, on);
+}
+
+void CTarnPage::Check(int id, bool on) const { CheckDlgButton(m_Dlg, id, on ? BST_CHECKED : BST_UNCHECKED); }
+
+bool CTarnPage::IsChecked(int id) const { return IsDlgButtonChecked(m_Dlg, id) == BST_CHECKED; }
+
+void CTarnPage::CheckOne(int first, int last, int id) const {
+  for (int other = first; other <= last; ++other) Check(other, other == id);
+}
+
+void CTarnPage::SetText(int id, const WCHAR* text) const { SetDlgItemTextW(m_Dlg, id, text); }
+
+void CTarnPage::SetNumber(int id, long value) const {
+  WCHAR text[16];
+  swprintf(text, 16, L"%ld", value);
+  SetText(id, text);
+}
+
+void CTarnPage::SetSlider(int id, long minimum, long maximum, long position) const {
+  HWND slider = Control(id);
+  SendMessageW(slider, TBM_SETRANGEMIN, FALSE, minimum);
+  SendMessageW(slider, TBM_SETRANGEMAX, FALSE, maximum);
+  SendMessageW(slider, TBM_SETPOS, TRUE, position);
+}
+
+long CTarnPage::SliderPosition(int id) const { return static_cast<long>(SendMessageW(Control(id), TBM_GETPOS, 0, 0)); }

@@ -1,0 +1,70 @@
+// The harness of the page tests in the GUI session: slot 1's filter in a graph of its own, one of
+// its pages created through the module's class factory, connected to the pin with a page site of
+// the test's own and shown in a window at the screen's origin, and the user's hands on it.
+#pragma once
+
+#include <windows.h>
+#include <ocidl.h>
+
+#include <string>
+
+#include "dshow/media_type.h"
+#include "tests/support/live_graph.h"
+#include "tests/support/recording_site.h"
+
+namespace pages_test {
+
+extern const char kColour[];
+extern const char kMono[];
+// A camera of listed image formats only (no arbitrary area of interest).
+extern const char kFixed[];
+extern const char kFixedMono[];
+
+// One page in the tables of the tests: its name in file names, class, scenario, title.
+struct PageCase {
+  const char* name;
+  const CLSID* clsid;
+  const char* scenario;
+  const wchar_t* title;
+};
+
+class PagesGui : public live_test::LiveGraphTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The camera of the scenario and slot 1's filter in the fixture's graph.
+  void CreateFilter(const std::string& scenario);
+  // The page of `clsid` connected to `object` (the pin when null), activated and looked at.
+  void OpenPage(const CLSID& clsid, IUnknown* object = nullptr);
+  // What a user's eyes cause: paints, one after the other.
+  void Look();
+  void ClosePage();
+  // source -> Sample Grabber -> Null Renderer in the pin's current format, then running with live
+  // video.
+  void RunGraph();
+  void StopGraph();
+
+  HWND Item(int id) const { return GetDlgItem(dialog, id); }
+  void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
+  // A list entry chosen as the user does: the selection, then the notification the list sends.
+  void Choose(int id, int index);
+  // The entries of a drop-down list, and its number of entries.
+  std::wstring ItemText(int id, int index) const;
+  int ItemCount(int id) const;
+  std::wstring Text(int id) const;
+  CMediaType Format() const;
+  static const BITMAPINFOHEADER& Bitmap(const CMediaType& type);
+  // The page's rectangle on the screen as pages/<name>.png among the screenshots.
+  bool Shoot(const std::string& name);
+
+  ComPtr<IPin> pin;
+  ComPtr<IAMStreamConfig> config;
+  ComPtr<IPropertyPage> page;
+  testing_support::RecordingSite site;
+  HWND parent = nullptr;
+  HWND dialog = nullptr;
+  std::wstring title;
+};
+
+}  // namespace pages_test

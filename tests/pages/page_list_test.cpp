@@ -1,0 +1,141 @@
+// Which property pages the filter and its pin list, per camera: the catalogue's rules for every
+// page, and the lists hosts get through ISpecifyPropertyPages, which name only the pages built.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TarnCapture.h"
+#include "pages/page_catalogue.h"
+#include "tests/support/capture_module.h"
+
+namespace {
+
+using testing_support::CaptureFilterTest;
+
+std::vector<GUID> Listed(ISpecifyPropertyPages* pages) {
+  CAUUID list = {};
+  EXPECT_EQ(pages->GetPages(&list), S_OK);
+  std::vector<GUID> ids(list.pElems, list.pElems + list.cElems);
+  CoTaskMemFree(list.pElems);
+  return ids;
+}
+
+std::vector<GUID> OfferedByRule(PageOwner owner, const PageOffer& offer) {
+  std::vector<GUID> ids;
+  for (const PageEntry& page : kPageCatalogue)
+    if (page.owner == owner && PageIsOffered(page, offer)) ids.push_back(*page.clsid);
+  return ids;
+}
+
+std::vector<GUID> BuiltOnly(const std::vector<GUID>& ids) {
+  std::vector<GUID> built;
+  for (const GUID& id : ids)
+    for (const PageEntry& page : kPageCatalogue)
+      if (IsEqualGUID(*page.clsid, id) && page.create != nullptr) built.push_back(id);
+  return built;
+}
+
+TEST(PageCatalogue, FourteenPagesWithClassIdsOfTheirOwn) {
+  std::set<std::string> ids;
+  for (const PageEntry& page : kPageCatalogue) {
+    wchar_t text[40];
+    ASSERT_GT(StringFromGUID2(*page.clsid, text, 40), 0);
+    ids.insert(std::string(text, text + 38));
+  }
+  for (const CLSID& slot : kSlotClassIds) {
+    wchar_t text[40];
+    StringFromGUID2(slot, text, 40);
+    ids.insert(std::string(text, text + 38));
+  }
+  EXPECT_EQ(ids.size(), 14u + 24u);
+  int filterPages = 0;
+  for (const PageEntry& page : kPageCatalogue) filterPages += page.owner == PageOwner::Filter;
+  EXPECT_EQ(filterPages, 7);
+}
+
+struct RuleCase {
+  const char* name;
+  PageOffer offer;
+  std::vector<GUID> filter;
+  std::vector<GUID> pin;
+};
+
+class PageRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(PageRules, GiveTheListsInOrder) {
+  EXPECT_EQ(OfferedByRule(PageOwner::Filter, GetParam().offer), GetParam().filter);
+  EXPECT_EQ(OfferedByRule(PageOwner::Pin, GetParam().offer), GetParam().pin);
+}
+
+PageOffer Offer(bool trigger, bool awb, bool aoi, bool lens, bool scaler) { return {trigger, awb, aoi, lens, scaler}; }
+
+const GUID kParams = CLSID_TarnPageImageParameters, kProcessing = CLSID_TarnPageImageProcessing,
+           kTrigger = CLSID_TarnPageTrigger, kWb = CLSID_TarnPageWhiteBalance, kDevice = CLSID_TarnPageDevice,
+           kMisc = CLSID_TarnPageMisc, kIo = CLSID_TarnPageInputOutput, kColor = CLSID_TarnPageColorFormat,
+           kFormat = CLSID_TarnPageImageFormat, kTiming = CLSID_TarnPageTiming, kSize = CLSID_TarnPageImageSize,
+           kLens = CLSID_TarnPageLens, kResampling = CLSID_TarnPageResampling, kScaler = CLSID_TarnPageScaler;
+
+INSTANTIATE_TEST_SUITE_P(Cameras, PageRules,
+                         ::testing::Values(RuleCase{"Everything",
+                                                    Offer(true, true, true, true, true),
+                                                    {kParams, kProcessing, kTrigger, kWb, kDevice, kMisc, kIo},
+                                                    {kColor, kTiming, kSize, kLens, kResampling, kScaler}},
+                                           RuleCase{"Nothing",
+                                                    Offer(false, false, false, false, false),
+                                                    {kParams, kProcessing, kDevice, kMisc, kIo},
+                                                    {kFormat, kTiming}},
+                                           RuleCase{"FixedFormatsWithScalerAndLens",
+                                                    Offer(false, true, false, true, true),
+                                                    {kParams, kProcessing, kWb, kDevice, kMisc, kIo},
+                                                    {kFormat, kTiming, kLens, kScaler}},
+                                           RuleCase{"TriggerAndAnyAoi",
+                                                    Offer(true, false, true, false, false),
+                                                    {kParams, kProcessing, kTrigger, kDevice, kMisc, kIo},
+                                                    {kColor, kTiming, kSize, kResampling}}),
+                         [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+// The lists through the filter and the pin of slot 1, per simulated camera.
+struct ListCase {
+  const char* name;
+  const char* scenario;
+  std::vector<GUID> pin;
+};
+
+class PageLists : public CaptureFilterTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
+  LoadScenario(GetParam().scenario);
+  ComPtr<IBaseFilter> filter;
+  ASSERT_EQ(testing_support::CreateSlot(1, filter), S_OK);
+  ComPtr<ISpecifyPropertyPages> filterPages;
+  ASSERT_EQ(filter.As(&filterPages), S_OK);
+  ComPtr<IEnumPins> pins;
+  ComPtr<IPin> pin;
+  ASSERT_EQ(filter->EnumPins(&pins), S_OK);
+  ASSERT_EQ(pins->Next(1, &pin, nullptr), S_OK);
+  ComPtr<ISpecifyPropertyPages> pinPages;
+  ASSERT_EQ(pin.As(&pinPages), S_OK);
+
+  EXPECT_EQ(Listed(pinPages.Get()), GetParam().pin);
+  EXPECT_EQ(BuiltOnly(GetParam().pin), GetParam().pin) << "a list names only built pages";
+  // None of the filter's own pages is part of this build yet.
+  EXPECT_TRUE(Listed(filterPages.Get()).empty());
+  EXPECT_EQ(filterPages->GetPages(nullptr), E_POINTER);
+  EXPECT_EQ(pinPages->GetPages(nullptr), E_POINTER);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, PageLists,
+    ::testing::Values(
+        ListCase{"ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kSize, kResampling}},
+        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kSize, kResampling}},
+        ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat}},
+        ListCase{"Scaler", "[camera]\ncamera_id = 1\nsensor_scaler = 1:4:0.5\n", {kColor, kSize, kResampling, kScaler}},
+        ListCase{"FixedFormatsAndScaler",
+                 "[camera]\ncamera_id = 1\narbitrary_aoi = no\nsensor_scaler = 1:2:0.25\n",
+                 {kFormat, kScaler}}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
