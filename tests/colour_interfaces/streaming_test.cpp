@@ -1,23 +1,13 @@
 // The nine interfaces' queries and getters called in a loop on a thread of their own while a real
 // graph streams: frames keep coming, every call succeeds, and the graph stops.
-#include <atomic>
-#include <thread>
 
 #include "TarnCapture.h"
-#include "tests/support/live_graph.h"
+#include "tests/support/getters_beside_stream.h"
 
 namespace colour_interfaces_test {
 namespace {
 
-constexpr size_t kFramesWhileCalling = 20;
 constexpr int kLeastLoops = 3;
-
-// What the calling thread saw, for the test's thread: gtest assertions belong there.
-struct Findings {
-  std::atomic<bool> stop{false};
-  std::atomic<int> loops{0};
-  std::atomic<int> failedCalls{0};
-};
 
 struct Colour {
   ComPtr<ITarnColorConverter> converter;
@@ -44,7 +34,7 @@ int CallEveryGetter(const Colour& c) {
   double factors[7] = {};
   double tables[3][TARN_CAMERA_LUT_MAX_ENTRIES] = {};
   UINT models = 0;
-  const HRESULT results[] = {
+  return live_test::FailedCalls({
       c.converter->ColorConverter_GetCurrentMode(&v[0]),
       c.converter->ColorConverter_GetDefaultMode(&v[0]),
       c.converter->ColorConverter_GetSupportedModes(&v[0]),
@@ -98,20 +88,7 @@ int CallEveryGetter(const Colour& c) {
       c.zoom->DigitalZoom_GetZoomFactor(&d[0]),
       c.zoom->DigitalZoom_GetZoomFactorDefault(&d[0]),
       c.zoom->DigitalZoom_GetZoomFactorRange(&d[0], &d[1], &d[2]),
-  };
-  int failed = 0;
-  for (HRESULT hr : results)
-    if (hr != S_OK) ++failed;
-  return failed;
-}
-
-void CallUntilStopped(const Colour& c, Findings* findings) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  while (!findings->stop.load()) {
-    findings->failedCalls += CallEveryGetter(c);
-    ++findings->loops;
-  }
-  if (SUCCEEDED(com)) CoUninitialize();
+  });
 }
 
 using StreamingTest = live_test::LiveGraphTest;
@@ -136,18 +113,8 @@ TEST_F(StreamingTest, GettersOnAnotherThreadLeaveTheStreamFlowingAndTheStopCompl
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_TRUE(recorder.WaitFor(1));
 
-  Findings findings;
-  std::thread caller(CallUntilStopped, std::cref(c), &findings);
-  const size_t before = recorder.Count();
-  const bool flowed = recorder.WaitFor(before + kFramesWhileCalling);
-  while (findings.loops.load() < kLeastLoops && recorder.WaitFor(recorder.Count() + 1)) {
-  }
-  findings.stop = true;
-  caller.join();
-
-  EXPECT_TRUE(flowed) << "frames kept coming while the getters ran";
-  EXPECT_GE(findings.loops.load(), kLeastLoops);
-  EXPECT_EQ(findings.failedCalls.load(), 0);
+  live_test::ExpectGettersBesideStream(
+      recorder, [&c] { return CallEveryGetter(c); }, kLeastLoops);
   EXPECT_EQ(media->Stop(), S_OK);
   EXPECT_GT(testing_support::CameraState().focusPosition, 500) << "the automatic focus moved the lens while live";
 }

@@ -1,10 +1,6 @@
 #include "tests/device_interfaces/device_fixture.h"
 
-#include <regex>
-
 namespace device_interfaces_test {
-
-std::string Shown(UINT value) { return value == kSentinel ? "-" : std::to_string(value); }
 
 std::string ShownList(const WORD (&list)[1 + 2 * kListPixels + 1]) {
   if (list[0] == kWordSentinel) return "-";
@@ -13,16 +9,6 @@ std::string ShownList(const WORD (&list)[1 + 2 * kListPixels + 1]) {
     text += " " + std::to_string(list[1 + 2 * i]) + "," + std::to_string(list[2 + 2 * i]);
   if (list[1 + 2 * kListPixels] != kWordSentinel) text += " overrun";
   return text;
-}
-
-std::string LoggedCalls() {
-  static const std::regex kAddress("0x[0-9a-fA-F]+");
-  std::string calls;
-  for (const std::string& line : testing_support::CallLog()) {
-    const std::string call = line.substr(0, line.find(" -> "));
-    calls += (calls.empty() ? "" : "; ") + std::regex_replace(call, kAddress, "p");
-  }
-  return calls;
 }
 
 void DeviceInterfacesTest::TearDown() {

@@ -8,8 +8,11 @@
 
 #include "TarnCapture.h"
 #include "tests/support/capture_module.h"
+#include "tests/support/interface_table_tests.h"
 
 namespace device_interfaces_test {
+
+using namespace interface_tables;
 
 struct Interfaces {
   ITarnDeviceFeature* feature;
@@ -18,7 +21,6 @@ struct Interfaces {
 
 // Output variables of a call, pre-filled so that what the call left alone shows as "-"; a list
 // buffer of kListPixels pixels filled with the sentinel word.
-constexpr UINT kSentinel = 0x5EED;
 constexpr WORD kWordSentinel = 0xBEEF;
 constexpr UINT kListPixels = 10;
 struct Outputs {
@@ -29,18 +31,11 @@ struct Outputs {
   }
 };
 
-// "-" for a value left alone; a list as "n: x,y x,y" of the pixels its first word counts (at most
-// the buffer's), "-" when untouched, and " overrun" when the word beyond it was written.
-std::string Shown(UINT value);
+// A list as "n: x,y x,y" of the pixels its first word counts (at most the buffer's), "-" when
+// untouched, and " overrun" when the word beyond it was written.
 std::string ShownList(const WORD (&list)[1 + 2 * kListPixels + 1]);
-template <class... Values>
-std::string Text(UINT first, Values... rest) {
-  std::string text = Shown(first);
-  ((text += "," + Shown(rest)), ...);
-  return text;
-}
 
-using Call = HRESULT (*)(const Interfaces& with, std::string* shown);
+using Call = interface_tables::Call<Interfaces>;
 
 // The first call's failure, else what next() gives: a set read back by its get.
 template <class Next>
@@ -49,20 +44,15 @@ HRESULT Then(HRESULT first, Next next) {
 }
 
 // A call whose expression may use `w` (the interfaces) and `o` (fresh Outputs); the row shows
-// what `shownExpression` makes of the outputs.
+// what `shownExpression` makes of the outputs. The kit's GET and SET serve the rows that show
+// values only.
 #define DEVICE_CALL(expression, shownExpression)           \
   [](const Interfaces& w, std::string* shown) -> HRESULT { \
-    ::device_interfaces_test::Outputs o;                   \
+    Outputs o;                                             \
     const HRESULT hr = (expression);                       \
     *shown = (shownExpression);                            \
     return hr;                                             \
   }
-#define GET(expression, ...) DEVICE_CALL(expression, ::device_interfaces_test::Text(__VA_ARGS__))
-#define SET(expression) DEVICE_CALL(expression, std::string())
-
-// The library calls since the log was last cleared, "entry(arguments)" each with addresses shown
-// as "p", separated by "; ".
-std::string LoggedCalls();
 
 class DeviceInterfacesTest : public testing_support::CaptureFilterTest {
  protected:
@@ -77,14 +67,8 @@ class DeviceInterfacesTest : public testing_support::CaptureFilterTest {
 };
 
 // One method on one camera: its result, outputs and the library calls it made.
-struct CallRow {
-  const char* name;
-  const char* keys;
-  Call call;
-  HRESULT result;
-  const char* outputs;
-  const char* calls;
-};
+using CallRow = interface_tables::CallRow<Interfaces>;
+using CallTable = interface_tables::CallTable<DeviceInterfacesTest, Interfaces>;
 
 // A method whose camera call answers -1, 125 and 155 in turn (injected on the entry point's calls
 // with this command): E_FAIL each time, with every output left alone.
@@ -102,17 +86,10 @@ struct RefusalRow {
   HRESULT result;
 };
 
-inline void PrintTo(const CallRow& row, std::ostream* out) { *out << row.name; }
 inline void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
 inline void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.name; }
 
-class CallTable : public DeviceInterfacesTest, public ::testing::WithParamInterface<CallRow> {};
 class FailureTable : public DeviceInterfacesTest, public ::testing::WithParamInterface<FailureRow> {};
 class RefusalTable : public DeviceInterfacesTest, public ::testing::WithParamInterface<RefusalRow> {};
-
-template <class Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
 
 }  // namespace device_interfaces_test

@@ -1,22 +1,17 @@
 // Every getter of the two interfaces called in a loop on a thread of its own while a real graph
 // streams: frames keep coming, every call succeeds, and the graph stops.
-#include <atomic>
-#include <thread>
-
 #include "TarnCapture.h"
-#include "tests/support/live_graph.h"
+#include "tests/support/getters_beside_stream.h"
 
 namespace device_interfaces_test {
 namespace {
-
-constexpr size_t kFramesWhileCalling = 20;
 
 // Every getter of both interfaces once (the simulated camera has every feature); the number of
 // calls that did not succeed.
 int CallEveryGetter(ITarnDeviceFeature* f, ITarnHotPixel* h) {
   UINT v[3] = {};
   WORD list[1 + 2 * 4] = {};
-  const HRESULT results[] = {
+  return live_test::FailedCalls({
       f->DeviceFeature_GetSupportedFeatures(&v[0]),
       f->DeviceFeature_GetLineScanMode(&v[0]),
       f->DeviceFeature_GetLineScanNumber(&v[0]),
@@ -61,10 +56,7 @@ int CallEveryGetter(ITarnDeviceFeature* f, ITarnHotPixel* h) {
       h->HotPixel_GetCameraUserListMaxNumber(&v[0]),
       h->HotPixel_GetMergedCameraListNumber(&v[0]),
       h->HotPixel_GetMergedCameraList(list, 4),
-  };
-  int failed = 0;
-  for (HRESULT hr : results) failed += hr == S_OK ? 0 : 1;
-  return failed;
+  });
 }
 
 using StreamingTest = live_test::LiveGraphTest;
@@ -82,23 +74,8 @@ TEST_F(StreamingTest, DeviceGettersOnAnotherThreadLeaveTheStreamFlowingAndTheSto
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_TRUE(recorder.WaitFor(1));
 
-  std::atomic<bool> stop{false};
-  std::atomic<int> loops{0}, failedCalls{0};
-  std::thread caller([&] {
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    while (!stop.load()) {
-      failedCalls += CallEveryGetter(feature.Get(), hotPixel.Get());
-      ++loops;
-    }
-    if (SUCCEEDED(com)) CoUninitialize();
-  });
-  const bool flowed = recorder.WaitFor(recorder.Count() + kFramesWhileCalling);
-  stop = true;
-  caller.join();
-
-  EXPECT_TRUE(flowed) << "frames kept coming while the getters ran";
-  EXPECT_GT(loops.load(), 0);
-  EXPECT_EQ(failedCalls.load(), 0);
+  live_test::ExpectGettersBesideStream(
+      recorder, [&feature, &hotPixel] { return CallEveryGetter(feature.Get(), hotPixel.Get()); });
   EXPECT_EQ(media->Stop(), S_OK);
 }
 

@@ -5,20 +5,8 @@
 #include "tests/device_interfaces/device_fixture.h"
 
 namespace device_interfaces_test {
-namespace {
 
-bool AllLeftAlone(const std::string& shown) { return shown.find_first_not_of("-,") == std::string::npos; }
-
-}  // namespace
-
-TEST_P(CallTable, DoesWhatItsRowSays) {
-  const CallRow& row = GetParam();
-  Create(row.keys);
-  std::string shown;
-  EXPECT_EQ(row.call(With(), &shown), row.result);
-  EXPECT_EQ(shown, row.outputs);
-  EXPECT_EQ(LoggedCalls(), row.calls);
-}
+TEST_P(CallTable, DoesWhatItsRowSays) { RunRow(); }
 
 TEST_P(FailureTable, FailsOnEveryRefusalAndLeavesTheOutputsAlone) {
   const FailureRow& row = GetParam();

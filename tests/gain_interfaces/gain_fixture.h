@@ -3,13 +3,15 @@
 // failing camera call gives, and what it refuses before the camera is asked.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "TarnCapture.h"
 #include "tests/support/capture_module.h"
+#include "tests/support/interface_table_tests.h"
 
 namespace gain_interfaces_test {
+
+using namespace interface_tables;
 
 // The four interfaces of one filter, as a table row calls them, and ITarnCaptureEx, through
 // which a row may load the camera's stored parameter set first.
@@ -21,10 +23,7 @@ struct Interfaces {
   ITarnCaptureEx* capture;
 };
 
-// Output variables of a call, pre-filled so that what the call left alone shows as "-". A flag
-// is two bytes of which a one-byte TarnBool may write only the first.
-constexpr long kSentinel = 0x5EED;
-constexpr unsigned char kFlagSentinel = 0x5A;
+// Output variables of a call, pre-filled so that what the call left alone shows as "-".
 struct Outputs {
   long a = kSentinel, b = kSentinel, c = kSentinel, d = kSentinel;
   UINT u = kSentinel;
@@ -32,44 +31,6 @@ struct Outputs {
   unsigned char flag[2] = {kFlagSentinel, kFlagSentinel};
   TarnBool* q() { return reinterpret_cast<TarnBool*>(flag); }
 };
-
-// Output values as a row states them, separated by ",": "-" for one left alone; a flag whose
-// second byte was written shows "overrun".
-std::string Shown(long value);
-inline std::string Shown(int value) { return Shown(static_cast<long>(value)); }
-std::string Shown(UINT value);
-std::string Shown(double value);
-std::string Shown(const unsigned char (&flag)[2]);
-inline std::string Text() { return std::string(); }
-template <class First, class... Rest>
-std::string Text(const First& first, const Rest&... rest) {
-  std::string text = Shown(first);
-  ((text += "," + Shown(rest)), ...);
-  return text;
-}
-
-// A call through the interfaces: its HRESULT, and what it handed out as text.
-using Call = HRESULT (*)(const Interfaces& with, std::string* shown);
-
-// A call whose expression may use `w` (the interfaces) and `o` (fresh Outputs); the row shows the
-// outputs named after it.
-#define GET(expression, ...)                               \
-  [](const Interfaces& w, std::string* shown) -> HRESULT { \
-    ::gain_interfaces_test::Outputs o;                     \
-    const HRESULT hr = (expression);                       \
-    *shown = ::gain_interfaces_test::Text(__VA_ARGS__);    \
-    return hr;                                             \
-  }
-// A call that hands nothing out.
-#define SET(expression)                                    \
-  [](const Interfaces& w, std::string* shown) -> HRESULT { \
-    shown->clear();                                        \
-    return (expression);                                   \
-  }
-
-// The library calls since the log was last cleared, "entry(arguments)" each with addresses shown
-// as "p", separated by "; ".
-std::string LoggedCalls();
 
 // A fresh simulator and slot 1's filter of a one-camera scenario; TearDown lets go of the filter
 // before the module's checks.
@@ -88,62 +49,6 @@ class GainInterfacesTest : public testing_support::CaptureFilterTest {
   ComPtr<ITarnCaptureEx> capture;
 };
 
-// One method on one camera: its result, outputs, the library calls it made and, where a set
-// shows there, a field of the camera's state afterwards.
-struct CallRow {
-  const char* name;
-  const char* keys;
-  Call call;
-  HRESULT result;
-  const char* outputs;
-  const char* calls;
-  std::string (*state)(const SimCameraState& state) = nullptr;
-  const char* stateAfter = nullptr;
-};
-
-// What a call gives when the camera call it depends on answers -1, 125 and 155 in turn.
-struct Outcome {
-  HRESULT result;
-  const char* outputs;
-};
-struct Outcomes {
-  Outcome minusOne, invalid, notSupported;
-};
-// A status result fails on every refusal and leaves the outputs alone.
-constexpr Outcomes kFails = {{E_FAIL, ""}, {E_FAIL, ""}, {E_FAIL, ""}};
-// A query reads a refusal as "no".
-constexpr Outcomes kReadsNo = {{S_OK, "0"}, {S_OK, "0"}, {S_OK, "0"}};
-
-constexpr int kAnyCall = -1;
-struct FailureRow {
-  const char* name;
-  const char* keys;
-  const char* entry;  // whose next call answers the status
-  int command;        // only its calls with this first argument; kAnyCall: any
-  Call prepare;       // run before, so that a "no" differs from the camera's state; null: none
-  Call call;
-  Outcomes outcomes;  // outputs "" in an outcome: those the call shows, all left alone
-};
-
-// A call refused before the camera is asked: a null pointer, a selector, a gain the sensor lacks.
-struct RefusalRow {
-  const char* name;
-  const char* keys;
-  Call call;
-  HRESULT result;
-};
-
-inline void PrintTo(const CallRow& row, std::ostream* out) { *out << row.name; }
-inline void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
-inline void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.name; }
-
-class CallTable : public GainInterfacesTest, public ::testing::WithParamInterface<CallRow> {};
-class FailureTable : public GainInterfacesTest, public ::testing::WithParamInterface<FailureRow> {};
-class RefusalTable : public GainInterfacesTest, public ::testing::WithParamInterface<RefusalRow> {};
-
-template <class Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
+TARN_INTERFACE_TABLE_TYPES(GainInterfacesTest);
 
 }  // namespace gain_interfaces_test

@@ -1,22 +1,10 @@
 // The four interfaces' queries and getters called in a loop on a thread of their own while a real
 // graph streams: frames keep coming, every call succeeds, and the graph stops.
-#include <atomic>
-#include <thread>
-
 #include "TarnCapture.h"
-#include "tests/support/live_graph.h"
+#include "tests/support/getters_beside_stream.h"
 
 namespace gain_interfaces_test {
 namespace {
-
-constexpr size_t kFramesWhileCalling = 20;
-
-// What the calling thread saw, for the test's thread: gtest assertions belong there.
-struct Findings {
-  std::atomic<bool> stop{false};
-  std::atomic<int> loops{0};
-  std::atomic<int> failedCalls{0};
-};
 
 struct Brightness {
   ComPtr<ITarnGain> gain;
@@ -31,7 +19,7 @@ int CallEveryGetter(const Brightness& b) {
   UINT mode = 0;
   TarnBool flag = false;
   double fps = 0.0;
-  const HRESULT results[] = {
+  return live_test::FailedCalls({
       b.gain->Gain_IsMasterGainSupported(&flag),
       b.gain->Gain_IsRGBGainSupported(&flag),
       b.gain->Gain_GetHwGain(TARN_GAIN_MASTER, &v[0]),
@@ -70,20 +58,7 @@ int CallEveryGetter(const Brightness& b) {
       b.framerate->AutoFramerateDriver_IsSupported(&flag),
       b.framerate->AutoFramerateDriver_IsEnabled(&flag),
       b.framerate->AutoFramerate_GetFramerate(&fps),
-  };
-  int failed = 0;
-  for (HRESULT hr : results)
-    if (hr != S_OK) ++failed;
-  return failed;
-}
-
-void CallUntilStopped(const Brightness& b, Findings* findings) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  while (!findings->stop.load()) {
-    findings->failedCalls += CallEveryGetter(b);
-    ++findings->loops;
-  }
-  if (SUCCEEDED(com)) CoUninitialize();
+  });
 }
 
 using StreamingTest = live_test::LiveGraphTest;
@@ -100,16 +75,7 @@ TEST_F(StreamingTest, GettersOnAnotherThreadLeaveTheStreamFlowingAndTheStopCompl
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_TRUE(recorder.WaitFor(1));
 
-  Findings findings;
-  std::thread caller(CallUntilStopped, std::cref(b), &findings);
-  const size_t before = recorder.Count();
-  const bool flowed = recorder.WaitFor(before + kFramesWhileCalling);
-  findings.stop = true;
-  caller.join();
-
-  EXPECT_TRUE(flowed) << "frames kept coming while the getters ran";
-  EXPECT_GT(findings.loops.load(), 0);
-  EXPECT_EQ(findings.failedCalls.load(), 0);
+  live_test::ExpectGettersBesideStream(recorder, [&b] { return CallEveryGetter(b); });
   EXPECT_EQ(media->Stop(), S_OK);
 }
 

@@ -1,34 +1,6 @@
 #include "tests/sensor_interfaces/sensor_fixture.h"
 
-#include <cstdio>
-#include <regex>
-
 namespace sensor_interfaces_test {
-
-std::string Shown(UINT value) { return value == kSentinel ? "-" : std::to_string(value); }
-std::string Shown(INT value) { return std::to_string(value); }
-
-std::string Shown(double value) {
-  if (value == static_cast<double>(kSentinel)) return "-";
-  char text[32];
-  std::snprintf(text, sizeof(text), "%g", value);
-  return text;
-}
-
-std::string Shown(const unsigned char (&flag)[2]) {
-  if (flag[1] != kFlagSentinel) return "overrun";
-  return flag[0] == kFlagSentinel ? "-" : std::to_string(flag[0]);
-}
-
-std::string LoggedCalls() {
-  static const std::regex address("([ (])0x[0-9a-fA-F]+");
-  std::string calls;
-  for (const std::string& line : testing_support::CallLog()) {
-    const std::string call = line.substr(0, line.find(" -> "));
-    calls += (calls.empty() ? "" : "; ") + std::regex_replace(call, address, "$1p");
-  }
-  return calls;
-}
 
 void SensorInterfacesTest::TearDown() {
   awb.Reset();

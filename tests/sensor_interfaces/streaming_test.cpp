@@ -1,23 +1,12 @@
 // The seven interfaces' queries and getters called in a loop on a thread of their own while a
 // real graph streams with face detection and the sensor's white balance on: frames keep coming,
 // every call succeeds, and the graph stops.
-#include <atomic>
-#include <thread>
 
 #include "TarnCapture.h"
-#include "tests/support/live_graph.h"
+#include "tests/support/getters_beside_stream.h"
 
 namespace sensor_interfaces_test {
 namespace {
-
-constexpr size_t kFramesWhileCalling = 20;
-
-// What the calling thread saw, for the test's thread: gtest assertions belong there.
-struct Findings {
-  std::atomic<bool> stop{false};
-  std::atomic<int> loops{0};
-  std::atomic<int> failedCalls{0};
-};
 
 struct Sensor {
   ComPtr<ITarnSensorAWB> awb;
@@ -37,7 +26,7 @@ int CallEveryGetter(const Sensor& s) {
   TARN_FACE_LIST list = {};
   list.entrySize = sizeof(TARN_FACE_INFO);
   list.entryCount = 1;
-  const HRESULT results[] = {
+  return live_test::FailedCalls({
       s.awb->SensorAWB_IsSupported(&flag),
       s.awb->SensorAWB_IsEnabled(&flag),
       s.awb->SensorAWB_GetMode(&u[0]),
@@ -70,20 +59,7 @@ int CallEveryGetter(const Sensor& s) {
       s.faces->FDT_GetMaxNumOvl(&u[0]),
       s.faces->FDT_GetLineWidthOvl(&u[0]),
       s.faces->FDT_GetResolution(&u[0], &u[1]),
-  };
-  int failed = 0;
-  for (HRESULT hr : results)
-    if (hr != S_OK) ++failed;
-  return failed;
-}
-
-void CallUntilStopped(const Sensor& s, Findings* findings) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  while (!findings->stop.load()) {
-    findings->failedCalls += CallEveryGetter(s);
-    ++findings->loops;
-  }
-  if (SUCCEEDED(com)) CoUninitialize();
+  });
 }
 
 using StreamingTest = live_test::LiveGraphTest;
@@ -105,16 +81,7 @@ TEST_F(StreamingTest, GettersOnAnotherThreadLeaveTheStreamFlowingAndTheStopCompl
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_TRUE(recorder.WaitFor(1));
 
-  Findings findings;
-  std::thread caller(CallUntilStopped, std::cref(s), &findings);
-  const size_t before = recorder.Count();
-  const bool flowed = recorder.WaitFor(before + kFramesWhileCalling);
-  findings.stop = true;
-  caller.join();
-
-  EXPECT_TRUE(flowed) << "frames kept coming while the getters ran";
-  EXPECT_GT(findings.loops.load(), 0);
-  EXPECT_EQ(findings.failedCalls.load(), 0);
+  live_test::ExpectGettersBesideStream(recorder, [&s] { return CallEveryGetter(s); });
   EXPECT_EQ(media->Stop(), S_OK);
 }
 

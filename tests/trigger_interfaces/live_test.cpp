@@ -3,12 +3,10 @@
 // trigger, the filter's own events kept from applications, and every getter called on another
 // thread while frames flow.
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "TarnCapture.h"
-#include "tests/support/live_graph.h"
+#include "tests/support/getters_beside_stream.h"
 #include "tests/support/wait.h"
 
 namespace trigger_interfaces_test {
@@ -16,7 +14,6 @@ namespace {
 
 constexpr long kTriggerEnable = VideoControlFlag_ExternalTriggerEnable;
 constexpr long kRelease = VideoControlFlag_Trigger;
-constexpr size_t kFramesWhileCalling = 20;
 
 class LiveTest : public live_test::LiveGraphTest {
  protected:
@@ -128,13 +125,6 @@ TEST_F(LiveTest, AnApplicationCannotTakeTheFramesOrTheDeviceEventsOfTheFilter) {
   CloseHandle(own);
 }
 
-// What the calling thread saw, for the test's thread: gtest assertions belong there.
-struct Findings {
-  std::atomic<bool> stop{false};
-  std::atomic<int> loops{0};
-  std::atomic<int> failedCalls{0};
-};
-
 struct Getters {
   ComPtr<ITarnTrigger> trigger;
   ComPtr<ITarnTriggerDebounce> debounce;
@@ -147,7 +137,7 @@ int CallEveryGetter(const Getters& g) {
   long v[3] = {};
   UINT u[3] = {};
   TarnBool flag = false;
-  const HRESULT results[] = {
+  return live_test::FailedCalls({
       g.trigger->Trigger_IsFallingEdgeSupported(&flag),
       g.trigger->Trigger_IsRisingEdgeSupported(&flag),
       g.trigger->Trigger_IsSoftwareTriggerSupported(&flag),
@@ -174,20 +164,7 @@ int CallEveryGetter(const Getters& g) {
       g.io->IO_GetIOMask(&v[0]),
       g.io->IO_IOMaskInputSupported(&v[0]),
       g.io->IO_IOMaskOutputSupported(&v[0]),
-  };
-  int failed = 0;
-  for (HRESULT hr : results)
-    if (hr != S_OK) ++failed;
-  return failed;
-}
-
-void CallUntilStopped(const Getters& g, Findings* findings) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-  while (!findings->stop.load()) {
-    findings->failedCalls += CallEveryGetter(g);
-    ++findings->loops;
-  }
-  if (SUCCEEDED(com)) CoUninitialize();
+  });
 }
 
 TEST_F(LiveTest, GettersOnAnotherThreadLeaveTheStreamFlowingAndTheStopComplete) {
@@ -203,16 +180,7 @@ TEST_F(LiveTest, GettersOnAnotherThreadLeaveTheStreamFlowingAndTheStopComplete) 
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_TRUE(recorder.WaitFor(1));
 
-  Findings findings;
-  std::thread caller(CallUntilStopped, std::cref(g), &findings);
-  const size_t before = recorder.Count();
-  const bool flowed = recorder.WaitFor(before + kFramesWhileCalling);
-  findings.stop = true;
-  caller.join();
-
-  EXPECT_TRUE(flowed) << "frames kept coming while the getters ran";
-  EXPECT_GT(findings.loops.load(), 0);
-  EXPECT_EQ(findings.failedCalls.load(), 0);
+  live_test::ExpectGettersBesideStream(recorder, [&g] { return CallEveryGetter(g); });
   EXPECT_EQ(media->Stop(), S_OK);
 }
 
