@@ -33,6 +33,7 @@
 #include "camera/tarn.h"
 #include "dshow/source.h"
 #include "filter/device_event_thread.h"
+#include "filter/held_release.h"
 #include "filter/slot_settings.h"
 #include "interfaces/aoi_controls.h"
 #include "interfaces/auto_feature_controls.h"
@@ -218,6 +219,8 @@ class CTarnCapture : public CSource,
   bool IsRunning() const override { return IsRunningUnlocked() != FALSE; }
   const MediaTypeList& MediaTypes() const override { return m_mediaTypeLists.MediaTypes(); }
   void SetLive(bool live) override { InterlockedExchange(&m_live, live ? 1 : 0); }
+  void LiveVideoArmed() override;
+  void LiveVideoDisarmed() override { m_heldRelease.Disarm(); }
   FormatOptions StreamFormatOptions() const override;
   void FrameTimeRangeChanged() override;
   HRESULT ListPinPages(CAUUID* pages) const override;
@@ -285,6 +288,9 @@ class CTarnCapture : public CSource,
   bool _EnableTrigger();
   bool _DisableTrigger();
   bool _ReleaseOneImage();
+  // Releases one image with the trigger the camera has in force: the software trigger's freeze, or
+  // the trigger's force. Also on the streaming thread, for a held release, without a lock.
+  bool _FireRelease(INT inForce, const char* name);
   // The trigger mode SetMode switches on: the stored choice when the camera has it (the single-bit
   // edge modes where the camera reports those bits), else the first kind the camera has (falling
   // edge, rising edge, software); 0 when it has none.
@@ -310,6 +316,9 @@ class CTarnCapture : public CSource,
   // IAMVideoControl's trigger choice: written by application threads, read by the pin at a stop.
   // Interlocked.
   mutable LONG m_externalTrigger;
+  // A software release that came before the streaming thread armed live video: its own
+  // interlocked handshake between application, graph and streaming threads (filter/held_release.h).
+  CHeldRelease m_heldRelease;
   // The trigger mode IAMVideoControl switches on: set at construction; chosen by application
   // threads through ITarnTrigger (ControlSetTriggerMode); read and written under the state lock.
   LONG m_triggerMode;

@@ -175,6 +175,7 @@ bool CTarnCapture::_DisableTrigger() {
     }
   }
   InterlockedExchange(&m_externalTrigger, 0);
+  m_heldRelease.DropHeld();
   _UseMediaTypeAlternative(CMediaTypeLists::Alternative::FreeRunning);
   return ok;
 }
@@ -190,14 +191,33 @@ bool CTarnCapture::_ReleaseOneImage() {
           m_traceNumber, kSetMode);
     return false;
   }
-  Trace(kTraceInfo, "~%d~ IAMVideoControl / %s: Force trigger.\n", m_traceNumber, kSetMode);
+  // A stopped filter keeps the release it always had: the camera completes one frame at once.
+  if (m_State != State_Stopped && m_heldRelease.HoldUnlessArmed()) {
+    Trace(kTraceInfo, "~%d~ IAMVideoControl / %s: Holding the trigger until live video is armed.\n", m_traceNumber,
+          kSetMode);
+    return true;
+  }
+  return _FireRelease(inForce, kSetMode);
+}
+
+bool CTarnCapture::_FireRelease(INT inForce, const char* name) {
+  Trace(kTraceInfo, "~%d~ IAMVideoControl / %s: Force trigger.\n", m_traceNumber, name);
   const int status = (inForce & 0x8) != 0 ? m_pCam->FreezeVideo(kNoWait) : m_pCam->ForceTrigger();
   if (status != 0) {
     Trace(kTraceError, "~%d~ IAMVideoControl / %s: ERROR: Forcing trigger failed with code %#010x!\n", m_traceNumber,
-          kSetMode, status);
+          name, status);
     return false;
   }
   return true;
+}
+
+// The streaming thread, without the state lock: the trigger in force is read again, since SetMode
+// may have changed it since the release was held; one switched off has dropped the release.
+void CTarnCapture::LiveVideoArmed() {
+  if (!m_heldRelease.Arm()) return;
+  const INT inForce = m_pCam->GetExternalTrigger();
+  if (inForce == kTriggerOff || inForce < 0) return;
+  _FireRelease(inForce, "CTarnCapture::LiveVideoArmed");
 }
 
 // The period of the frames the camera delivers now, in 100 ns units; only a camera that runs has

@@ -25,6 +25,12 @@ class ICaptureFilterPort {
   virtual const MediaTypeList& MediaTypes() const = 0;
   // The pin reports whether live video runs. Any thread.
   virtual void SetLive(bool live) = 0;
+  // The streaming thread has started live video for this run, holding no lock of the filter: a
+  // software release held until then fires now.
+  virtual void LiveVideoArmed() = 0;
+  // A run begins (OnThreadCreate) or ends (Inactive), while the graph thread holds the state lock:
+  // live video is not armed for it, and a release held for the run goes unfired.
+  virtual void LiveVideoDisarmed() = 0;
   // The slot number, the first argument of every trace line of filter and pin.
   virtual int TraceNumber() const = 0;
 

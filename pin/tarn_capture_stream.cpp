@@ -228,6 +228,7 @@ HRESULT CTarnCaptureStream::OnThreadCreate() {
   ResetEvent(m_transferFailedEvent.Handle());
   ResetEvent(m_frameReadyEvent.Handle());
   m_stopping.store(0);
+  m_port->LiveVideoDisarmed();
   if (!m_frameEventThread.Start(&CTarnCaptureStream::_FrameEventThrdProc, this, nullptr, INFINITE, 0)) {
     Trace(kTraceError, "{%d} %s: ERROR: Starting frame event thread failed!\n", m_traceNumber, kName);
     return E_UNEXPECTED;
@@ -255,13 +256,16 @@ HRESULT CTarnCaptureStream::OnThreadStartPlay() {
     Trace(kTraceError, "{%d} %s: ERROR: Starting live video failedwith code %#010x!\n", m_traceNumber, kName, status);
     return S_FALSE;
   }
+  m_port->LiveVideoArmed();
   return S_OK;
 }
 
 // A stop can overtake the streaming thread before its loop has released the frame-event thread,
 // whose body then never runs: the thread-ended event is set here too, so that FillBuffer cannot
-// wait for good, and the stopping flag keeps a late start from clearing it.
+// wait for good, and the stopping flag keeps a late start from clearing it. A software release
+// still held for live video is dropped first, before a late start could arm and fire it.
 HRESULT CTarnCaptureStream::Inactive() {
+  m_port->LiveVideoDisarmed();
   {
     CAutoLock lock(&m_pinLock);
     m_stopping.store(1);

@@ -42,13 +42,6 @@ CallState& State() {
   return state;
 }
 
-int IndexOf(const char* name) {
-  if (name == nullptr) return -1;
-  for (int i = 0; i < kEntryCount; ++i)
-    if (std::strcmp(kTnEntryPointNames[i], name) == 0) return i;
-  return -1;
-}
-
 bool Matches(const CallMatch& match, Entry entry, const CallSelector& selector) {
   if (match.anySetting) return IsSettingCall(entry, selector);
   int value = 0;
@@ -76,6 +69,13 @@ void CountConditional(CallState& state, Entry entry, const CallSelector& selecto
 }
 
 }  // namespace
+
+int EntryIndexOf(const char* name) {
+  if (name == nullptr) return -1;
+  for (int i = 0; i < kEntryCount; ++i)
+    if (std::strcmp(kTnEntryPointNames[i], name) == 0) return i;
+  return -1;
+}
 
 void AppendArg(std::string& out, double value) {
   char text[32];
@@ -189,7 +189,7 @@ void ResetCallState() {
 }
 
 int CallCount(const char* name) {
-  int index = IndexOf(name);
+  int index = EntryIndexOf(name);
   if (index < 0) return -1;
   CallState& state = State();
   std::lock_guard<std::mutex> guard(state.lock);
@@ -197,7 +197,7 @@ int CallCount(const char* name) {
 }
 
 bool InjectStatus(const char* name, int skip, int count, INT status) {
-  int index = IndexOf(name);
+  int index = EntryIndexOf(name);
   if (index < 0 || count < 0 || skip < 0) return false;
   CallState& state = State();
   std::lock_guard<std::mutex> guard(state.lock);
@@ -208,7 +208,7 @@ bool InjectStatus(const char* name, int skip, int count, INT status) {
 }
 
 bool InjectException(const char* name, int count) {
-  int index = IndexOf(name);
+  int index = EntryIndexOf(name);
   if (index < 0 || count < 0) return false;
   CallState& state = State();
   std::lock_guard<std::mutex> guard(state.lock);
@@ -217,7 +217,7 @@ bool InjectException(const char* name, int count) {
 }
 
 std::string InjectStatusWhere(const char* name, const CallMatch& match, int skip, int count, INT status) {
-  int index = IndexOf(name);
+  int index = EntryIndexOf(name);
   if (index < 0) return std::string("no such entry point: ") + (name ? name : "(null)");
   if (count < 0 || skip < 0) return "negative skip or count";
   Entry entry = static_cast<Entry>(index);

@@ -69,6 +69,9 @@ struct CallRecord {
 CallRecord BeginCall(Entry entry, const char* name, std::string&& args, const CallSelector& selector);
 void EndCall(const CallRecord& record, INT result);
 
+// The entry point's position in the entry-point table (its Entry), -1 for an unknown name.
+int EntryIndexOf(const char* name);
+
 // Control interface support.
 void ResetCallState();
 int CallCount(const char* name);

@@ -1,34 +1,26 @@
 #include "sim/copy_gate.h"
 
-#include <windows.h>
-
 #include <mutex>
 
+#include "sim/gate_handles.h"
 #include "sim/no_throw.h"
 #include "sim/simctl.h"
 
 namespace sim {
 namespace {
 
-std::mutex g_gateLock;  // guards the two handles; never held while waiting
-HANDLE g_entered = nullptr;
-HANDLE g_release = nullptr;
+std::mutex g_gateLock;  // guards g_gate; never held while waiting
+GateHandles g_gate;
 
 }  // namespace
 
 void PassCopyGate() {
-  HANDLE entered = nullptr;
-  HANDLE release = nullptr;
+  GateHandles gate;
   {
     std::lock_guard<std::mutex> guard(g_gateLock);
-    entered = g_entered;
-    release = g_release;
-    g_entered = nullptr;
-    g_release = nullptr;
+    gate = TakeGate(g_gate);
   }
-  if (release == nullptr) return;
-  if (entered != nullptr) SetEvent(entered);
-  WaitForSingleObject(release, INFINITE);
+  WaitAtGate(gate);
 }
 
 }  // namespace sim
@@ -36,8 +28,7 @@ void PassCopyGate() {
 SIMCTL_API int simctl_SetCopyGate(HANDLE entered, HANDLE release) {
   return sim::NoThrow(-1, [&] {
     std::lock_guard<std::mutex> guard(sim::g_gateLock);
-    sim::g_entered = entered;
-    sim::g_release = release;
+    sim::g_gate = sim::GateHandles{entered, release};
     return 0;
   });
 }

@@ -4,6 +4,7 @@
 // leaves an entry point (sim/no_throw.h).
 #include <new>
 
+#include "sim/call_gate.h"
 #include "sim/call_log.h"
 #include "sim/model_table.h"
 #include "sim/no_throw.h"
@@ -19,10 +20,12 @@ ModelTable& Models() {
 }  // namespace sim
 
 // A model's exception (an injected one too) answers the library's failure and is logged as that
-// call's result; one of the counting and logging themselves answers the same unlogged.
+// call's result; one of the counting and logging themselves answers the same unlogged. A test's
+// gate for the entry point holds the call before it is counted (sim/call_gate.h).
 #define TN_ENTRY(name, params, args)                                                                                  \
   extern "C" INT WINAPI name params {                                                                                 \
     return ::sim::NoThrow(::sim::kNoSuccess, [&] {                                                                    \
+      ::sim::PassCallGate(::sim::Entry::name);                                                                        \
       const ::sim::CallRecord record = ::sim::BeginCall(                                                              \
           ::sim::Entry::name, #name, ::sim::CallFormat<::sim::Entry::name>::Format args, ::sim::SelectArgument args); \
       const INT result = record.injected ? record.injectedStatus : ::sim::NoThrow(::sim::kNoSuccess, [&] {            \

@@ -126,6 +126,12 @@ SIMCTL_API int simctl_GetFrameDeadline(DWORD cameraId, unsigned long long frameN
 // waits for `release` before it copies, outside the library's lock; the gate is then gone. Both
 // handles stay the caller's; release null clears a gate that no copy has passed yet.
 SIMCTL_API int simctl_SetCopyGate(HANDLE entered, HANDLE release);
+// The next call of the named entry point, by any thread, sets `entered` and waits for `release`
+// before it is counted, logged or run, outside the library's lock; the gate is then gone. Every
+// call counts, queries too (tn_CaptureVideo asked whether live video runs). One gate per entry
+// point: a new one replaces a gate not yet passed, release null clears it. Both handles stay the
+// caller's. -1 for an unknown entry point.
+SIMCTL_API int simctl_SetCallGate(const char* entryPoint, HANDLE entered, HANDLE release);
 
 // ---- Inspection: a camera's state and what clients did wrong ------------------------------------
 

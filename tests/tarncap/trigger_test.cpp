@@ -37,15 +37,16 @@ TEST_F(TarncapTest, TriggerWritesOneFramePerSoftwareTrigger) {
   ASSERT_EQ(RunTarncapHere({"trigger", "-d", "1", "-n", "3", "-o", Narrow(prefix)}), kExitOk);
 
   // The filter releases a software-triggered frame with tn_FreezeVideo (its tn_ForceTrigger at
-  // the stop only wakes the camera). A trigger fired before the filter enabled the camera's frame
-  // events releases nothing the graph sees, and the tool fires it again.
+  // the stop only wakes the camera). A trigger that comes before the streaming thread has started
+  // live video is held by the filter until then, so the tool fires each trigger once.
   const std::vector<std::string> log = testing_support::CallLog();
   const int triggerMode = testing_support::FindCall(log, "tn_SetExternalTrigger(1, 4104)");
   ASSERT_GE(triggerMode, 0) << "software-trigger mode";
-  const int armed = testing_support::FindCall(log, "tn_EnableEvent(1, ", triggerMode);
-  ASSERT_GT(armed, triggerMode) << "the frame events enabled in software-trigger mode";
-  const std::vector<std::string> whileArmed(log.begin() + armed, log.end());
-  EXPECT_EQ(CallCount(whileArmed, "tn_FreezeVideo("), 3);
+  const int live = testing_support::FindCall(log, "tn_CaptureVideo(1, 0)", triggerMode);
+  ASSERT_GT(live, triggerMode) << "live video started in software-trigger mode";
+  EXPECT_EQ(CallCount(log, "tn_FreezeVideo("), 3) << "one release per trigger, none fired again";
+  const std::vector<std::string> whileLive(log.begin() + live, log.end());
+  EXPECT_EQ(CallCount(whileLive, "tn_FreezeVideo("), 3) << "every release went to live video";
 
   uint64_t lastFrame = 0;
   for (int n = 1; n <= 3; ++n) {
@@ -74,7 +75,6 @@ TEST_F(TarncapTest, TriggerWritesAnAviFileWhenOutEndsInAvi) {
   ASSERT_EQ(run.exitCode, kExitOk) << run.output;
   EXPECT_NE(run.output.find("trigger=software: the camera took software (mode 0x1008)"), std::string::npos)
       << run.output;
-  // The summary names the triggers fired again while the camera was arming, if there were any.
   const size_t summary = run.output.find("captured 3 frame(s), one per software trigger");
   ASSERT_NE(summary, std::string::npos) << run.output;
   EXPECT_NE(run.output.find(Narrow(path) + ", RGB32 1280x1024", summary), std::string::npos) << run.output;

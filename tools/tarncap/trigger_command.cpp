@@ -14,12 +14,10 @@ namespace tarncap {
 namespace {
 
 // A frame must come within this time of its trigger; the graph's events (a lost camera) are
-// taken at least this often while a frame is awaited.
+// taken at least this often while a frame is awaited. The first trigger may come before the
+// graph's streaming thread has armed the camera: the filter holds it until then.
 constexpr DWORD kFrameTimeoutMs = 10000;
 constexpr DWORD kEventIntervalMs = 100;
-// The graph's streaming thread arms the camera after Run has returned, and a trigger that comes
-// before that releases nothing: until the first frame comes, its trigger is fired again this often.
-constexpr DWORD kArmingIntervalMs = 250;
 
 class TriggeredCapture {
  public:
@@ -33,8 +31,7 @@ class TriggeredCapture {
     if (code != kExitOk) return code;
     for (long n = 1; n <= m_frames && code == kExitOk; ++n) {
       if (m_tap.FramesArrived() > m_triggers) code = Untriggered();
-      // A frame of a trigger fired again while the camera was arming may already be the next one.
-      if (code == kExitOk && m_tap.FramesArrived() < n) code = Fire();
+      if (code == kExitOk) code = Fire();
       if (code == kExitOk) code = AwaitFrame(n);
     }
     m_graph.Stop();
@@ -49,7 +46,6 @@ class TriggeredCapture {
  private:
   int Fire() {
     ++m_triggers;
-    m_firedTick = GetTickCount();
     const ControlAnswer answer =
         ChangeModeBit(m_controls.VideoControl(), m_controls.CapturePin(), VideoControlFlag_Trigger, true);
     if (SUCCEEDED(answer.hr)) return kExitOk;
@@ -66,10 +62,6 @@ class TriggeredCapture {
       if (GetTickCount() - start > kFrameTimeoutMs)
         return Fail(kExitCaptureFailed, "no frame came within " + std::to_string(kFrameTimeoutMs / 1000) +
                                             " s of software trigger " + std::to_string(m_triggers));
-      if (m_tap.FramesArrived() == 0 && GetTickCount() - m_firedTick >= kArmingIntervalMs) {
-        const int code = Fire();
-        if (code != kExitOk) return code;
-      }
       m_graph.Wait(m_tap.ArrivalEvent(), kEventIntervalMs);
     }
     return kExitOk;
@@ -87,7 +79,6 @@ class TriggeredCapture {
   const DeviceControls m_controls;
   const long m_frames;
   long m_triggers = 0;
-  DWORD m_firedTick = 0;
 };
 
 int RunTriggered(CaptureGraph& graph, const CaptureRequest& request, CaptureOutcome* outcome) {
@@ -118,12 +109,8 @@ int TriggerCommand(const Options& options) {
   const int code = RunCaptureGraph(request, &outcome, RunTriggered);
   if (code != kExitOk && code != kExitDeviceLost) return code;
   const std::string output = options.aviPath.empty() ? options.bmpPrefix + "_NNNNNN.bmp" : options.aviPath;
-  // Triggers beyond the frames were fired before the camera was armed.
-  const long early = outcome.triggers - outcome.figures.frames;
-  const std::string earlyText =
-      early > 0 ? " (and " + std::to_string(early) + " fired again while the camera was arming)" : std::string();
-  std::printf("captured %ld frame(s), one per software trigger%s: %s, %s\n", outcome.figures.frames, earlyText.c_str(),
-              output.c_str(), outcome.format.c_str());
+  std::printf("captured %ld frame(s), one per software trigger: %s, %s\n", outcome.figures.frames, output.c_str(),
+              outcome.format.c_str());
   return code;
 }
 
