@@ -213,7 +213,7 @@ HRESULT CTarnCaptureStream::OnThreadCreate() {
     Trace(kTraceError, "{%d} %s: ERROR: Registering events failed! Going to unregister events!\n", m_traceNumber,
           kName);
     if (!_UnregisterEvents())
-      Trace(kTraceError, "{%d} %s: ERROR: Unegistering events failed! Going to unregister events!\n", m_traceNumber,
+      Trace(kTraceError, "{%d} %s: ERROR: Unregistering events failed! Going to unregister events!\n", m_traceNumber,
             kName);
     return E_UNEXPECTED;
   }
@@ -253,7 +253,7 @@ HRESULT CTarnCaptureStream::OnThreadStartPlay() {
   m_frameEventThread.Signal();
   int status = StartLiveVideo(TRUE);
   if (status != 0) {
-    Trace(kTraceError, "{%d} %s: ERROR: Starting live video failedwith code %#010x!\n", m_traceNumber, kName, status);
+    Trace(kTraceError, "{%d} %s: ERROR: Starting live video failed with code %#010x!\n", m_traceNumber, kName, status);
     return S_FALSE;
   }
   m_port->LiveVideoArmed();
