@@ -1,8 +1,10 @@
 // The capture sequence and the locks that keep the camera out of a memory being read.
 #include <algorithm>
+#include <cstring>
 
 #include "sim/acquisition.h"
 #include "sim/model_table.h"
+#include "sim/protocol_violations.h"
 
 namespace sim {
 namespace {
@@ -15,12 +17,22 @@ ImageMemory* FindByAddress(AcquisitionModel& model, const char* address) {
   return nullptr;
 }
 
-// Lock and unlock name the memory by its address; the number is its memory id or -1.
+size_t StampBytes(const ImageMemory& memory) { return std::min(memory.Bytes(), kFrameStampSize); }
+
+// Lock and unlock name the memory by its address; the number is its memory id or -1. The camera
+// never writes a locked memory, so a stamp that changed between lock and unlock was written by
+// the client, which was only lent the memory to read.
 INT SetLocked(HCAM handle, INT number, char* address, bool locked) {
   return WithOpenCamera(handle, [&](SimCamera& camera) -> INT {
     ImageMemory* memory = address != nullptr ? FindByAddress(camera.acquisition, address) : nullptr;
     if (memory == nullptr || (number != kIgnoreNumber && number != memory->id))
       return Fail(camera, kInvalidParameter, "no such sequence memory");
+    const size_t stamp = StampBytes(*memory);
+    if (locked) {
+      std::memcpy(memory->stampAtLock.data(), memory->data, stamp);
+    } else if (memory->locked && std::memcmp(memory->stampAtLock.data(), memory->data, stamp) != 0) {
+      RecordLockedMemoryViolation(camera, "tn_UnlockSeqBuf", memory->id, "written");
+    }
     memory->locked = locked;
     return kSuccess;
   });
