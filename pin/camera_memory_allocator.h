@@ -32,10 +32,9 @@
 
 class CTarn;
 
-// Samples downstream may hold at once. Measured in Wine's graphs (tests/zero_copy
-// held_samples_test.cpp): the Sample Grabber and Null Renderer hold none beyond the one in
-// Receive, the Smart Tee copies and lets go at once, the AVI Mux keeps its last sample until the
-// next one comes: at most two. One more covers a filter that keeps one while the next arrives.
+// Samples downstream may hold at once: Wine's AVI Mux keeps its last sample until the next one
+// comes (the reason the copy path asks for two buffers, pin/image_ring.cpp), and the sample in
+// Receive is held meanwhile; one more covers a filter that keeps one while the next arrives.
 constexpr int kLentSampleCount = 3;
 // Memories of a lending ring: the samples downstream may hold, the one the camera fills and the
 // newest completed one that waits for the next free sample, so that the camera never runs out
