@@ -10,7 +10,9 @@
 namespace {
 
 constexpr const char kName[] = "CCameraMemoryAllocator";
-// VirtualAlloc's blocks start on a page; any alignment that divides it holds.
+// VirtualAlloc's blocks start on a page, and each camera memory one page into its block: any
+// alignment that divides a page holds, and the page before the memory is room for a prefix that
+// downstream writes its own headers into (Wine's AVI Mux asks for one), never the camera.
 constexpr long kBlockAlignment = 4096;
 
 }  // namespace
@@ -56,11 +58,11 @@ HRESULT CCameraMemoryAllocator::RegisterBlocks() {
   }
   for (Block& block : m_blocks) {
     block.bytes.reset(static_cast<char*>(
-        VirtualAlloc(nullptr, static_cast<SIZE_T>(m_bytes), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)));
+        VirtualAlloc(nullptr, static_cast<SIZE_T>(kPrefixRoom + m_bytes), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)));
     if (block.bytes == nullptr) return E_OUTOFMEMORY;
     int status =
         m_camera->SetAllocatedImageMem(static_cast<UINT>(m_geometry.width), static_cast<UINT>(m_geometry.height),
-                                       static_cast<UINT>(m_geometry.bitsPerPixel), block.bytes.get(), &block.memoryId);
+                                       static_cast<UINT>(m_geometry.bitsPerPixel), block.Address(), &block.memoryId);
     if (status != 0) {
       Trace(kTraceError, "{%d} %s: ERROR: Registering image mem failed with code %#010x!\n", m_traceNumber, kName,
             status);
@@ -68,7 +70,7 @@ HRESULT CCameraMemoryAllocator::RegisterBlocks() {
       return E_FAIL;
     }
     INT width = 0, height = 0, bits = 0, pitch = 0;
-    status = m_camera->InquireImageMem(block.bytes.get(), block.memoryId, &width, &height, &bits, &pitch);
+    status = m_camera->InquireImageMem(block.Address(), block.memoryId, &width, &height, &bits, &pitch);
     if (status != 0 || pitch != m_geometry.pitch) {
       // The camera would write lines of another length than the samples describe (and beyond the
       // block, were its lines longer): the copy path lays them out instead.
@@ -92,14 +94,18 @@ STDMETHODIMP CCameraMemoryAllocator::SetProperties(ALLOCATOR_PROPERTIES* request
   if (m_committed) return VFW_E_ALREADY_COMMITTED;
   if (m_lent > 0) return VFW_E_BUFFERS_OUTSTANDING;
   const long align = request->cbAlign > 0 ? request->cbAlign : 1;
-  if (request->cbPrefix != 0 || (align & (align - 1)) != 0 || kBlockAlignment % align != 0) return VFW_E_BADALIGN;
-  *actual = ALLOCATOR_PROPERTIES{kLentSampleCount, m_bytes, align, 0};
+  if (request->cbPrefix < 0 || request->cbPrefix > kPrefixRoom || (align & (align - 1)) != 0 ||
+      kBlockAlignment % align != 0)
+    return VFW_E_BADALIGN;
+  m_prefix = request->cbPrefix;
+  *actual = ALLOCATOR_PROPERTIES{kLentSampleCount, m_bytes, align, m_prefix};
   return S_OK;
 }
 
 STDMETHODIMP CCameraMemoryAllocator::GetProperties(ALLOCATOR_PROPERTIES* properties) {
   if (properties == nullptr) return E_POINTER;
-  *properties = ALLOCATOR_PROPERTIES{kLentSampleCount, m_bytes, 1, 0};
+  CAutoLock lock(&m_lock);
+  *properties = ALLOCATOR_PROPERTIES{kLentSampleCount, m_bytes, 1, m_prefix};
   return S_OK;
 }
 
@@ -165,7 +171,7 @@ STDMETHODIMP CCameraMemoryAllocator::ReleaseBuffer(IMediaSample* sample) {
 
 CCameraMemoryAllocator::Memory CCameraMemoryAllocator::MemoryAt(int index) const {
   if (index < 0 || index >= MemoryCount()) return Memory{nullptr, 0};
-  return Memory{m_blocks[index].bytes.get(), m_blocks[index].memoryId};
+  return Memory{m_blocks[index].Address(), m_blocks[index].memoryId};
 }
 
 HRESULT CCameraMemoryAllocator::Lend(IMediaSample* sample, INT memoryId) {
@@ -179,7 +185,7 @@ HRESULT CCameraMemoryAllocator::Lend(IMediaSample* sample, INT memoryId) {
     if (block.lentTo != nullptr) return E_INVALIDARG;
     block.lentTo = slot->sample.get();
     slot->block = static_cast<int>(i);
-    slot->sample->Bind(reinterpret_cast<BYTE*>(block.bytes.get()), m_bytes);
+    slot->sample->Bind(reinterpret_cast<BYTE*>(block.Address()), m_bytes);
     if (++m_lent > m_peakLent) m_peakLent = m_lent;
     return S_OK;
   }
@@ -232,14 +238,14 @@ void CCameraMemoryAllocator::ReturnBlock(Slot& slot) {
   block.lentTo = nullptr;
   --m_lent;
   if (m_camera != nullptr && block.memoryId != 0 &&
-      !m_camera->UnlockSeqBuf(static_cast<UINT>(block.memoryId), block.bytes.get()))
+      !m_camera->UnlockSeqBuf(static_cast<UINT>(block.memoryId), block.Address()))
     Trace(kTraceError, "{%d} %s: ERROR: Unlocking image mem %d failed!\n", m_traceNumber, kName, block.memoryId);
   if (block.retired) Forget(block);
 }
 
 void CCameraMemoryAllocator::Forget(Block& block) {
   if (m_camera != nullptr && block.memoryId != 0) {
-    int status = m_camera->FreeImageMem(block.bytes.get(), block.memoryId);
+    int status = m_camera->FreeImageMem(block.Address(), block.memoryId);
     if (status != 0)
       Trace(kTraceError, "{%d} %s: ERROR: Freeing image mem %d failed with code %#010x!\n", m_traceNumber, kName,
             block.memoryId, status);

@@ -43,6 +43,8 @@ constexpr int kLentMemoryCount = kLentSampleCount + 2;
 
 class CCameraMemoryAllocator : public CUnknown, public IMemAllocator {
  public:
+  // The most prefix a downstream pin may ask for: a page before each camera memory.
+  static constexpr long kPrefixRoom = 4096;
   // The image the memories are registered for; pitch is the line length the samples carry.
   struct Geometry {
     int width;
@@ -62,8 +64,9 @@ class CCameraMemoryAllocator : public CUnknown, public IMemAllocator {
   DECLARE_IUNKNOWN
   STDMETHODIMP NonDelegatingQueryInterface(REFIID riid, void** ppv) override;
 
-  // The count and size are the allocator's own whatever is asked; refused only with a prefix or
-  // an alignment the blocks do not have (VFW_E_BADALIGN), or while committed or samples are out.
+  // The count and size are the allocator's own whatever is asked; refused only with a prefix
+  // beyond kPrefixRoom or an alignment the blocks do not have (VFW_E_BADALIGN), or while
+  // committed or samples are out.
   STDMETHODIMP SetProperties(ALLOCATOR_PROPERTIES* request, ALLOCATOR_PROPERTIES* actual) override;
   STDMETHODIMP GetProperties(ALLOCATOR_PROPERTIES* properties) override;
   STDMETHODIMP Commit() override;
@@ -94,7 +97,8 @@ class CCameraMemoryAllocator : public CUnknown, public IMemAllocator {
     void operator()(char* block) const { VirtualFree(block, 0, MEM_RELEASE); }
   };
   struct Block {
-    std::unique_ptr<char, VirtualFreeDeleter> bytes;
+    std::unique_ptr<char, VirtualFreeDeleter> bytes;  // the prefix room, then the camera's memory
+    char* Address() const { return bytes != nullptr ? bytes.get() + kPrefixRoom : nullptr; }
     INT memoryId = 0;                       // 0 once the camera forgot it
     CCameraMemorySample* lentTo = nullptr;  // the sample that holds it
     bool retired = false;                   // freed as soon as it is back
@@ -126,6 +130,7 @@ class CCameraMemoryAllocator : public CUnknown, public IMemAllocator {
   std::vector<Slot> m_slots;
   bool m_committed = false;
   bool m_retired = false;
+  long m_prefix = 0;  // bytes before each sample's data that downstream may write
   LONG m_lent = 0;
   LONG m_peakLent = 0;
 };

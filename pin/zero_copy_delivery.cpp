@@ -44,6 +44,8 @@ HRESULT CTarnCaptureStream::_LendCameraMemories(IMemInputPin* pin, IMemAllocator
   if (camera == nullptr || !CameraOpen()) return E_UNEXPECTED;
   ALLOCATOR_PROPERTIES needs = {};
   pin->GetAllocatorRequirements(&needs);
+  Trace(kTraceInfo, "{%d} %s: Downstream asks for %ld buffers, alignment %ld, prefix %ld\n", m_traceNumber, kName,
+        needs.cBuffers, needs.cbAlign, needs.cbPrefix);
 
   const int bytesPerPixel = camera->GetBytesPerPixel(camera->GetColorMode());
   const int width = camera->GetImageWidth();

@@ -2,6 +2,7 @@
 // are longer than the format's, gets the copy path: its own ring, a copy per frame, and frames.
 #include "dshow/base_filter.h"
 #include "dshow/base_pin.h"
+#include "pin/camera_memory_allocator.h"
 #include "tests/zero_copy/zero_copy_fixture.h"
 #include "tools/graphkit/graph_helpers.h"
 #include "tools/graphkit/upstream_allocator_input.h"
@@ -14,8 +15,8 @@ const CLSID kClsidPickySink = {0x0e6c4a1b, 0x7d2f, 0x4b8e, {0xa1, 0xc3, 0x5f, 0x
 
 enum class Refusal { kReadOnly, kPrefix };
 
-// An input pin that refuses read-only allocators or needs a prefix before each buffer, and
-// counts what it receives.
+// An input pin that refuses read-only allocators or needs a prefix before each buffer larger than
+// the room the lent memories have, and counts what it receives.
 class CPickyPin : public CBasePin, public graphkit::CUpstreamAllocatorInput {
  public:
   CPickyPin(CBaseFilter* filter, CCritSec* lock, HRESULT* phr, Refusal refusal)
@@ -35,7 +36,7 @@ class CPickyPin : public CBasePin, public graphkit::CUpstreamAllocatorInput {
   }
   STDMETHODIMP GetAllocatorRequirements(ALLOCATOR_PROPERTIES* needs) override {
     if (needs == nullptr) return E_POINTER;
-    *needs = ALLOCATOR_PROPERTIES{2, 0, 1, m_refusal == Refusal::kPrefix ? 64 : 0};
+    *needs = ALLOCATOR_PROPERTIES{2, 0, 1, m_refusal == Refusal::kPrefix ? 2 * CCameraMemoryAllocator::kPrefixRoom : 0};
     return S_OK;
   }
   STDMETHODIMP Receive(IMediaSample* sample) override {
