@@ -32,10 +32,13 @@
 
 class CTarn;
 
-// Samples downstream may hold at once: Wine's AVI Mux keeps its last sample until the next one
-// comes (the reason the copy path asks for two buffers, pin/image_ring.cpp), and the sample in
-// Receive is held meanwhile; one more covers a filter that keeps one while the next arrives.
-constexpr int kLentSampleCount = 3;
+// Samples downstream may hold at once. Measured in Wine's graphs with the camera at 200 fps
+// (tests/zero_copy/graph_holds_test.cpp): Sample Grabber + Null Renderer hold 1, the AVI Mux 1;
+// the Smart Tee writes into buffers of its input's allocator and gets the copy path. One more
+// than those lets the next frame go out while a filter still holds the last, as a renderer that
+// keeps its current frame for repainting does; a filter that asks for more (its allocator
+// requirements) gets the copy path.
+constexpr int kLentSampleCount = 2;
 // Memories of a lending ring: the samples downstream may hold, the one the camera fills and the
 // newest completed one that waits for the next free sample, so that the camera never runs out
 // of a memory to fill while downstream holds all it may.

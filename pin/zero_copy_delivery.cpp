@@ -21,6 +21,25 @@ LONG FormatStride(const CMediaType& type, int width, int height, int bitsPerPixe
   return (header.biWidth * header.biBitCount + 31) / 32 * 4;
 }
 
+// Downstream filters that write into buffers of the allocator their input pin was given, which
+// lent samples, memories only the camera fills, cannot be: Wine's Smart Tee takes two buffers of
+// it for every sample it receives and copies the sample into them, one per output pin.
+const CLSID* const kWritersIntoTheirInputAllocator[] = {&CLSID_SmartTee};
+
+bool WritesIntoItsInputAllocator(IMemInputPin* input) {
+  IPin* pin = nullptr;
+  PIN_INFO info = {};
+  CLSID filter = CLSID_NULL;
+  if (SUCCEEDED(input->QueryInterface(IID_IPin, reinterpret_cast<void**>(&pin))) &&
+      SUCCEEDED(pin->QueryPinInfo(&info)) && info.pFilter != nullptr)
+    info.pFilter->GetClassID(&filter);
+  if (info.pFilter != nullptr) info.pFilter->Release();
+  if (pin != nullptr) pin->Release();
+  for (const CLSID* writer : kWritersIntoTheirInputAllocator)
+    if (IsEqualCLSID(filter, *writer)) return true;
+  return false;
+}
+
 }  // namespace
 
 HRESULT CTarnCaptureStream::DecideAllocator(IMemInputPin* pin, IMemAllocator** allocator) {
@@ -46,6 +65,9 @@ HRESULT CTarnCaptureStream::_LendCameraMemories(IMemInputPin* pin, IMemAllocator
   pin->GetAllocatorRequirements(&needs);
   Trace(kTraceInfo, "{%d} %s: Downstream asks for %ld buffers, alignment %ld, prefix %ld\n", m_traceNumber, kName,
         needs.cBuffers, needs.cbAlign, needs.cbPrefix);
+  // A filter that holds more samples than the ring lends, or wants buffers to write, would stall.
+  if (needs.cBuffers > kLentSampleCount) return VFW_E_SIZENOTSET;
+  if (WritesIntoItsInputAllocator(pin)) return VFW_E_NO_ALLOCATOR;
 
   const int bytesPerPixel = camera->GetBytesPerPixel(camera->GetColorMode());
   const int width = camera->GetImageWidth();

@@ -13,10 +13,11 @@ namespace {
 // {0E6C4A1B-7D2F-4B8E-A1C3-5F9D2E7B4C60}
 const CLSID kClsidPickySink = {0x0e6c4a1b, 0x7d2f, 0x4b8e, {0xa1, 0xc3, 0x5f, 0x9d, 0x2e, 0x7b, 0x4c, 0x60}};
 
-enum class Refusal { kReadOnly, kPrefix };
+enum class Refusal { kReadOnly, kPrefix, kMoreBuffers };
 
-// An input pin that refuses read-only allocators or needs a prefix before each buffer larger than
-// the room the lent memories have, and counts what it receives.
+// An input pin that refuses read-only allocators, needs a prefix before each buffer larger than
+// the room the lent memories have, or asks for more buffers than the ring lends (it would hold
+// them all and stall a lent ring), and counts what it receives.
 class CPickyPin : public CBasePin, public graphkit::CUpstreamAllocatorInput {
  public:
   CPickyPin(CBaseFilter* filter, CCritSec* lock, HRESULT* phr, Refusal refusal)
@@ -36,7 +37,9 @@ class CPickyPin : public CBasePin, public graphkit::CUpstreamAllocatorInput {
   }
   STDMETHODIMP GetAllocatorRequirements(ALLOCATOR_PROPERTIES* needs) override {
     if (needs == nullptr) return E_POINTER;
-    *needs = ALLOCATOR_PROPERTIES{2, 0, 1, m_refusal == Refusal::kPrefix ? 2 * CCameraMemoryAllocator::kPrefixRoom : 0};
+    const long buffers = m_refusal == Refusal::kMoreBuffers ? kLentSampleCount + 1 : 2;
+    *needs = ALLOCATOR_PROPERTIES{buffers, 0, 1,
+                                  m_refusal == Refusal::kPrefix ? 2 * CCameraMemoryAllocator::kPrefixRoom : 0};
     return S_OK;
   }
   STDMETHODIMP Receive(IMediaSample* sample) override {
@@ -105,7 +108,8 @@ TEST_P(RefusingSink, GetsCopies) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusingSink,
                          ::testing::Values(SinkCase{"ReadOnly", Refusal::kReadOnly},
-                                           SinkCase{"Prefix", Refusal::kPrefix}),
+                                           SinkCase{"Prefix", Refusal::kPrefix},
+                                           SinkCase{"MoreBuffers", Refusal::kMoreBuffers}),
                          [](const ::testing::TestParamInfo<SinkCase>& info) { return info.param.name; });
 
 TEST_F(FallsBack, WhenTheCameraPadsItsLines) {
