@@ -21,9 +21,11 @@ size_t StampBytes(const ImageMemory& memory) { return std::min(memory.Bytes(), k
 
 // Lock and unlock name the memory by its address; the number is its memory id or -1. The camera
 // never writes a locked memory, so a stamp that changed between lock and unlock was written by
-// the client, which was only lent the memory to read.
+// the client, which was only lent the memory to read. Unlocking only releases the memory, so it
+// works while the camera is unplugged too: a client still reading frames at the removal gives
+// them back afterwards.
 INT SetLocked(HCAM handle, INT number, char* address, bool locked) {
-  return WithOpenCamera(handle, [&](SimCamera& camera) -> INT {
+  auto body = [&](SimCamera& camera) -> INT {
     ImageMemory* memory = address != nullptr ? FindByAddress(camera.acquisition, address) : nullptr;
     if (memory == nullptr || (number != kIgnoreNumber && number != memory->id))
       return Fail(camera, kInvalidParameter, "no such sequence memory");
@@ -35,7 +37,8 @@ INT SetLocked(HCAM handle, INT number, char* address, bool locked) {
     }
     memory->locked = locked;
     return kSuccess;
-  });
+  };
+  return locked ? WithOpenCamera(handle, body) : WithCamera(handle, body);
 }
 
 }  // namespace
