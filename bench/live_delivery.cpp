@@ -36,6 +36,7 @@
 #include "bench/bench_clock.h"
 #include "bench/no_copy_source.h"
 #include "bench/slot_factory.h"
+#include "filter/registry_keys.h"
 #include "pin/camera_memory_allocator.h"
 #include "pin/delivery_stages.h"
 #include "sim/frame_stamp.h"
@@ -351,6 +352,10 @@ Figures MeasureDriver(IClassFactory* factory, Size size, const Delivery& deliver
     std::fprintf(stderr, "scenario refused: %s\n", simctl_GetLastError());
     return Figures();
   }
+  // A filter loads its slot's settings when it is created, and the one before saved its own, its
+  // image size among them: each measurement starts from the camera as it opens.
+  const std::string settings = std::string(kTarnRegistryKey) + "\\Device1\\Settings";
+  RegDeleteTreeA(HKEY_CURRENT_USER, settings.c_str());
   IBaseFilter* source = nullptr;
   SetEnvironmentVariableW(L"TARN_ZERO_COPY", delivery.zeroCopy ? L"1" : nullptr);
   const HRESULT created = factory->CreateInstance(nullptr, IID_PPV_ARGS(&source));

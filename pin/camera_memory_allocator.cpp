@@ -127,9 +127,10 @@ STDMETHODIMP CCameraMemoryAllocator::Decommit() {
 STDMETHODIMP CCameraMemoryAllocator::GetBuffer(IMediaSample** sample, REFERENCE_TIME*, REFERENCE_TIME*, DWORD flags) {
   if (sample == nullptr) return E_POINTER;
   *sample = nullptr;
-  for (;;) {
+  for (bool waited = false;; waited = true) {
     {
       CAutoLock lock(&m_lock);
+      if (waited) --m_waiters;
       if (!m_committed) return VFW_E_NOT_COMMITTED;
       int free = 0;
       Slot* taken = nullptr;
@@ -146,25 +147,28 @@ STDMETHODIMP CCameraMemoryAllocator::GetBuffer(IMediaSample** sample, REFERENCE_
         taken->sample->HandOut();
         NonDelegatingAddRef();  // the sample's, given back by its return
         *sample = taken->sample.get();
-        if (free > 0) m_sampleFreed.Set();
+        if (free > 0 && m_waiters > 0) m_sampleFreed.Set();
         return S_OK;
       }
+      if ((flags & AM_GBF_NOWAIT) != 0) return VFW_E_TIMEOUT;
+      ++m_waiters;
     }
-    if ((flags & AM_GBF_NOWAIT) != 0) return VFW_E_TIMEOUT;
     WaitForSingleObject(m_sampleFreed.Handle(), INFINITE);
   }
 }
 
 STDMETHODIMP CCameraMemoryAllocator::ReleaseBuffer(IMediaSample* sample) {
   if (sample == nullptr) return E_POINTER;
+  bool waited = false;
   {
     CAutoLock lock(&m_lock);
     Slot* slot = FindSlot(sample);
     if (slot == nullptr || !slot->out) return E_INVALIDARG;
     ReturnBlock(*slot);
     slot->out = false;
+    waited = m_waiters > 0;
   }
-  m_sampleFreed.Set();
+  if (waited) m_sampleFreed.Set();
   NonDelegatingRelease();  // may be the last reference: nothing of this object is touched after it
   return S_OK;
 }

@@ -123,8 +123,9 @@ class CCameraMemoryAllocator : public CUnknown, public IMemAllocator {
   const Geometry m_geometry;
   const LONG m_bytes;
   const int m_traceNumber;
-  // Signalled when a sample comes back or the allocator is decommitted; a GetBuffer that takes
-  // a sample and leaves another free passes the signal on to the next waiter.
+  // Signalled when a sample comes back while a GetBuffer waits, or the allocator is decommitted;
+  // a GetBuffer that takes a sample and leaves another free passes the signal on to the next
+  // waiter. Set only for waiters: under Wine every set is a server call, twice a frame otherwise.
   oslib::Event m_sampleFreed;
 
   CCritSec m_lock;
@@ -134,6 +135,7 @@ class CCameraMemoryAllocator : public CUnknown, public IMemAllocator {
   bool m_committed = false;
   bool m_retired = false;
   long m_prefix = 0;  // bytes before each sample's data that downstream may write
+  int m_waiters = 0;  // GetBuffer calls waiting for a sample
   LONG m_lent = 0;
   LONG m_peakLent = 0;
 };
