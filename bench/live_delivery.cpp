@@ -1,14 +1,17 @@
 // Live video through slot 1's filter at large RGB32 sizes, the camera at its fastest, as a capture
 // application sees it: source -> Sample Grabber -> Null Renderer, the graph without a clock so that
-// the renderer takes each sample when it arrives. Per frame size it prints, from one run:
+// the renderer takes each sample when it arrives. Per frame size it measures both deliveries one
+// after the other in the same run, the copy path and zero copy (the camera's memories lent
+// downstream, TARN_ZERO_COPY=1), and prints for each:
 //   - the camera's rate, the delivered rate and the drops;
 //   - the whole process's CPU time per delivered frame (GetProcessTimes: driver, simulator, the
 //     graph's filters and this program together), and under Wine the wineserver's share;
 //   - the ring copy: one frame copied from a ring of three frame-sized sources into two
 //     destinations in turn, the working set of the streaming path (beyond the last-level cache at
 //     1080p and up), and the hot copy between two buffers, for comparison;
-//   - the ratio of the CPU per frame to the ring copy, against the goals (1.5 at 1920x1080, 1.2
-//     above);
+//   - the ratio of the CPU per frame to the ring copy, against the goals (copies: 1.5 at
+//     1920x1080, 1.2 above; zero copy: 0.2 at 2448x2048 and above);
+//   - with zero copy, the most samples downstream held at once (IDeliveryStageTimes' lentPeak);
 //   - where the streaming thread's time goes (the pin's IDeliveryStageTimes: wait, lock, copy,
 //     stamp, deliver), per frame;
 //   - the floor the graph's runtime puts under any source: the CPU per frame of a source that
@@ -18,6 +21,7 @@
 //
 //   live_delivery [least seconds per measurement, default 3; a window lasts until the process has
 //                  spent half a second of CPU, at most 30 s] [WxH: only this size]
+//                 [copy|zero-copy: only this delivery]
 #include <windows.h>
 #include <dshow.h>
 #include <qedit.h>
@@ -32,6 +36,8 @@
 #include "bench/bench_clock.h"
 #include "bench/no_copy_source.h"
 #include "bench/slot_factory.h"
+#include "filter/registry_keys.h"
+#include "pin/camera_memory_allocator.h"
 #include "pin/delivery_stages.h"
 #include "sim/frame_stamp.h"
 #include "sim/simctl.h"
@@ -103,6 +109,7 @@ struct Figures {
   double latencyMedianMs = -1;
   double latencyP99Ms = -1;
   double stageMs[DeliveryStageClock::kStageCount] = {};  // per sample
+  LONGLONG lentPeak = 0;
   bool ok = false;
 };
 
@@ -173,6 +180,10 @@ struct Counts {
 constexpr double kLeastCpuSeconds = 0.5;
 constexpr double kLongestWindowSeconds = 30;
 constexpr double kWineClockStepSeconds = 0.01;
+// Frames the camera completes before a measurement of the driver begins: every memory of either
+// ring once, and as many again.
+constexpr long long kRunInFrames = 2 * kLentMemoryCount;
+constexpr DWORD kRunInTimeoutMs = 30000;
 
 // Wine opens files through its server, so its /proc/self is the wineserver's: the CPU the server
 // spends on the process's waits and events, which the process's own times leave out. -1 where
@@ -202,7 +213,8 @@ class Measurement {
   // The source is the driver's filter or the no-copy source.
   explicit Measurement(IBaseFilter* source) : m_source(source) {}
 
-  Figures Run(double seconds) {
+  // With runInFrames, the measurement begins once the camera completed that many frames.
+  Figures Run(double seconds, long long runInFrames) {
     Figures figures;
     HRESULT hr = Build();
     IAMDroppedFrames* counts = nullptr;
@@ -213,8 +225,12 @@ class Measurement {
       if (counts) counts->Release();
       return figures;
     }
-    // The first second runs the graph in; the measurement begins after it.
+    // The first second runs the graph in, and with a camera the ring's memories each take a frame
+    // first: the simulator draws a memory's whole picture on its first frame (only the stamp
+    // afterwards), a cost of the camera's start, and a lent ring has more memories than the copy
+    // path's, so that at 3 fps its last first frames would fall into the window.
     Sleep(1000);
+    if (runInFrames > 0) simctl_WaitForFrames(1, runInFrames, kRunInTimeoutMs);
     const Counts counts0 = Read(counts);
     const long long frames0 = simctl_GetFrameCount(1);
     const DeliveryStageTotals stages0 = StageTotals(m_source);
@@ -236,6 +252,7 @@ class Measurement {
     const long long frames1 = simctl_GetFrameCount(1);
     const DeliveryStageTotals stages1 = StageTotals(m_source);
     const double cpu1 = ProcessCpuSeconds();
+    figures.lentPeak = stages1.lentPeak;
     const double elapsed = CounterSeconds(Now() - start);
     m_media->Stop();
     if (counts) counts->Release();
@@ -323,17 +340,31 @@ class Measurement {
   LatencyRecorder m_recorder;
 };
 
-Figures MeasureDriver(IClassFactory* factory, Size size, double seconds) {
+struct Delivery {
+  const char* name;
+  bool zeroCopy;
+};
+constexpr Delivery kDeliveries[] = {{"copy", false}, {"zero-copy", true}};
+
+// The delivery is the filter's from its creation: the environment variable is set only around it.
+Figures MeasureDriver(IClassFactory* factory, Size size, const Delivery& delivery, double seconds) {
   if (simctl_LoadScenario(Scenario(size).c_str()) != 0) {
     std::fprintf(stderr, "scenario refused: %s\n", simctl_GetLastError());
     return Figures();
   }
+  // A filter loads its slot's settings when it is created, and the one before saved its own, its
+  // image size among them: each measurement starts from the camera as it opens.
+  const std::string settings = std::string(kTarnRegistryKey) + "\\Device1\\Settings";
+  RegDeleteTreeA(HKEY_CURRENT_USER, settings.c_str());
   IBaseFilter* source = nullptr;
-  if (FAILED(factory->CreateInstance(nullptr, IID_PPV_ARGS(&source)))) return Figures();
+  SetEnvironmentVariableW(L"TARN_ZERO_COPY", delivery.zeroCopy ? L"1" : nullptr);
+  const HRESULT created = factory->CreateInstance(nullptr, IID_PPV_ARGS(&source));
+  SetEnvironmentVariableW(L"TARN_ZERO_COPY", nullptr);
+  if (FAILED(created)) return Figures();
   Figures figures;
   {
     Measurement measurement(source);
-    figures = measurement.Run(seconds);
+    figures = measurement.Run(seconds, kRunInFrames);
   }
   source->Release();
   return figures;
@@ -345,13 +376,21 @@ Figures MeasureFloor(Size size, double framesPerSecond, double seconds) {
   Figures figures;
   {
     Measurement measurement(source);
-    figures = measurement.Run(seconds);
+    figures = measurement.Run(seconds, 0);
   }
   source->Release();
   return figures;
 }
 
-double GoalFor(Size size) { return size.width * size.height <= 1920 * 1080 ? 1.5 : 1.2; }
+// CPU per frame against the ring copy; zero copy has no goal at 1920x1080, where the graph's own
+// cost per frame is a large share of a copy (-1).
+double GoalFor(Size size, const Delivery& delivery) {
+  const bool small = size.width * size.height <= 1920 * 1080;
+  if (delivery.zeroCopy) return small ? -1 : 0.2;
+  return small ? 1.5 : 1.2;
+}
+
+const char* Verdict(double ratio, double goal) { return goal < 0 ? "-" : ratio <= goal ? "met" : "MISS"; }
 
 }  // namespace
 
@@ -361,39 +400,46 @@ int main(int argc, char** argv) {
   IClassFactory* factory = bench::SlotFactory(1);
   if (factory == nullptr) return 1;
 
-  std::printf("%-10s %7s %7s %5s %8s %6s %8s %9s %8s %9s %6s %5s %7s %8s %8s %8s\n", "size", "cam fps", "dlv fps",
-              "drops", "cpu ms/f", "+-", "srv ms/f", "ring copy", "hot copy", "at rate", "ratio", "goal", "rate r",
-              "floor", "lat med", "lat p99");
+  std::printf("%-10s %-9s %7s %7s %5s %8s %6s %8s %9s %8s %9s %6s %5s %7s %8s %8s %8s %4s\n", "size", "delivery",
+              "cam fps", "dlv fps", "drops", "cpu ms/f", "+-", "srv ms/f", "ring copy", "hot copy", "at rate", "ratio",
+              "goal", "rate r", "floor", "lat med", "lat p99", "held");
   std::vector<std::string> stageLines;
-  const char* only = argc > 2 ? argv[2] : nullptr;
+  const char* onlySize = argc > 2 ? argv[2] : nullptr;
+  const char* onlyDelivery = argc > 3 ? argv[3] : nullptr;
   for (const Size& size : kSizes) {
     char name[32];
     std::snprintf(name, sizeof(name), "%dx%d", size.width, size.height);
-    if (only != nullptr && std::strcmp(only, name) != 0) continue;
+    if (onlySize != nullptr && std::strcmp(onlySize, name) != 0) continue;
     const size_t bytes = static_cast<size_t>(size.width) * size.height * 4;
     const double ringMs = CopyMs(bytes, 3, 2);
     const double hotMs = CopyMs(bytes, 1, 1);
-    const Figures f = MeasureDriver(factory, size, seconds);
-    if (!f.ok) continue;
-    const Figures floor = MeasureFloor(size, f.deliveredFps, seconds);
-    const double ratio = f.cpuMsPerFrame / ringMs;
-    const double ringAtRateMs =
-        f.deliveredFps > 0 ? CopyMs(bytes, 3, 2, static_cast<DWORD>(1000.0 / f.deliveredFps)) : -1.0;
-    std::printf("%-10s %7.1f %7.1f %5ld %8.3f %6.3f %8.3f %9.3f %8.3f %9.3f %6.2f %5s %7.2f %8.3f %8.2f %8.2f\n", name,
-                f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, f.cpuStepMsPerFrame, f.serverMsPerFrame,
-                ringMs, hotMs, ringAtRateMs, ratio, ratio <= GoalFor(size) ? "met" : "MISS",
-                f.cpuMsPerFrame / ringAtRateMs, floor.ok ? floor.cpuMsPerFrame : -1.0, f.latencyMedianMs,
-                f.latencyP99Ms);
-    char line[256];
-    std::snprintf(line, sizeof(line), "%-10s wait %8.3f  lock %6.3f  copy %6.3f  stamp %6.3f  deliver %6.3f", name,
-                  f.stageMs[DeliveryStageClock::kWait], f.stageMs[DeliveryStageClock::kLock],
-                  f.stageMs[DeliveryStageClock::kCopy], f.stageMs[DeliveryStageClock::kStamp],
-                  f.stageMs[DeliveryStageClock::kDeliver]);
-    stageLines.push_back(line);
-    std::printf(
-        "bench-row %s camera_fps=%.1f delivered_fps=%.1f drops=%ld cpu_ms=%.3f memcpy_ms=%.3f latency_median_ms=%.2f "
-        "latency_p99_ms=%.2f\n",
-        name, f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, ringMs, f.latencyMedianMs, f.latencyP99Ms);
+    Figures floor;
+    for (const Delivery& delivery : kDeliveries) {
+      if (onlyDelivery != nullptr && std::strcmp(onlyDelivery, delivery.name) != 0) continue;
+      const Figures f = MeasureDriver(factory, size, delivery, seconds);
+      if (!f.ok) continue;
+      if (!floor.ok) floor = MeasureFloor(size, f.deliveredFps, seconds);
+      const double ratio = f.cpuMsPerFrame / ringMs;
+      const double ringAtRateMs =
+          f.deliveredFps > 0 ? CopyMs(bytes, 3, 2, static_cast<DWORD>(1000.0 / f.deliveredFps)) : -1.0;
+      std::printf(
+          "%-10s %-9s %7.1f %7.1f %5ld %8.3f %6.3f %8.3f %9.3f %8.3f %9.3f %6.2f %5s %7.2f %8.3f %8.2f %8.2f %4lld\n",
+          name, delivery.name, f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, f.cpuStepMsPerFrame,
+          f.serverMsPerFrame, ringMs, hotMs, ringAtRateMs, ratio, Verdict(ratio, GoalFor(size, delivery)),
+          f.cpuMsPerFrame / ringAtRateMs, floor.ok ? floor.cpuMsPerFrame : -1.0, f.latencyMedianMs, f.latencyP99Ms,
+          static_cast<long long>(f.lentPeak));
+      char line[256];
+      std::snprintf(line, sizeof(line), "%-10s %-9s wait %8.3f  lock %6.3f  copy %6.3f  stamp %6.3f  deliver %6.3f",
+                    name, delivery.name, f.stageMs[DeliveryStageClock::kWait], f.stageMs[DeliveryStageClock::kLock],
+                    f.stageMs[DeliveryStageClock::kCopy], f.stageMs[DeliveryStageClock::kStamp],
+                    f.stageMs[DeliveryStageClock::kDeliver]);
+      stageLines.push_back(line);
+      std::printf(
+          "bench-row %s delivery=%s camera_fps=%.1f delivered_fps=%.1f drops=%ld cpu_ms=%.3f memcpy_ms=%.3f "
+          "latency_median_ms=%.2f latency_p99_ms=%.2f\n",
+          name, delivery.name, f.cameraFps, f.deliveredFps, f.dropped, f.cpuMsPerFrame, ringMs, f.latencyMedianMs,
+          f.latencyP99Ms);
+    }
   }
   std::printf("\nwhere the streaming thread's time goes, ms per delivered frame (wall clock):\n");
   for (const std::string& line : stageLines) std::printf("%s\n", line.c_str());
@@ -404,7 +450,7 @@ int main(int argc, char** argv) {
       "copies one frame period apart, as the camera's come; ratio = cpu / ring copy against the goal;\n"
       "rate r = cpu / ring copy at rate; floor: CPU per frame of the same graph fed by a source that\n"
       "delivers without writing its samples; latencies from the simulator's completion of a frame to the\n"
-      "grabber's callback\n");
+      "grabber's callback; held: the most samples that held a lent camera memory at once (zero copy)\n");
   factory->Release();
   CoUninitialize();
   return 0;

@@ -39,6 +39,11 @@ int CTarn::AllocImageMem(UINT width, UINT height, UINT bitsPerPixel, char** addr
                      static_cast<INT>(bitsPerPixel), address, memoryId);
 }
 
+int CTarn::SetAllocatedImageMem(UINT width, UINT height, UINT bitsPerPixel, char* address, INT* memoryId) {
+  return PassThrough(1, &TnEntryPoints::tn_SetAllocatedImageMem, static_cast<INT>(width), static_cast<INT>(height),
+                     static_cast<INT>(bitsPerPixel), address, memoryId);
+}
+
 int CTarn::FreeImageMem(char* address, INT memoryId) {
   if (!m_hCam) return 1;
   if (address == nullptr && memoryId == 0) return 0;

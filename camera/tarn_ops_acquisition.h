@@ -19,6 +19,9 @@ int ForceTrigger();
 
 // Image memories.
 int AllocImageMem(UINT width, UINT height, UINT bitsPerPixel, char** address, INT* memoryId);
+// Registers the caller's own block, which stays the caller's: the library writes frames into it
+// until FreeImageMem (or the camera's exit) makes it forget the block, and never frees it.
+int SetAllocatedImageMem(UINT width, UINT height, UINT bitsPerPixel, char* address, INT* memoryId);
 // A null address with id 0 names no memory: 0 without a library call.
 int FreeImageMem(char* address, INT memoryId);
 // A null address or id 0: 15 and all four outputs 0, without a library call.

@@ -9,6 +9,7 @@
 #include "filter/registry_access.h"
 #include "filter/registry_keys.h"
 #include "filter/slot_ids.h"
+#include "filter/zero_copy_option.h"
 #include "pin/tarn_capture_stream.h"
 
 namespace {
@@ -125,6 +126,7 @@ HRESULT CTarnCapture::_CreatePin() {
     Trace(kTraceError, "~%d~ %s: ERROR: No memory for the output pin!\n", m_traceNumber, "CTarnCapture::CTarnCapture");
     return E_OUTOFMEMORY;
   }
+  m_pPin->SetZeroCopy(ReadZeroCopyOption());
   return hr;
 }
 

@@ -112,6 +112,8 @@ void CTarnCapture::_ReadFlipOption() {
 }
 
 void CTarnCapture::CloseCamera() {
+  // Memories lent downstream outlive the camera; the pin stops their camera calls before it goes.
+  if (m_pPin != nullptr) m_pPin->CameraClosing();
   InterlockedExchange(&m_open, 0);
   InterlockedExchange(&m_live, 0);
   if (m_pCam != nullptr && m_pCam->IsLoaded()) {

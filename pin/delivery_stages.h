@@ -18,6 +18,7 @@ struct DeliveryStageTotals {
   LONGLONG deliverTicks;  // from a filled sample's return until the next one is asked for: downstream
                           // delivery and the next delivery buffer
   LONGLONG ticksPerSecond;
+  LONGLONG lentPeak;  // the most samples holding a lent camera memory at once; 0 on the copy path
 };
 
 // {6A0D7C52-3B1E-4F7A-9C8D-2E5B41A7F0D3}

@@ -22,9 +22,10 @@ HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
   if (m_deliverSince != 0) m_stages.Add(DeliveryStageClock::kDeliver, m_deliverSince);
   m_deliverSince = 0;
   if (sample == nullptr) return E_POINTER;
+  // A lent sample gets its memory with the frame.
   BYTE* data = nullptr;
-  HRESULT hr = sample->GetPointer(&data);
-  if (FAILED(hr) || data == nullptr) {
+  HRESULT hr = m_lending != nullptr ? S_OK : sample->GetPointer(&data);
+  if (FAILED(hr) || (data == nullptr && m_lending == nullptr)) {
     Trace(kTraceError,
           "{%d} CSourceStream / %s: ERROR: Acquiring data pointer from media sample failed with code %#010x!\n",
           m_traceNumber, kFillBuffer, hr);
@@ -42,10 +43,11 @@ HRESULT CTarnCaptureStream::FillBuffer(IMediaSample* sample) {
     TakenFrame frame = {};
     if (!_TakeNewestFrame(&frame)) return S_FALSE;
     since = m_stages.Add(DeliveryStageClock::kLock, since);
-    hr = _CopyFrame(frame, data, sample->GetSize());
+    hr = m_lending != nullptr ? _LendFrame(frame, sample) : _CopyFrame(frame, data, sample->GetSize());
     if (hr != S_OK) return hr;
     since = m_stages.Add(DeliveryStageClock::kCopy, since);
     if (m_port->IsRunning()) break;
+    if (m_lending != nullptr) m_lending->TakeBack(sample);
     _UncountDelivery();
   }
   hr = _StampSample(sample);
@@ -86,7 +88,7 @@ void CTarnCaptureStream::_UncountDelivery() {
 void CTarnCaptureStream::_PassOverNewestFrame() {
   CAutoLock lock(&m_pinLock);
   const int index = m_frames.lastImageIndex;
-  if (index >= 0 && index < kImageMemCount) m_ring[index].filled = 0;
+  if (index >= 0 && index < m_ringCount) m_ring[index].filled = 0;
 }
 
 // The pin lock covers only the choice of the newest entry; the camera's lock of that memory keeps
@@ -97,7 +99,7 @@ bool CTarnCaptureStream::_TakeNewestFrame(TakenFrame* frame) {
     CAutoLock lock(&m_pinLock);
     ++m_frames.delivered;
     const int index = m_frames.lastImageIndex;
-    if (index < 0 || index >= kImageMemCount) return false;
+    if (index < 0 || index >= m_ringCount) return false;
     RingEntry& entry = m_ring[index];
     entry.filled = 0;
     *frame = TakenFrame{entry.address, entry.memoryId};

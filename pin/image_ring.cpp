@@ -9,6 +9,7 @@ bool CTarnCaptureStream::_AllocImageMems(int width, int height, int bitsPerPixel
   static const char kName[] = "CTarnCaptureStream::_AllocImageMems";
   CTarn* camera = Camera();
   if (camera == nullptr) return false;
+  m_ringCount = kImageMemCount;
   for (int i = 0; i < kImageMemCount; ++i) {
     char* address = nullptr;
     INT memoryId = 0;
@@ -31,7 +32,9 @@ bool CTarnCaptureStream::_AllocImageMems(int width, int height, int bitsPerPixel
   return true;
 }
 
+// The copy path's ring only: a lent ring's memories are its allocator's.
 void CTarnCaptureStream::_FreeImageMems() {
+  if (m_lending != nullptr) return;
   CTarn* camera = Camera();
   for (int i = 0; i < kImageMemCount; ++i) {
     if (camera != nullptr && m_ring[i].address != nullptr) camera->FreeImageMem(m_ring[i].address, m_ring[i].memoryId);
@@ -41,7 +44,7 @@ void CTarnCaptureStream::_FreeImageMems() {
 
 int CTarnCaptureStream::_FindImageMem(const char* address) const {
   if (address == nullptr) return -1;
-  for (int i = 0; i < kImageMemCount; ++i)
+  for (int i = 0; i < m_ringCount; ++i)
     if (m_ring[i].address == address) return i;
   return -1;
 }

@@ -301,5 +301,7 @@ CTarnCaptureStream::FrameCounts CTarnCaptureStream::GetFrameCounts() {
 STDMETHODIMP CTarnCaptureStream::GetStageTotals(DeliveryStageTotals* totals) {
   if (totals == nullptr) return E_POINTER;
   *totals = m_stages.Totals();
+  CAutoLock lock(m_pFilter->pStateLock());
+  totals->lentPeak = m_lending != nullptr ? m_lending->PeakLent() : 0;
   return S_OK;
 }

@@ -24,6 +24,7 @@
 
 #include "dshow/source_stream.h"
 #include "dshow/sync.h"
+#include "pin/camera_memory_allocator.h"
 #include "oslib/event.h"
 #include "oslib/wait_thread.h"
 #include "pin/camera_snapshot.h"
@@ -48,6 +49,7 @@ class CTarnCaptureStream : public CSourceStream,
     INT memoryId;
     LONG filled;
   };
+  // The copy path's ring; a ring lent downstream has kLentMemoryCount.
   static constexpr int kImageMemCount = 3;
 
   // Frame bookkeeping of the current run, reset when the streaming thread starts.
@@ -114,6 +116,16 @@ class CTarnCaptureStream : public CSourceStream,
   using CSourceStream::GetMediaType;
 
   HRESULT DecideBufferSize(IMemAllocator* allocator, ALLOCATOR_PROPERTIES* request) override;
+  // With zero copy on, the camera's memories are offered read-only first (pin/zero_copy_delivery.cpp);
+  // a downstream pin that refuses them, or a format whose lines the camera lays out otherwise,
+  // gets the copy path's negotiation.
+  HRESULT DecideAllocator(IMemInputPin* pin, IMemAllocator** allocator) override;
+  // A lent ring is retired with the connection: its memories go as their samples come back.
+  HRESULT BreakConnect() override;
+  // The filter's zero-copy option, set once after construction.
+  void SetZeroCopy(bool on) { m_zeroCopy = on; }
+  // The camera is about to close (stopped filter): a lent ring makes no camera call after it.
+  void CameraClosing();
   // Ends the frame-event thread (which stops live video) before the base stops streaming.
   HRESULT Inactive() override;
 
@@ -171,6 +183,10 @@ class CTarnCaptureStream : public CSourceStream,
   void _UncountDelivery();
   bool _TakeNewestFrame(TakenFrame* frame);
   HRESULT _CopyFrame(const TakenFrame& frame, BYTE* data, long size);
+  // The locked memory into the sample instead of a copy; unlocked again when that fails.
+  HRESULT _LendFrame(const TakenFrame& frame, IMediaSample* sample);
+  HRESULT _LendCameraMemories(IMemInputPin* pin, IMemAllocator** allocator);
+  void _RetireLentRing();
   HRESULT _StampSample(IMediaSample* sample);
 
   PinNegotiationState _NegotiationState() const;
@@ -211,9 +227,17 @@ class CTarnCaptureStream : public CSourceStream,
   CCritSec m_pinLock;
   FrameCounts m_frames = {};
 
-  // Addresses and ids: written by DecideBufferSize under the filter's state lock while no streaming
-  // thread exists; read by the streaming and frame-event threads. Filled flags: the pin lock.
-  std::array<RingEntry, kImageMemCount> m_ring = {};
+  // Addresses, ids and the count in use: written by DecideAllocator and DecideBufferSize under the
+  // filter's state lock while no streaming thread exists; read by the streaming and frame-event
+  // threads. Filled flags: the pin lock.
+  std::array<RingEntry, kLentMemoryCount> m_ring = {};
+  int m_ringCount = kImageMemCount;
+
+  // Zero copy: the option, set at construction; the allocator whose memories form the ring while
+  // they are lent downstream, set and reset with the ring (state lock, no streaming thread) and
+  // used by the streaming thread. Null on the copy path.
+  bool m_zeroCopy = false;
+  Microsoft::WRL::ComPtr<CCameraMemoryAllocator> m_lending;
 
   // Time stamps of the next sample: streaming thread only (reset by OnThreadCreate).
   REFERENCE_TIME m_nextSampleTime = 0;

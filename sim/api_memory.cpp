@@ -115,10 +115,13 @@ SIM_MODEL(tn_GetImageMemPitch, (HCAM hCam, INT* pnPitch)) {
   });
 }
 
-// Freeing works also while the camera is unplugged: releasing never fails for a valid memory.
+// Freeing works also while the camera is unplugged: releasing never fails for a valid memory, not
+// even a locked one, which is counted as a violation all the same.
 SIM_MODEL(tn_FreeImageMem, (HCAM hCam, char* pcMem, INT nMemId)) {
   return WithCamera(hCam, [&](SimCamera& camera) -> INT {
-    if (FindMemory(camera, pcMem, nMemId) == nullptr) return NoMemory(camera);
+    const ImageMemory* memory = FindMemory(camera, pcMem, nMemId);
+    if (memory == nullptr) return NoMemory(camera);
+    if (memory->locked) RecordLockedMemoryViolation(camera, "tn_FreeImageMem", nMemId, "freed");
     if (IsLiveTarget(camera, nMemId)) {
       INT status = CheckLiveChange(camera, "tn_FreeImageMem", "memory " + std::to_string(nMemId) + " freed");
       if (status != kSuccess) return status;

@@ -1,8 +1,10 @@
 // The capture sequence and the locks that keep the camera out of a memory being read.
 #include <algorithm>
+#include <cstring>
 
 #include "sim/acquisition.h"
 #include "sim/model_table.h"
+#include "sim/protocol_violations.h"
 
 namespace sim {
 namespace {
@@ -15,15 +17,28 @@ ImageMemory* FindByAddress(AcquisitionModel& model, const char* address) {
   return nullptr;
 }
 
-// Lock and unlock name the memory by its address; the number is its memory id or -1.
+size_t StampBytes(const ImageMemory& memory) { return std::min(memory.Bytes(), kFrameStampSize); }
+
+// Lock and unlock name the memory by its address; the number is its memory id or -1. The camera
+// never writes a locked memory, so a stamp that changed between lock and unlock was written by
+// the client, which was only lent the memory to read. Unlocking only releases the memory, so it
+// works while the camera is unplugged too: a client still reading frames at the removal gives
+// them back afterwards.
 INT SetLocked(HCAM handle, INT number, char* address, bool locked) {
-  return WithOpenCamera(handle, [&](SimCamera& camera) -> INT {
+  auto body = [&](SimCamera& camera) -> INT {
     ImageMemory* memory = address != nullptr ? FindByAddress(camera.acquisition, address) : nullptr;
     if (memory == nullptr || (number != kIgnoreNumber && number != memory->id))
       return Fail(camera, kInvalidParameter, "no such sequence memory");
+    const size_t stamp = StampBytes(*memory);
+    if (locked) {
+      std::memcpy(memory->stampAtLock.data(), memory->data, stamp);
+    } else if (memory->locked && std::memcmp(memory->stampAtLock.data(), memory->data, stamp) != 0) {
+      RecordLockedMemoryViolation(camera, "tn_UnlockSeqBuf", memory->id, "written");
+    }
     memory->locked = locked;
     return kSuccess;
-  });
+  };
+  return locked ? WithOpenCamera(handle, body) : WithCamera(handle, body);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Trigger modes, trigger delay and burst, flash strobe and timing, I/O mask and GPIO state.
 // The trigger mode is SimCamera::triggerMode, which the frame producer follows.
+#include "sim/acquisition.h"
 #include "sim/controls_access.h"
 #include "sim/model_table.h"
 
@@ -49,6 +50,7 @@ SIM_MODEL(tn_SetExternalTrigger, (HCAM hCam, INT nTriggerMode)) {
     if ((nTriggerMode & model.triggerModes) != nTriggerMode)
       return Fail(camera, kNotSupported, "trigger mode not supported");
     camera.triggerMode = nTriggerMode;
+    WakeLive(camera);  // a free-running frame thread waits for its next frame otherwise
     return kSuccess;
   });
 }

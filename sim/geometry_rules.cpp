@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "sim/acquisition.h"
+
 namespace sim {
 namespace {
 
@@ -204,9 +206,12 @@ double MinExposureMs() { return kMinExposureMs; }
 
 double MaxExposureMs(const SimCamera& camera) { return std::round(kFrameSteps / camera.frameRate) / kExposureSteps; }
 
+// A live camera's frame thread waits for the next frame of the period it knew: it recomputes
+// its deadline from the new rate.
 void Retime(SimCamera& camera, double fps, double exposureMs) {
   camera.frameRate = kFrameSteps / ClampFrameSteps(camera, 1.0 / fps);
   camera.exposureMs = ClampExposureMs(camera, exposureMs);
+  WakeLive(camera);
 }
 
 INT SetPixelClock(SimCamera& camera, INT mhz) {

@@ -31,9 +31,10 @@ int64_t PeriodTicks(double frameRate) {
   return ticks < 1.0 ? 1 : static_cast<int64_t>(std::llround(ticks));
 }
 
-// Changes of frame rate, trigger mode or plug state made by other families do not wake the
-// thread; it looks again at least this often.
-constexpr DWORD kLongestWaitMs = 50;
+// Whatever moves the next frame wakes the thread (a stop, a trigger, a resume, a new frame rate
+// or trigger mode); it looks again at least this often all the same. Each look costs the process
+// a few server calls under Wine, which at a slow frame rate weigh on the CPU per frame.
+constexpr DWORD kLongestWaitMs = 1000;
 
 void RunFrames(LiveThread& live) {
   int64_t next = -1;            // deadline of the next free-running frame; -1: one period from now

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "sim/frame_stamp.h"
+
 namespace sim {
 
 struct ImageMemory {
@@ -22,6 +24,8 @@ struct ImageMemory {
   char* data = nullptr;
   std::unique_ptr<char[]> owned;  // null for memory the client allocated itself
   bool locked = false;
+  // The first bytes (the frame stamp) as tn_LockSeqBuf found them: its unlock compares them.
+  std::array<char, kFrameStampSize> stampAtLock = {};
   INT drawnMode = -1;  // colour mode the pattern was last drawn in; -1 while not drawn
 
   size_t Bytes() const { return static_cast<size_t>(pitch) * static_cast<size_t>(height); }

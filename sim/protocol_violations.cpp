@@ -10,17 +10,25 @@ void Record(ViolationCount& record, const std::string& text) {
   record.last = text;
 }
 
+void RecordForCamera(const SimCamera& camera, const std::string& text) {
+  Library& library = Lib();
+  Record(library.violations, text);
+  Record(library.violationsByCamera[camera.cameraId], text);
+}
+
 }  // namespace
 
 INT CheckLiveChange(SimCamera& camera, const char* entryPoint, const std::string& what) {
   if (!camera.acquisition.live) return kSuccess;
-  const std::string text = "camera " + std::to_string(camera.cameraId) + ": " + entryPoint + ": " + what +
-                           " while live" + (camera.acquisition.refuseLiveReconfigure ? " (refused)" : "");
-  Library& library = Lib();
-  Record(library.violations, text);
-  Record(library.violationsByCamera[camera.cameraId], text);
+  RecordForCamera(camera, "camera " + std::to_string(camera.cameraId) + ": " + entryPoint + ": " + what +
+                              " while live" + (camera.acquisition.refuseLiveReconfigure ? " (refused)" : ""));
   if (!camera.acquisition.refuseLiveReconfigure) return kSuccess;
   return Fail(camera, kNoSuccess, ("not allowed while live capture runs: " + what).c_str());
+}
+
+void RecordLockedMemoryViolation(SimCamera& camera, const char* entryPoint, INT memoryId, const char* what) {
+  RecordForCamera(camera, "camera " + std::to_string(camera.cameraId) + ": " + entryPoint + ": memory " +
+                              std::to_string(memoryId) + " " + what + " while locked");
 }
 
 bool IsLiveTarget(const SimCamera& camera, INT memoryId) {

@@ -15,6 +15,11 @@ namespace sim {
 // camera is not live or the change is only counted, else the status to answer. Lock held.
 INT CheckLiveChange(SimCamera& camera, const char* entryPoint, const std::string& what);
 
+// Counts a misuse of a memory the client has locked, live or not: freeing it (the library would
+// hand it back while the client still reads it) or writing into it (the frame stamp it had when it
+// was locked changed by its unlock). Lock held.
+void RecordLockedMemoryViolation(SimCamera& camera, const char* entryPoint, INT memoryId, const char* what);
+
 // True while the camera captures live and this memory is one it writes into: one of the sequence,
 // or without a sequence the active memory. Lock held.
 bool IsLiveTarget(const SimCamera& camera, INT memoryId);

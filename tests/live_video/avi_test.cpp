@@ -18,30 +18,12 @@ constexpr int kTriggered = 1;
 
 class LiveAviTest : public LiveGraphTest {
  protected:
-  // Triggers 25 frames, each taken for delivery before the next comes, so that every frame of the
-  // camera reaches the mux; stops, and writes the delivered count beside the file.
+  // Every frame of 25 triggered reaches the mux; the delivered count is written beside the file.
   void CaptureAndRecordCount(const std::wstring& path) {
     constexpr long kFrames = 25;
-    ComPtr<IAMDroppedFrames> counts;
-    ASSERT_EQ(source.As(&counts), S_OK);
-    long delivered = -1, dropped = -1;
-    ASSERT_TRUE(SUCCEEDED(media->Run()));
-    for (long frame = 1; frame <= kFrames; ++frame) {
-      ASSERT_NO_FATAL_FAILURE(TriggerFrame());
-      ASSERT_TRUE(testing_support::WaitUntil([&] {
-        return counts->GetNumNotDropped(&delivered) == S_OK && delivered >= frame;
-      })) << "frame "
-          << frame;
-    }
-    // The graph pauses the mux before the source, and Wine's AVI Mux crashes on a sample that
-    // reaches it paused: the source is stopped first, which ends its last delivery into the running
-    // mux. Its counts are read before the graph's stop, whose pause starts a new activation.
-    ASSERT_EQ(source->Stop(), S_OK);
-    ASSERT_EQ(counts->GetNumNotDropped(&delivered), S_OK);
-    ASSERT_EQ(counts->GetNumDropped(&dropped), S_OK);
+    const long delivered = RunTriggeredFrames(kFrames);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(delivered, kFrames);
-    EXPECT_EQ(dropped, 0);
-    ASSERT_EQ(media->Stop(), S_OK);
     std::ofstream(std::string(path.begin(), path.end()) + ".frames") << delivered << "\n";
     writer.Reset();
     ReleaseGraph();

@@ -60,6 +60,27 @@ void LiveGraphTest::TriggerFrame() {
       << "the pin took note of the frame";
 }
 
+long LiveGraphTest::RunTriggeredFrames(long frames) {
+  ComPtr<IAMDroppedFrames> counts;
+  long delivered = -1, dropped = -1;
+  EXPECT_EQ(source.As(&counts), S_OK);
+  if (counts == nullptr || FAILED(media->Run())) return -1;
+  for (long frame = 1; frame <= frames; ++frame) {
+    TriggerFrame();
+    if (::testing::Test::HasFatalFailure()) break;
+    EXPECT_TRUE(testing_support::WaitUntil([&] {
+      return counts->GetNumNotDropped(&delivered) == S_OK && delivered >= frame;
+    })) << "frame "
+        << frame;
+  }
+  EXPECT_EQ(source->Stop(), S_OK);
+  EXPECT_EQ(counts->GetNumNotDropped(&delivered), S_OK);
+  EXPECT_EQ(counts->GetNumDropped(&dropped), S_OK);
+  EXPECT_EQ(dropped, 0);
+  EXPECT_EQ(media->Stop(), S_OK);
+  return delivered;
+}
+
 void LiveGraphTest::RunAndStallTheSecondSample() {
   ASSERT_TRUE(SUCCEEDED(media->Run()));
   ASSERT_NO_FATAL_FAILURE(TriggerFrame());

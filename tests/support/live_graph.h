@@ -47,6 +47,12 @@ class LiveGraphTest : public testing_support::CaptureFilterTest {
   void WaitForLiveVideo();
   // One triggered frame, taken note of by the pin's frame-event thread before it returns.
   void TriggerFrame();
+  // Runs the graph of a triggered camera for `frames` frames, each delivered before the next is
+  // triggered, so that every frame reaches downstream, then stops the source before the graph:
+  // the graph pauses downstream filters first, and Wine's AVI Mux crashes on a sample that
+  // reaches it paused. Expects no drop; the delivered count, read before the graph's stop (whose
+  // pause starts a new activation).
+  long RunTriggeredFrames(long frames);
   // Runs the graph of a triggered camera, lets the first sample through and holds the second in
   // delivery: the streaming thread waits in Deliver until the recorder's stall is lifted.
   void RunAndStallTheSecondSample();

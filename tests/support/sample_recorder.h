@@ -83,9 +83,11 @@ class SampleRecorder : public ISampleGrabberCB {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_samples.size();
   }
+  // Forgets the samples and the stalled calls, as for a new graph.
   void Clear() {
     std::lock_guard<std::mutex> guard(m_lock);
     m_samples.clear();
+    m_stalledCalls = 0;
   }
   // Waits until at least `count` samples arrived; false after the time-out.
   bool WaitFor(size_t count, DWORD timeoutMs = kHangTimeoutMs) {

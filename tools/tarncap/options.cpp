@@ -141,6 +141,10 @@ bool ParseOptions(int argc, const char* const* argv, Options* options, std::stri
       options->pin = true;
       continue;
     }
+    if (arg == "--zero-copy") {
+      options->zeroCopy = true;
+      continue;
+    }
     if (arg == "-q" || arg == "--quiet" || arg == "--discard") {
       (arg == "--discard" ? options->discard : options->quiet) = true;
       continue;
@@ -202,10 +206,11 @@ const char* HelpText() {
          "      change of the image geometry)\n"
          "  tarncap capture [-d DEVICE] [-f FORMAT] [-n FRAMES | -t SECONDS] (-o FILE.avi | --bmp PREFIX | --discard) "
          "[-q]\n"
-         "                  [--set SETTING]...\n"
+         "                  [--set SETTING]... [--zero-copy]\n"
          "      live video into an AVI file (AVI Mux), a numbered series PREFIX_000001.bmp, ... or\n"
          "      nowhere (frames only counted); default: 100 frames; progress once a second, a summary\n"
-         "      at the end with the CPU time the process spent per frame\n"
+         "      at the end with the CPU time the process spent per frame; --zero-copy lets the graph read\n"
+         "      the camera's memories instead of copies (TARN_ZERO_COPY=1 for this process)\n"
          "  tarncap snapshot [-d DEVICE] [-f FORMAT] -o FILE.bmp [--set SETTING]...\n"
          "      one frame into a BMP file\n"
          "  tarncap trigger [-d DEVICE] [-n FRAMES] [-o OUT]\n"

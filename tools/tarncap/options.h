@@ -17,9 +17,10 @@ struct Options {
   std::string aviPath;
   std::string bmpPrefix;  // numbered series "<prefix>_000001.bmp", ...
   std::string snapshotPath;
-  bool discard = false;  // frames are only counted (for measuring)
-  bool quiet = false;    // no progress lines
-  bool pin = false;      // properties: the pages of the output pin rather than the filter
+  bool discard = false;   // frames are only counted (for measuring)
+  bool quiet = false;     // no progress lines
+  bool pin = false;       // properties: the pages of the output pin rather than the filter
+  bool zeroCopy = false;  // --zero-copy: the filters of this process lend the camera's memories
   // NAME=VALUE[,auto] as written: the arguments of set, the --set options of capture and snapshot
   std::vector<std::string> settings;
 };

@@ -109,6 +109,8 @@ int Run(int argc, const char* const* argv) {
   std::vector<ControlSetting> settings;
   const int parsed = ParseSettings(options, &settings);
   if (parsed != kExitOk) return parsed;
+  // The filters read the option when they are created, all of them after this.
+  if (options.zeroCopy) SetEnvironmentVariableW(L"TARN_ZERO_COPY", L"1");
   HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
   if (FAILED(hr)) {
     std::fprintf(stderr, "tarncap: COM is not available: %s\n", DescribeHresult(hr).c_str());
