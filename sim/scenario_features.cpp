@@ -1,4 +1,5 @@
 // Scenario keys of the command-style feature families, and their starting values.
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -78,6 +79,26 @@ bool TakePresence(KeyValues& keys, const char* key, bool* present, std::string* 
   return false;
 }
 
+// "min:max:increment" of a value feature. An increment of 0 is taken as it is: cameras that report
+// no step exist, and their readers must cope. The value and its default move into the new range.
+bool TakeRange(KeyValues& keys, const char* key, IntSetting* setting, std::string* error) {
+  std::string value;
+  if (!TakeKey(keys, key, &value)) return true;
+  int min = 0, max = 0, increment = 0;
+  char extra = 0;
+  if (std::sscanf(value.c_str(), " %d : %d : %d %c", &min, &max, &increment, &extra) != 3 || max < min ||
+      increment < 0) {
+    *error = std::string("bad value for ") + key + " (min:max:increment): " + value;
+    return false;
+  }
+  setting->min = min;
+  setting->max = max;
+  setting->increment = increment;
+  setting->standard = std::min(max, std::max(min, setting->standard));
+  setting->value = setting->standard;
+  return true;
+}
+
 // "x:y:width:height" per face, separated by commas; no more than detection finds at most.
 bool TakeFaces(KeyValues& keys, FaceModel* face, std::string* error) {
   std::string value;
@@ -111,6 +132,7 @@ bool InitFeatures(SimCamera& camera, KeyValues& keys, std::string* error) {
             TakeMaskOrNone(keys, "scene_presets", &m.scenePresetsPresent, &m.scenePreset.supported, error) &&
             TakeMaskOrNone(keys, "sharpness", &m.sharpness.present, &sharpness, error) &&
             TakeMaskOrNone(keys, "saturation", &m.saturation.present, &saturation, error) &&
+            TakeRange(keys, "saturation_range", &m.saturation.setting, error) &&
             TakePresence(keys, "color_temperature", &m.color.temperaturePresent, error) &&
             TakeMaskOrNone(keys, "rgb_models", &m.color.rgbPresent, &m.color.rgbModel.supported, error) &&
             TakeMaskOrNone(keys, "lens_shading_models", &m.color.lensPresent, &m.color.lensShading.supported, error) &&

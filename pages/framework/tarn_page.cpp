@@ -6,6 +6,8 @@
 
 #include <cwchar>
 
+#include "pages/framework/value_text.h"
+
 namespace {
 
 constexpr UINT_PTR kRefreshTimer = 1;
@@ -95,7 +97,7 @@ INT_PTR CTarnPage::OnReceiveMessage(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_COMMAND:
       if (connected && !m_filling && !m_showing) {
         m_refusal = nullptr;
-        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        if (!TriadCommand(LOWORD(wParam), HIWORD(wParam))) OnCommand(LOWORD(wParam), HIWORD(wParam));
         return TRUE;
       }
       break;
@@ -103,7 +105,8 @@ INT_PTR CTarnPage::OnReceiveMessage(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_VSCROLL:
       if (connected && !m_filling && !m_showing && lParam != 0) {
         m_refusal = nullptr;
-        OnScroll(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), LOWORD(wParam));
+        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+        if (!TriadScroll(id, LOWORD(wParam))) OnScroll(id, LOWORD(wParam));
         return TRUE;
       }
       break;
@@ -119,6 +122,7 @@ void CTarnPage::Refresh() {
   {
     Filling filling(*this);
     Show();
+    for (int i = 0; i < m_triads.count; ++i) ShowTriad(m_triads.rows[i]);
   }
   m_showing = false;
 }
@@ -184,3 +188,63 @@ void CTarnPage::SetSlider(int id, long minimum, long maximum, long position) con
 }
 
 long CTarnPage::SliderPosition(int id) const { return static_cast<long>(SendMessageW(Control(id), TBM_GETPOS, 0, 0)); }
+
+void CTarnPage::ShowTriad(const TriadRow& row) {
+  const TriadReading reading = ReadTriad(row, m_held[row.access.held].Get());
+  const long position = TriadPosition(reading, reading.value);
+  SetSlider(row.slider, 0, reading.positions, position);
+  SendMessageW(Control(row.spin), UDM_SETRANGE32, 0, reading.positions);
+  SendMessageW(Control(row.spin), UDM_SETPOS32, 0, position);
+  WCHAR text[32] = L"";
+  // Text the user is still typing is theirs until the edit loses the focus.
+  if (GetFocus() != Control(row.edit)) {
+    if (reading.usable) FormatTriadValue(row, reading.value, text, 32);
+    SetText(row.edit, text);
+  }
+  text[0] = L'\0';
+  if (reading.usable) FormatTriadValue(row, reading.minimum, text, 32);
+  SetText(row.minimumLabel, text);
+  if (reading.usable) FormatTriadValue(row, reading.maximum, text, 32);
+  SetText(row.maximumLabel, text);
+  Enable(row.slider, reading.usable);
+  Enable(row.edit, reading.usable);
+  Enable(row.spin, reading.usable);
+}
+
+bool CTarnPage::TriadScroll(int id, int code) {
+  const TriadRow* slider = m_triads.Find(&TriadRow::slider, id);
+  const TriadRow* spin = m_triads.Find(&TriadRow::spin, id);
+  if (slider == nullptr && spin == nullptr) return false;
+  const TriadRow& row = slider != nullptr ? *slider : *spin;
+  // The up-down reports each step as SB_THUMBPOSITION and then ends with SB_ENDSCROLL.
+  if (spin != nullptr && code != SB_THUMBPOSITION) return true;
+  const TriadReading reading = ReadTriad(row, m_held[row.access.held].Get());
+  if (!reading.usable || (slider != nullptr && ArrowKeyHeld())) {
+    Refresh();
+    return true;
+  }
+  const long position = slider != nullptr ? SliderPosition(row.slider)
+                                          : static_cast<long>(SendMessageW(Control(row.spin), UDM_GETPOS32, 0, 0));
+  WriteTriad(row, TriadValueAt(reading, position));
+  return true;
+}
+
+bool CTarnPage::TriadCommand(int id, int code) {
+  const TriadRow* row = m_triads.Find(&TriadRow::edit, id);
+  if (row == nullptr) return false;
+  if (code != EN_KILLFOCUS) return true;
+  const TriadReading reading = ReadTriad(*row, m_held[row->access.held].Get());
+  const ControlText typed(m_Dlg, id);
+  long value = 0;
+  if (ParseTriadText(*row, reading, typed.text, &value))
+    WriteTriad(*row, value);
+  else
+    Refresh();
+  return true;
+}
+
+void CTarnPage::WriteTriad(const TriadRow& row, long value) {
+  row.access.set(m_held[row.access.held].Get(), value);
+  // Whatever the camera made of it, all three controls show what it holds now.
+  Refresh();
+}

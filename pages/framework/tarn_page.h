@@ -10,6 +10,8 @@
 //   control; the page writes and then shows again.
 // - Timer 1 runs only between activation and deactivation; deactivation, disconnection and the
 //   destructor withdraw it (a frame may destroy a page without deactivating it first).
+// - The page's value triads (value_triad.h) are shown after Show and take the user's actions on
+//   their controls before OnCommand and OnScroll would; every such action ends in a refresh.
 //
 // All of it runs on the frame's window thread; nothing here is shared with another thread, and
 // every field below is the frame thread's alone.
@@ -22,6 +24,7 @@
 #include <new>
 
 #include "dshow/property_page.h"
+#include "pages/framework/value_triad.h"
 
 class CTarnPage : public CBasePropertyPage {
  public:
@@ -57,6 +60,9 @@ class CTarnPage : public CBasePropertyPage {
   Interface* Held(int index) const {
     return reinterpret_cast<Interface*>(m_held[index].Get());
   }
+
+  // The page's triads, set once by its constructor; the table outlives the page.
+  void BindTriads(const TriadTable& triads) { m_triads = triads; }
 
   // Shows the values again now, unless that is already under way.
   void Refresh();
@@ -106,10 +112,16 @@ class CTarnPage : public CBasePropertyPage {
 
  private:
   void ReleaseInterfaces();
+  void ShowTriad(const TriadRow& row);
+  // The user's action on a triad control; false when `id` is no triad's.
+  bool TriadScroll(int id, int code);
+  bool TriadCommand(int id, int code);
+  void WriteTriad(const TriadRow& row, long value);
 
   Microsoft::WRL::ComPtr<IUnknown> m_object;
   Microsoft::WRL::ComPtr<IUnknown> m_held[kMaxInterfaces];
   const InterfaceList m_interfaces;
+  TriadTable m_triads = {nullptr, 0};
   bool m_showing = false;
   bool m_filling = false;
   bool m_timer = false;

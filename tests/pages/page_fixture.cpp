@@ -41,6 +41,11 @@ void PagesGui::OpenPage(const CLSID& clsid, IUnknown* object) {
   ASSERT_EQ(testing_support::CaptureModule().CreateInstance(clsid, IID_IPropertyPage,
                                                             reinterpret_cast<void**>(page.GetAddressOf())),
             S_OK);
+  ShowPage(object);
+}
+
+void PagesGui::ShowPage(IUnknown* object) {
+  ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->SetPageSite(&site), S_OK);
   IUnknown* objects[] = {object != nullptr ? object : pin.Get()};
   ASSERT_EQ(page->SetObjects(1, objects), S_OK);

@@ -37,6 +37,8 @@ class PagesGui : public live_test::LiveGraphTest {
   void CreateFilter(const std::string& scenario);
   // The page of `clsid` connected to `object` (the pin when null), activated and looked at.
   void OpenPage(const CLSID& clsid, IUnknown* object = nullptr);
+  // `page`, made by the test, connected, activated and looked at in the same way.
+  void ShowPage(IUnknown* object = nullptr);
   // What a user's eyes cause: paints, one after the other.
   void Look();
   void ClosePage();
