@@ -5,6 +5,7 @@
 #include "TarnCapture.h"
 #include "pages/color_format_page.h"
 #include "pages/image_format_page.h"
+#include "pages/image_parameters_page.h"
 #include "pages/image_size_page.h"
 #include "pages/resampling_page.h"
 #include "pages/scaler_page.h"
@@ -17,7 +18,8 @@ using When = PageCondition;
 }  // namespace
 
 const PageEntry kPageCatalogue[kPageCount] = {
-    {&CLSID_TarnPageImageParameters, L"Image Parameters", Owner::Filter, When::Always, nullptr},
+    {&CLSID_TarnPageImageParameters, L"Image Parameters", Owner::Filter, When::Always,
+     &CreatePage<CImageParametersPage>},
     {&CLSID_TarnPageImageProcessing, L"Image Processing", Owner::Filter, When::Always, nullptr},
     {&CLSID_TarnPageTrigger, L"Trigger", Owner::Filter, When::Trigger, nullptr},
     {&CLSID_TarnPageWhiteBalance, L"White Balance", Owner::Filter, When::AutoWhiteBalance, nullptr},

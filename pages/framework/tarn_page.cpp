@@ -121,8 +121,8 @@ void CTarnPage::Refresh() {
   m_showing = true;
   {
     Filling filling(*this);
-    Show();
     for (int i = 0; i < m_triads.count; ++i) ShowTriad(m_triads.rows[i]);
+    Show();
   }
   m_showing = false;
 }
@@ -206,9 +206,7 @@ void CTarnPage::ShowTriad(const TriadRow& row) {
   SetText(row.minimumLabel, text);
   if (reading.usable) FormatTriadValue(row, reading.maximum, text, 32);
   SetText(row.maximumLabel, text);
-  Enable(row.slider, reading.usable);
-  Enable(row.edit, reading.usable);
-  Enable(row.spin, reading.usable);
+  EnableTriad(row, reading.usable);
 }
 
 bool CTarnPage::TriadScroll(int id, int code) {
@@ -243,8 +241,15 @@ bool CTarnPage::TriadCommand(int id, int code) {
   return true;
 }
 
+void CTarnPage::EnableTriad(const TriadRow& row, bool on) const {
+  Enable(row.slider, on);
+  Enable(row.edit, on);
+  Enable(row.spin, on);
+}
+
 void CTarnPage::WriteTriad(const TriadRow& row, long value) {
-  row.access.set(m_held[row.access.held].Get(), value);
+  const HRESULT hr = row.access.set(m_held[row.access.held].Get(), value);
+  m_refusal = FAILED(hr) ? L"The camera refused the value." : nullptr;
   // Whatever the camera made of it, all three controls show what it holds now.
   Refresh();
 }

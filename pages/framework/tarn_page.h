@@ -10,8 +10,10 @@
 //   control; the page writes and then shows again.
 // - Timer 1 runs only between activation and deactivation; deactivation, disconnection and the
 //   destructor withdraw it (a frame may destroy a page without deactivating it first).
-// - The page's value triads (value_triad.h) are shown after Show and take the user's actions on
-//   their controls before OnCommand and OnScroll would; every such action ends in a refresh.
+// - The page's value triads (value_triad.h) are shown before Show, so that Show may disable a
+//   triad whose value an automatic owns, and take the user's actions on their controls before
+//   OnCommand and OnScroll would; every such action ends in a refresh, and a refused write is the
+//   refusal the status line shows.
 //
 // All of it runs on the frame's window thread; nothing here is shared with another thread, and
 // every field below is the frame thread's alone.
@@ -29,7 +31,7 @@
 class CTarnPage : public CBasePropertyPage {
  public:
   // The interfaces the page holds while connected, queried in this order.
-  static constexpr int kMaxInterfaces = 4;
+  static constexpr int kMaxInterfaces = 8;
   struct InterfaceList {
     const IID* ids[kMaxInterfaces];
     int count;
@@ -63,6 +65,8 @@ class CTarnPage : public CBasePropertyPage {
 
   // The page's triads, set once by its constructor; the table outlives the page.
   void BindTriads(const TriadTable& triads) { m_triads = triads; }
+  // The triad's three controls, after the framework showed them.
+  void EnableTriad(const TriadRow& row, bool on) const;
 
   // Shows the values again now, unless that is already under way.
   void Refresh();

@@ -26,6 +26,7 @@ struct PageCase {
   const CLSID* clsid;
   const char* scenario;
   const wchar_t* title;
+  bool onFilter = false;  // a page of the filter, not of its pin
 };
 
 class PagesGui : public live_test::LiveGraphTest {

@@ -95,17 +95,26 @@ TEST_F(PageFrame, ThePinsPagesOpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
 }
 
-// The filter has no page of its own in this build: its list is empty, and a host that opens the
-// frame with it anyway gets its answer at once, with no window left that it would have to close.
-TEST_F(PageFrame, TheFiltersEmptyListOpensNoFrame) {
+// The filter's built pages in a frame of its own: each tab titled as the catalogue names it, and
+// nothing of them holds the filter or the camera once Cancel closed the frame.
+TEST_F(PageFrame, TheFiltersPagesOpenAndCancelLetsGoOfTheFilter) {
   CreateFilter(kColour);
   CAUUID pages = {};
   const testing_support::FrameVisit visit = ShowFrame(source.Get(), "filter", &pages);
-  EXPECT_EQ(pages.cElems, 0u);
-  EXPECT_EQ(pages.pElems, nullptr);
-  EXPECT_FALSE(visit.found);
-  // Wine refuses an empty page array with E_POINTER; an empty frame would be S_OK.
-  EXPECT_TRUE(frameResult == S_OK || frameResult == E_POINTER) << std::hex << frameResult;
+  EXPECT_EQ(frameResult, S_OK);
+  EXPECT_TRUE(visit.found) << "the frame appeared";
+  EXPECT_TRUE(visit.closed) << "Cancel closed the frame";
+  ASSERT_GE(pages.cElems, 1u);
+  ASSERT_EQ(visit.pageCount, static_cast<int>(pages.cElems));
+  EXPECT_TRUE(IsEqualCLSID(pages.pElems[0], CLSID_TarnPageImageParameters));
+  EXPECT_EQ(visit.titles[0], L"Image Parameters");
+  CoTaskMemFree(pages.pElems);
+
+  pin.Reset();
+  config.Reset();
+  ReleaseGraph();
+  EXPECT_EQ(testing_support::CaptureModule().CanUnloadNow(), S_OK);
+  EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
 }
 
 }  // namespace

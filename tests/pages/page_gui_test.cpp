@@ -205,7 +205,7 @@ TEST_P(PageLayout, EveryControlInsideAndNoneOverlapping) {
   EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
   ReleaseDC(nullptr, screen);
   CreateFilter(GetParam().scenario);
-  OpenPage(*GetParam().clsid);
+  OpenPage(*GetParam().clsid, GetParam().onFilter ? source.Get() : nullptr);
   LayoutCheck check = {dialog, {}};
   EnumChildWindows(dialog, CheckControl, reinterpret_cast<LPARAM>(&check));
   std::vector<Box> boxes;
@@ -226,7 +226,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
                                            PageCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, L""},
                                            PageCase{"Resampling", &CLSID_TarnPageResampling, kColour, L""},
                                            PageCase{"Scaler", &CLSID_TarnPageScaler, kColour, L""},
-                                           PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""}),
+                                           PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""},
+                                           PageCase{"ImageParameters", &CLSID_TarnPageImageParameters, kColour, L"",
+                                                    true}),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -120,8 +120,8 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
 
   EXPECT_EQ(Listed(pinPages.Get()), GetParam().pin);
   EXPECT_EQ(BuiltOnly(GetParam().pin), GetParam().pin) << "a list names only built pages";
-  // None of the filter's own pages is part of this build yet.
-  EXPECT_TRUE(Listed(filterPages.Get()).empty());
+  // The filter's built pages among those every camera gets.
+  EXPECT_EQ(Listed(filterPages.Get()), BuiltOnly({kParams, kProcessing, kDevice, kMisc, kIo}));
   EXPECT_EQ(filterPages->GetPages(nullptr), E_POINTER);
   EXPECT_EQ(pinPages->GetPages(nullptr), E_POINTER);
 }
