@@ -22,16 +22,6 @@ namespace {
 
 using testing_support::CameraState;
 
-const char kStepped[] = "[camera]\ncamera_id = 1\ncolor = color\nsaturation_range = -100:100:5\n";
-
-// The camera's gamma writes: its entry point also answers queries (0x8000 and up).
-int GammaSets() {
-  int sets = 0;
-  for (const std::string& line : testing_support::CallsOf("tn_SetGamma"))
-    if (std::strtol(line.c_str() + line.find(", ") + 2, nullptr, 10) < 0x8000) ++sets;
-  return sets;
-}
-
 // The values the page writes, as the camera holds them.
 struct Held {
   long gamma, blackLevel, gain, saturation, sharpness, contrast;

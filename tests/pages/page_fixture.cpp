@@ -1,5 +1,7 @@
 #include "tests/pages/page_fixture.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -15,6 +17,14 @@ const char kColour[] = "[camera]\ncamera_id = 1\ncolor = color\nsensor_scaler = 
 const char kMono[] = "[camera]\ncamera_id = 1\ncolor = mono\nsensor_scaler = 1:4:0.5\n";
 const char kFixed[] = "[camera]\ncamera_id = 1\narbitrary_aoi = no\n";
 const char kFixedMono[] = "[camera]\ncamera_id = 1\ncolor = mono\narbitrary_aoi = no\n";
+const char kStepped[] = "[camera]\ncamera_id = 1\ncolor = color\nsaturation_range = -100:100:5\n";
+
+int GammaSets() {
+  int sets = 0;
+  for (const std::string& line : testing_support::CallsOf("tn_SetGamma"))
+    if (std::strtol(line.c_str() + line.find(", ") + 2, nullptr, 10) < 0x8000) ++sets;
+  return sets;
+}
 
 void PagesGui::SetUp() {
   if (!testing_support::InGuiSession()) GTEST_SKIP() << "needs the GUI session (pages_gui_tests)";

@@ -19,6 +19,10 @@ extern const char kMono[];
 // A camera of listed image formats only (no arbitrary area of interest).
 extern const char kFixed[];
 extern const char kFixedMono[];
+// A colour camera whose saturation moves in steps of 5 on -100..100.
+extern const char kStepped[];
+// The camera's gamma writes in the call log: its entry point also answers queries (0x8000 and up).
+int GammaSets();
 
 // One page in the tables of the tests: its name in file names, class, scenario, title.
 struct PageCase {

@@ -20,17 +20,7 @@ namespace {
 
 using testing_support::CameraState;
 
-// Saturation in steps of 5 on -100..100, gamma 1..1000 in hundredths.
-const char kStepped[] = "[camera]\ncamera_id = 1\ncolor = color\nsaturation_range = -100:100:5\n";
-
-// The camera's writes of a value in the call log: gamma's entry point also answers queries
-// (0x8000 and up), saturation's command 6 is its set.
-int GammaSets() {
-  int sets = 0;
-  for (const std::string& line : testing_support::CallsOf("tn_SetGamma"))
-    if (std::strtol(line.c_str() + line.find(", ") + 2, nullptr, 10) < 0x8000) ++sets;
-  return sets;
-}
+// The camera's saturation writes in the call log: its command 6 is the set.
 int SaturationSets() {
   int sets = 0;
   for (const std::string& line : testing_support::CallsOf("tn_Saturation"))
