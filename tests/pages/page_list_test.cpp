@@ -120,8 +120,8 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
 
   EXPECT_EQ(Listed(pinPages.Get()), GetParam().pin);
   EXPECT_EQ(BuiltOnly(GetParam().pin), GetParam().pin) << "a list names only built pages";
-  // None of the filter's own pages is part of this build yet.
-  EXPECT_TRUE(Listed(filterPages.Get()).empty());
+  // Of the filter's own pages these are built; every camera here has a trigger.
+  EXPECT_EQ(Listed(filterPages.Get()), (std::vector<GUID>{kIo}));
   EXPECT_EQ(filterPages->GetPages(nullptr), E_POINTER);
   EXPECT_EQ(pinPages->GetPages(nullptr), E_POINTER);
 }
