@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
                                            PageCase{"Resampling", &CLSID_TarnPageResampling, kColour, L""},
                                            PageCase{"Scaler", &CLSID_TarnPageScaler, kColour, L""},
                                            PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""},
-                                           PageCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, L""}),
+                                           PageCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, L""},
+                                           PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""}),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
