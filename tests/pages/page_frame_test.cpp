@@ -10,6 +10,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TarnCapture.h"
 #include "pages/page_catalogue.h"
@@ -84,7 +85,7 @@ TEST_F(PageFrame, ThePinsPagesOpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(visit.titles[i], entry->templateName) << "tab " << i;
   }
-  EXPECT_EQ(pages.cElems, 4u) << "Color Format, Image Size, Resampling, Scaler";
+  EXPECT_EQ(pages.cElems, 5u) << "Color Format, Timing, Image Size, Resampling, Scaler";
   CoTaskMemFree(pages.pElems);
 
   // Nothing of the frame's pages holds the filter or the camera once the frame has gone.
@@ -95,17 +96,22 @@ TEST_F(PageFrame, ThePinsPagesOpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
 }
 
-// The filter has no page of its own in this build: its list is empty, and a host that opens the
-// frame with it anyway gets its answer at once, with no window left that it would have to close.
-TEST_F(PageFrame, TheFiltersEmptyListOpensNoFrame) {
+// The filter's own pages in this build, through the real frame; Cancel lets go of the filter.
+TEST_F(PageFrame, TheFiltersPagesOpenAndCancelLetsGoOfTheFilter) {
   CreateFilter(kColour);
   CAUUID pages = {};
   const testing_support::FrameVisit visit = ShowFrame(source.Get(), "filter", &pages);
-  EXPECT_EQ(pages.cElems, 0u);
-  EXPECT_EQ(pages.pElems, nullptr);
-  EXPECT_FALSE(visit.found);
-  // Wine refuses an empty page array with E_POINTER; an empty frame would be S_OK.
-  EXPECT_TRUE(frameResult == S_OK || frameResult == E_POINTER) << std::hex << frameResult;
+  EXPECT_EQ(frameResult, S_OK);
+  EXPECT_TRUE(visit.found) << "the frame appeared";
+  EXPECT_TRUE(visit.closed) << "Cancel closed the frame";
+  EXPECT_EQ(visit.titles, (std::vector<std::wstring>{L"Input/Output"}));
+  EXPECT_EQ(pages.cElems, 1u);
+  CoTaskMemFree(pages.pElems);
+  pin.Reset();
+  config.Reset();
+  ReleaseGraph();
+  EXPECT_EQ(testing_support::CaptureModule().CanUnloadNow(), S_OK);
+  EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
 }
 
 }  // namespace
