@@ -7,8 +7,10 @@
 #include "pages/image_format_page.h"
 #include "pages/image_parameters_page.h"
 #include "pages/image_size_page.h"
+#include "pages/input_output_page.h"
 #include "pages/resampling_page.h"
 #include "pages/scaler_page.h"
+#include "pages/timing_page.h"
 
 namespace {
 
@@ -25,10 +27,10 @@ const PageEntry kPageCatalogue[kPageCount] = {
     {&CLSID_TarnPageWhiteBalance, L"White Balance", Owner::Filter, When::AutoWhiteBalance, nullptr},
     {&CLSID_TarnPageDevice, L"Device", Owner::Filter, When::Always, nullptr},
     {&CLSID_TarnPageMisc, L"Misc", Owner::Filter, When::Always, nullptr},
-    {&CLSID_TarnPageInputOutput, L"InputOutput", Owner::Filter, When::Always, nullptr},
+    {&CLSID_TarnPageInputOutput, L"InputOutput", Owner::Filter, When::Always, &CreatePage<CInputOutputPage>},
     {&CLSID_TarnPageColorFormat, L"Color Format", Owner::Pin, When::ArbitraryAoi, &CreatePage<CColorFormatPage>},
     {&CLSID_TarnPageImageFormat, L"Image Format", Owner::Pin, When::FixedFormats, &CreatePage<CImageFormatPage>},
-    {&CLSID_TarnPageTiming, L"Timing", Owner::Pin, When::Always, nullptr},
+    {&CLSID_TarnPageTiming, L"Timing", Owner::Pin, When::Always, &CreatePage<CTimingPage>},
     {&CLSID_TarnPageImageSize, L"Image Size", Owner::Pin, When::ArbitraryAoi, &CreatePage<CImageSizePage>},
     {&CLSID_TarnPageLens, L"Focus", Owner::Pin, When::Lens, nullptr},
     {&CLSID_TarnPageResampling, L"Resampling", Owner::Pin, When::ArbitraryAoi, &CreatePage<CResamplingPage>},

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <olectl.h>
 
+#include "pages/page_catalogue.h"
 #include "tests/support/grabber_chain.h"
 #include "tests/support/gui_session.h"
 #include "tools/graphkit/graph_helpers.h"
@@ -51,7 +52,10 @@ void PagesGui::OpenPage(const CLSID& clsid, IUnknown* object) {
   ASSERT_EQ(testing_support::CaptureModule().CreateInstance(clsid, IID_IPropertyPage,
                                                             reinterpret_cast<void**>(page.GetAddressOf())),
             S_OK);
-  ShowPage(object);
+  IUnknown* owner = pin.Get();
+  for (const PageEntry& entry : kPageCatalogue)
+    if (IsEqualGUID(*entry.clsid, clsid) && entry.owner == PageOwner::Filter) owner = source.Get();
+  ShowPage(object != nullptr ? object : owner);
 }
 
 void PagesGui::ShowPage(IUnknown* object) {

@@ -40,7 +40,8 @@ class PagesGui : public live_test::LiveGraphTest {
 
   // The camera of the scenario and slot 1's filter in the fixture's graph.
   void CreateFilter(const std::string& scenario);
-  // The page of `clsid` connected to `object` (the pin when null), activated and looked at.
+  // The page of `clsid` connected to `object` (when null, the filter or the pin, whichever offers
+  // the page), activated and looked at.
   void OpenPage(const CLSID& clsid, IUnknown* object = nullptr);
   // `page`, made by the test, connected, activated and looked at in the same way.
   void ShowPage(IUnknown* object = nullptr);

@@ -7,9 +7,11 @@
 #include <windows.h>
 #include <olectl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TarnCapture.h"
 #include "pages/page_catalogue.h"
@@ -84,7 +86,7 @@ TEST_F(PageFrame, ThePinsPagesOpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(visit.titles[i], entry->templateName) << "tab " << i;
   }
-  EXPECT_EQ(pages.cElems, 4u) << "Color Format, Image Size, Resampling, Scaler";
+  EXPECT_EQ(pages.cElems, 5u) << "Color Format, Timing, Image Size, Resampling, Scaler";
   CoTaskMemFree(pages.pElems);
 
   // Nothing of the frame's pages holds the filter or the camera once the frame has gone.
@@ -108,6 +110,7 @@ TEST_F(PageFrame, TheFiltersPagesOpenAndCancelLetsGoOfTheFilter) {
   ASSERT_EQ(visit.pageCount, static_cast<int>(pages.cElems));
   EXPECT_TRUE(IsEqualCLSID(pages.pElems[0], CLSID_TarnPageImageParameters));
   EXPECT_EQ(visit.titles[0], L"Image Parameters");
+  EXPECT_NE(std::find(visit.titles.begin(), visit.titles.end(), std::wstring(L"Input/Output")), visit.titles.end());
   CoTaskMemFree(pages.pElems);
 
   pin.Reset();

@@ -228,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
                                            PageCase{"Scaler", &CLSID_TarnPageScaler, kColour, L""},
                                            PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""},
                                            PageCase{"ImageParameters", &CLSID_TarnPageImageParameters, kColour, L"",
-                                                    true}),
+                                                    true},
+
+                                           PageCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, L""},
+                                           PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""}),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

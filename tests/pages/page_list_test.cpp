@@ -129,13 +129,15 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
 INSTANTIATE_TEST_SUITE_P(
     Cameras, PageLists,
     ::testing::Values(
-        ListCase{"ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kSize, kResampling}},
-        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kSize, kResampling}},
-        ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat}},
-        ListCase{"Scaler", "[camera]\ncamera_id = 1\nsensor_scaler = 1:4:0.5\n", {kColor, kSize, kResampling, kScaler}},
+        ListCase{"ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kTiming, kSize, kResampling}},
+        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kTiming, kSize, kResampling}},
+        ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat, kTiming}},
+        ListCase{"Scaler",
+                 "[camera]\ncamera_id = 1\nsensor_scaler = 1:4:0.5\n",
+                 {kColor, kTiming, kSize, kResampling, kScaler}},
         ListCase{"FixedFormatsAndScaler",
                  "[camera]\ncamera_id = 1\narbitrary_aoi = no\nsensor_scaler = 1:2:0.25\n",
-                 {kFormat, kScaler}}),
+                 {kFormat, kTiming, kScaler}}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(TarncapGui, PropertiesOfThePinShowItsPagesUntilCancel) {
   EXPECT_TRUE(visit.found) << "the tool showed the frame";
   EXPECT_TRUE(visit.closed);
   // The default camera: colour, any area of interest, no scaler.
-  const std::vector<std::wstring> expected = {L"Color Format", L"Image Size", L"Resampling"};
+  const std::vector<std::wstring> expected = {L"Color Format", L"Timing", L"Image Size", L"Resampling"};
   EXPECT_EQ(visit.titles, expected);
   EXPECT_EQ(exitCode, tarncap::kExitOk);
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
