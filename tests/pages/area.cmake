@@ -3,7 +3,7 @@
 add_dependencies(pages_tests TarnCapture)
 target_link_libraries(pages_tests PRIVATE tarn_pages tarn_graphkit ole32 oleaut32 strmiids uuid comctl32 gdi32 user32)
 set_tests_properties(pages_tests PROPERTIES TIMEOUT 120 LABELS headless)
-tarn_add_gui_test(pages_gui_tests TARGET pages_tests FILTER "*PagesGui*:*LookingAtAPage*:*PageLayout*:*PageFrame*:*PageState*:*PageActions*:*FailedConnect*" TIMEOUT 300)
+tarn_add_gui_test(pages_gui_tests TARGET pages_tests FILTER "*PagesGui*:*DevicePages*:*PageBindings*:*LookingAtAPage*:*PageLayout*:*PageFrame*:*PageState*:*PageActions*:*FailedConnect*" TIMEOUT 300)
 
 # The screenshots of the GUI tests on one contact sheet, made after them on the Linux side.
 set_tests_properties(pages_gui_tests PROPERTIES FIXTURES_SETUP pages_screenshots)

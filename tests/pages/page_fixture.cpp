@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <olectl.h>
 
+#include "pages/page_catalogue.h"
 #include "tests/support/grabber_chain.h"
 #include "tests/support/gui_session.h"
 #include "tools/graphkit/graph_helpers.h"
@@ -42,7 +43,9 @@ void PagesGui::OpenPage(const CLSID& clsid, IUnknown* object) {
                                                             reinterpret_cast<void**>(page.GetAddressOf())),
             S_OK);
   ASSERT_EQ(page->SetPageSite(&site), S_OK);
-  IUnknown* objects[] = {object != nullptr ? object : pin.Get()};
+  if (object == nullptr)
+    object = OwnerOf(clsid) == PageOwner::Filter ? static_cast<IUnknown*>(source.Get()) : pin.Get();
+  IUnknown* objects[] = {object};
   ASSERT_EQ(page->SetObjects(1, objects), S_OK);
   PROPPAGEINFO info = {};
   ASSERT_EQ(page->GetPageInfo(&info), S_OK);
@@ -58,6 +61,12 @@ void PagesGui::OpenPage(const CLSID& clsid, IUnknown* object) {
   dialog = GetWindow(parent, GW_CHILD);
   ASSERT_NE(dialog, nullptr);
   Look();
+}
+
+PageOwner PagesGui::OwnerOf(const CLSID& clsid) {
+  for (const PageEntry& entry : kPageCatalogue)
+    if (IsEqualCLSID(*entry.clsid, clsid)) return entry.owner;
+  return PageOwner::Pin;
 }
 
 void PagesGui::Look() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dshow/media_type.h"
+#include "pages/page_catalogue.h"
 #include "tests/support/live_graph.h"
 #include "tests/support/recording_site.h"
 
@@ -35,8 +36,10 @@ class PagesGui : public live_test::LiveGraphTest {
 
   // The camera of the scenario and slot 1's filter in the fixture's graph.
   void CreateFilter(const std::string& scenario);
-  // The page of `clsid` connected to `object` (the pin when null), activated and looked at.
+  // The page of `clsid` connected to `object` (when null, the filter or the pin, whichever offers
+  // the page), activated and looked at.
   void OpenPage(const CLSID& clsid, IUnknown* object = nullptr);
+  static PageOwner OwnerOf(const CLSID& clsid);
   // What a user's eyes cause: paints, one after the other.
   void Look();
   void ClosePage();

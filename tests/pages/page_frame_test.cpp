@@ -10,6 +10,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TarnCapture.h"
 #include "pages/page_catalogue.h"
@@ -68,26 +69,28 @@ class PageFrame : public PagesGui {
   HRESULT frameResult = E_FAIL;
 };
 
-TEST_F(PageFrame, ThePinsPagesOpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
+// The object's pages in the frame, one tab each with the given titles, and after Cancel nothing of
+// them holds the filter or the camera.
+struct FrameCase {
+  const char* name;
+  bool pin;
+  std::vector<std::wstring> titles;
+};
+
+class PageFrames : public PageFrame, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(PageFrames, OpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
   CreateFilter(kColour);
   CAUUID pages = {};
-  const testing_support::FrameVisit visit = ShowFrame(pin.Get(), "pin", &pages);
+  const testing_support::FrameVisit visit =
+      ShowFrame(GetParam().pin ? static_cast<IUnknown*>(pin.Get()) : source.Get(), GetParam().name, &pages);
   EXPECT_EQ(frameResult, S_OK);
   EXPECT_TRUE(visit.found) << "the frame appeared";
   EXPECT_TRUE(visit.closed) << "Cancel closed the frame";
   ASSERT_EQ(visit.pageCount, static_cast<int>(pages.cElems));
-  // The tabs in the pin's order, titled as the catalogue names them.
-  for (ULONG i = 0; i < pages.cElems; ++i) {
-    const PageEntry* entry = nullptr;
-    for (const PageEntry& candidate : kPageCatalogue)
-      if (IsEqualCLSID(*candidate.clsid, pages.pElems[i])) entry = &candidate;
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(visit.titles[i], entry->templateName) << "tab " << i;
-  }
-  EXPECT_EQ(pages.cElems, 4u) << "Color Format, Image Size, Resampling, Scaler";
+  EXPECT_EQ(visit.titles, GetParam().titles);
   CoTaskMemFree(pages.pElems);
 
-  // Nothing of the frame's pages holds the filter or the camera once the frame has gone.
   pin.Reset();
   config.Reset();
   ReleaseGraph();
@@ -95,18 +98,11 @@ TEST_F(PageFrame, ThePinsPagesOpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
 }
 
-// The filter has no page of its own in this build: its list is empty, and a host that opens the
-// frame with it anyway gets its answer at once, with no window left that it would have to close.
-TEST_F(PageFrame, TheFiltersEmptyListOpensNoFrame) {
-  CreateFilter(kColour);
-  CAUUID pages = {};
-  const testing_support::FrameVisit visit = ShowFrame(source.Get(), "filter", &pages);
-  EXPECT_EQ(pages.cElems, 0u);
-  EXPECT_EQ(pages.pElems, nullptr);
-  EXPECT_FALSE(visit.found);
-  // Wine refuses an empty page array with E_POINTER; an empty frame would be S_OK.
-  EXPECT_TRUE(frameResult == S_OK || frameResult == E_POINTER) << std::hex << frameResult;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageFrames,
+    ::testing::Values(FrameCase{"pin", true, {L"Color Format", L"Image Size", L"Lens", L"Resampling", L"Scaler"}},
+                      FrameCase{"filter", false, {L"Device", L"Misc"}}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pages_test

@@ -120,8 +120,9 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
 
   EXPECT_EQ(Listed(pinPages.Get()), GetParam().pin);
   EXPECT_EQ(BuiltOnly(GetParam().pin), GetParam().pin) << "a list names only built pages";
-  // None of the filter's own pages is part of this build yet.
-  EXPECT_TRUE(Listed(filterPages.Get()).empty());
+  const std::vector<GUID> filterList = Listed(filterPages.Get());
+  EXPECT_EQ(filterList, (std::vector<GUID>{CLSID_TarnPageDevice, CLSID_TarnPageMisc}));
+  EXPECT_EQ(BuiltOnly(filterList), filterList);
   EXPECT_EQ(filterPages->GetPages(nullptr), E_POINTER);
   EXPECT_EQ(pinPages->GetPages(nullptr), E_POINTER);
 }
@@ -129,13 +130,21 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
 INSTANTIATE_TEST_SUITE_P(
     Cameras, PageLists,
     ::testing::Values(
-        ListCase{"ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kSize, kResampling}},
-        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kSize, kResampling}},
-        ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat}},
-        ListCase{"Scaler", "[camera]\ncamera_id = 1\nsensor_scaler = 1:4:0.5\n", {kColor, kSize, kResampling, kScaler}},
+        ListCase{"ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kSize, kLens, kResampling}},
+        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kSize, kLens, kResampling}},
+        ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat, kLens}},
+        ListCase{"Scaler",
+                 "[camera]\ncamera_id = 1\nsensor_scaler = 1:4:0.5\n",
+                 {kColor, kSize, kLens, kResampling, kScaler}},
         ListCase{"FixedFormatsAndScaler",
                  "[camera]\ncamera_id = 1\narbitrary_aoi = no\nsensor_scaler = 1:2:0.25\n",
-                 {kFormat, kScaler}}),
+                 {kFormat, kLens, kScaler}},
+        // The lens page for focus or stabilisation, and not without either.
+        ListCase{"NoLens", "[camera]\ncamera_id = 1\nfocus = none\nstabilization = no\n", {kColor, kSize, kResampling}},
+        ListCase{"FocusOnly",
+                 "[camera]\ncamera_id = 1\nfocus = 2\nstabilization = no\n",
+                 {kColor, kSize, kLens, kResampling}},
+        ListCase{"StabilisationOnly", "[camera]\ncamera_id = 1\nfocus = none\n", {kColor, kSize, kLens, kResampling}}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
