@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "camera/tarn.h"
+#include "oslib/service_state.h"
 
 class CDeviceManager {
  public:
@@ -74,8 +75,3 @@ class CDeviceManager {
   std::vector<Row> m_rows;
   std::string m_statusText;
 };
-
-// Whether the named Windows service reports the state running; any failure answers false.
-bool IsServiceRunning(const char* serviceName);
-
-constexpr const char* kCameraManagerService = "ZAZizuruZoredurUroZovivuz";

@@ -4,10 +4,13 @@
 
 #include "TarnCapture.h"
 #include "pages/color_format_page.h"
+#include "pages/device_page.h"
 #include "pages/image_format_page.h"
 #include "pages/image_parameters_page.h"
 #include "pages/image_size_page.h"
 #include "pages/input_output_page.h"
+#include "pages/lens_page.h"
+#include "pages/misc_page.h"
 #include "pages/resampling_page.h"
 #include "pages/scaler_page.h"
 #include "pages/timing_page.h"
@@ -25,14 +28,14 @@ const PageEntry kPageCatalogue[kPageCount] = {
     {&CLSID_TarnPageImageProcessing, L"Image Processing", Owner::Filter, When::Always, nullptr},
     {&CLSID_TarnPageTrigger, L"Trigger", Owner::Filter, When::Trigger, nullptr},
     {&CLSID_TarnPageWhiteBalance, L"White Balance", Owner::Filter, When::AutoWhiteBalance, nullptr},
-    {&CLSID_TarnPageDevice, L"Device", Owner::Filter, When::Always, nullptr},
-    {&CLSID_TarnPageMisc, L"Misc", Owner::Filter, When::Always, nullptr},
+    {&CLSID_TarnPageDevice, L"Device", Owner::Filter, When::Always, &CreatePage<CDevicePage>},
+    {&CLSID_TarnPageMisc, L"Misc", Owner::Filter, When::Always, &CreatePage<CMiscPage>},
     {&CLSID_TarnPageInputOutput, L"InputOutput", Owner::Filter, When::Always, &CreatePage<CInputOutputPage>},
     {&CLSID_TarnPageColorFormat, L"Color Format", Owner::Pin, When::ArbitraryAoi, &CreatePage<CColorFormatPage>},
     {&CLSID_TarnPageImageFormat, L"Image Format", Owner::Pin, When::FixedFormats, &CreatePage<CImageFormatPage>},
     {&CLSID_TarnPageTiming, L"Timing", Owner::Pin, When::Always, &CreatePage<CTimingPage>},
     {&CLSID_TarnPageImageSize, L"Image Size", Owner::Pin, When::ArbitraryAoi, &CreatePage<CImageSizePage>},
-    {&CLSID_TarnPageLens, L"Focus", Owner::Pin, When::Lens, nullptr},
+    {&CLSID_TarnPageLens, L"Focus", Owner::Pin, When::Lens, &CreatePage<CLensPage>},
     {&CLSID_TarnPageResampling, L"Resampling", Owner::Pin, When::ArbitraryAoi, &CreatePage<CResamplingPage>},
     {&CLSID_TarnPageScaler, L"Scaler", Owner::Pin, When::SensorScaler, &CreatePage<CScalerPage>},
 };

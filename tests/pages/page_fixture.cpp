@@ -52,10 +52,9 @@ void PagesGui::OpenPage(const CLSID& clsid, IUnknown* object) {
   ASSERT_EQ(testing_support::CaptureModule().CreateInstance(clsid, IID_IPropertyPage,
                                                             reinterpret_cast<void**>(page.GetAddressOf())),
             S_OK);
-  IUnknown* owner = pin.Get();
-  for (const PageEntry& entry : kPageCatalogue)
-    if (IsEqualGUID(*entry.clsid, clsid) && entry.owner == PageOwner::Filter) owner = source.Get();
-  ShowPage(object != nullptr ? object : owner);
+  if (object == nullptr)
+    object = OwnerOf(clsid) == PageOwner::Filter ? static_cast<IUnknown*>(source.Get()) : pin.Get();
+  ShowPage(object);
 }
 
 void PagesGui::ShowPage(IUnknown* object) {
@@ -77,6 +76,12 @@ void PagesGui::ShowPage(IUnknown* object) {
   dialog = GetWindow(parent, GW_CHILD);
   ASSERT_NE(dialog, nullptr);
   Look();
+}
+
+PageOwner PagesGui::OwnerOf(const CLSID& clsid) {
+  for (const PageEntry& entry : kPageCatalogue)
+    if (IsEqualCLSID(*entry.clsid, clsid)) return entry.owner;
+  return PageOwner::Pin;
 }
 
 void PagesGui::Look() {

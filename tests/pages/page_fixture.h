@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dshow/media_type.h"
+#include "pages/page_catalogue.h"
 #include "tests/support/live_graph.h"
 #include "tests/support/recording_site.h"
 
@@ -45,6 +46,7 @@ class PagesGui : public live_test::LiveGraphTest {
   void OpenPage(const CLSID& clsid, IUnknown* object = nullptr);
   // `page`, made by the test, connected, activated and looked at in the same way.
   void ShowPage(IUnknown* object = nullptr);
+  static PageOwner OwnerOf(const CLSID& clsid);
   // What a user's eyes cause: paints, one after the other.
   void Look();
   void ClosePage();

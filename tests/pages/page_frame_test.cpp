@@ -70,47 +70,26 @@ class PageFrame : public PagesGui {
   HRESULT frameResult = E_FAIL;
 };
 
-TEST_F(PageFrame, ThePinsPagesOpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
+// The object's pages in the frame, one tab each with the given titles, and after Cancel nothing of
+// them holds the filter or the camera.
+struct FrameCase {
+  const char* name;
+  bool pin;
+  std::vector<std::wstring> titles;
+};
+
+class PageFrames : public PageFrame, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(PageFrames, OpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
   CreateFilter(kColour);
   CAUUID pages = {};
-  const testing_support::FrameVisit visit = ShowFrame(pin.Get(), "pin", &pages);
+  const testing_support::FrameVisit visit =
+      ShowFrame(GetParam().pin ? static_cast<IUnknown*>(pin.Get()) : source.Get(), GetParam().name, &pages);
   EXPECT_EQ(frameResult, S_OK);
   EXPECT_TRUE(visit.found) << "the frame appeared";
   EXPECT_TRUE(visit.closed) << "Cancel closed the frame";
   ASSERT_EQ(visit.pageCount, static_cast<int>(pages.cElems));
-  // The tabs in the pin's order, titled as the catalogue names them.
-  for (ULONG i = 0; i < pages.cElems; ++i) {
-    const PageEntry* entry = nullptr;
-    for (const PageEntry& candidate : kPageCatalogue)
-      if (IsEqualCLSID(*candidate.clsid, pages.pElems[i])) entry = &candidate;
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(visit.titles[i], entry->templateName) << "tab " << i;
-  }
-  EXPECT_EQ(pages.cElems, 5u) << "Color Format, Timing, Image Size, Resampling, Scaler";
-  CoTaskMemFree(pages.pElems);
-
-  // Nothing of the frame's pages holds the filter or the camera once the frame has gone.
-  pin.Reset();
-  config.Reset();
-  ReleaseGraph();
-  EXPECT_EQ(testing_support::CaptureModule().CanUnloadNow(), S_OK);
-  EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
-}
-
-// The filter's built pages in a frame of its own: each tab titled as the catalogue names it, and
-// nothing of them holds the filter or the camera once Cancel closed the frame.
-TEST_F(PageFrame, TheFiltersPagesOpenAndCancelLetsGoOfTheFilter) {
-  CreateFilter(kColour);
-  CAUUID pages = {};
-  const testing_support::FrameVisit visit = ShowFrame(source.Get(), "filter", &pages);
-  EXPECT_EQ(frameResult, S_OK);
-  EXPECT_TRUE(visit.found) << "the frame appeared";
-  EXPECT_TRUE(visit.closed) << "Cancel closed the frame";
-  ASSERT_GE(pages.cElems, 1u);
-  ASSERT_EQ(visit.pageCount, static_cast<int>(pages.cElems));
-  EXPECT_TRUE(IsEqualCLSID(pages.pElems[0], CLSID_TarnPageImageParameters));
-  EXPECT_EQ(visit.titles[0], L"Image Parameters");
-  EXPECT_NE(std::find(visit.titles.begin(), visit.titles.end(), std::wstring(L"Input/Output")), visit.titles.end());
+  EXPECT_EQ(visit.titles, GetParam().titles);
   CoTaskMemFree(pages.pElems);
 
   pin.Reset();
@@ -119,6 +98,13 @@ TEST_F(PageFrame, TheFiltersPagesOpenAndCancelLetsGoOfTheFilter) {
   EXPECT_EQ(testing_support::CaptureModule().CanUnloadNow(), S_OK);
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageFrames,
+    ::testing::Values(
+        FrameCase{"pin", true, {L"Color Format", L"Timing", L"Image Size", L"Lens", L"Resampling", L"Scaler"}},
+        FrameCase{"filter", false, {L"Image Parameters", L"Device", L"Misc", L"Input/Output"}}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pages_test

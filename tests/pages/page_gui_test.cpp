@@ -53,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"resampling_colour", &CLSID_TarnPageResampling, kColour, L"Resampling"},
                       PageCase{"resampling_mono", &CLSID_TarnPageResampling, kMono, L"Resampling"},
                       PageCase{"scaler_colour", &CLSID_TarnPageScaler, kColour, L"Scaler"},
-                      PageCase{"image_format_fixed", &CLSID_TarnPageImageFormat, kFixed, L"Image Format"}),
+                      PageCase{"image_format_fixed", &CLSID_TarnPageImageFormat, kFixed, L"Image Format"},
+                      PageCase{"device_colour", &CLSID_TarnPageDevice, kColour, L"Device"},
+                      PageCase{"device_mono", &CLSID_TarnPageDevice, kMono, L"Device"},
+                      PageCase{"lens_mono", &CLSID_TarnPageLens, kMono, L"Lens"},
+                      PageCase{"misc_colour", &CLSID_TarnPageMisc, kColour, L"Misc"},
+                      PageCase{"lens_colour", &CLSID_TarnPageLens, kColour, L"Lens"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PagesGui, ColorFormatChoiceAppliesAtOnceAndMarksThePageDirty) {
@@ -231,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
                                                     true},
 
                                            PageCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, L""},
-                                           PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""}),
+                                           PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""},
+                                           PageCase{"Device", &CLSID_TarnPageDevice, kColour, L""},
+                                           PageCase{"Misc", &CLSID_TarnPageMisc, kColour, L""},
+                                           PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""}),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

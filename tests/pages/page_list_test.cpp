@@ -129,15 +129,26 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
 INSTANTIATE_TEST_SUITE_P(
     Cameras, PageLists,
     ::testing::Values(
-        ListCase{"ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kTiming, kSize, kResampling}},
-        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kTiming, kSize, kResampling}},
-        ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat, kTiming}},
+        ListCase{
+            "ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat, kTiming, kLens}},
         ListCase{"Scaler",
                  "[camera]\ncamera_id = 1\nsensor_scaler = 1:4:0.5\n",
-                 {kColor, kTiming, kSize, kResampling, kScaler}},
+                 {kColor, kTiming, kSize, kLens, kResampling, kScaler}},
         ListCase{"FixedFormatsAndScaler",
                  "[camera]\ncamera_id = 1\narbitrary_aoi = no\nsensor_scaler = 1:2:0.25\n",
-                 {kFormat, kTiming, kScaler}}),
+                 {kFormat, kTiming, kLens, kScaler}},
+        // The lens page for focus or stabilisation, and not without either.
+        ListCase{"NoLens",
+                 "[camera]\ncamera_id = 1\nfocus = none\nstabilization = no\n",
+                 {kColor, kTiming, kSize, kResampling}},
+        ListCase{"FocusOnly",
+                 "[camera]\ncamera_id = 1\nfocus = 2\nstabilization = no\n",
+                 {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"StabilisationOnly",
+                 "[camera]\ncamera_id = 1\nfocus = none\n",
+                 {kColor, kTiming, kSize, kLens, kResampling}}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

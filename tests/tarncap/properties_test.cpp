@@ -38,8 +38,8 @@ TEST_F(TarncapGui, PropertiesOfThePinShowItsPagesUntilCancel) {
   tool.join();
   EXPECT_TRUE(visit.found) << "the tool showed the frame";
   EXPECT_TRUE(visit.closed);
-  // The default camera: colour, any area of interest, no scaler.
-  const std::vector<std::wstring> expected = {L"Color Format", L"Timing", L"Image Size", L"Resampling"};
+  // The default camera: colour, any area of interest, focus and stabilisation, no scaler.
+  const std::vector<std::wstring> expected = {L"Color Format", L"Timing", L"Image Size", L"Lens", L"Resampling"};
   EXPECT_EQ(visit.titles, expected);
   EXPECT_EQ(exitCode, tarncap::kExitOk);
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);

@@ -1,4 +1,4 @@
-#include "module/device_manager.h"
+#include "oslib/service_state.h"
 
 bool IsServiceRunning(const char* serviceName) {
   if (serviceName == nullptr) return false;
