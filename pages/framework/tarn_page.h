@@ -122,6 +122,8 @@ class CTarnPage : public CBasePropertyPage {
   bool TriadCommand(int id, int code);
   void WriteTriad(const TriadRow& row, long value);
 
+  // Every field belongs to the thread of the page's frame (the host's UI thread, which owns the
+  // dialog and its timer), so none takes a lock.
   Microsoft::WRL::ComPtr<IUnknown> m_object;
   Microsoft::WRL::ComPtr<IUnknown> m_held[kMaxInterfaces];
   const InterfaceList m_interfaces;
