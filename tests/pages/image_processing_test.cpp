@@ -69,26 +69,7 @@ class ImageProcessing : public PagesGui {
     zoom.Reset();
     PagesGui::TearDown();
   }
-  void Type(int id, const wchar_t* text) {
-    SetFocus(Item(id));
-    SendMessageW(Item(id), EM_SETSEL, 0, -1);
-    SendMessageW(Item(id), WM_CHAR, VK_BACK, 0);
-    for (const wchar_t* c = text; *c != L'\0'; ++c) SendMessageW(Item(id), WM_CHAR, *c, 0);
-    SetFocus(parent);
-  }
-  void Slide(int id, long position) {
-    SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
-    SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
-  void Spin(int id, long position) {
-    SendMessageW(Item(id), UDM_SETPOS32, 0, position);
-    SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
   bool Checked(int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
-  bool Responsive() {
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
-  }
   long SliderMaximum(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETRANGEMAX, 0, 0)); }
   long SliderAt(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETPOS, 0, 0)); }
   // The camera's hot-pixel mode, read from the camera itself.
@@ -280,12 +261,7 @@ TEST_F(ImageProcessing, TheRangeFormGivesTheStepsAndReactivationTheSameTable) {
   EXPECT_EQ(SliderMaximum(IDC_PR_ZOOM), 6);
   EXPECT_EQ(Text(IDC_PR_ZOOM_MAX), L"4.00 x");
   ASSERT_EQ(zoom->DigitalZoom_SetZoomFactor(3.0), S_OK);
-  ASSERT_EQ(page->Deactivate(), S_OK);
-  RECT area;
-  GetClientRect(parent, &area);
-  ASSERT_EQ(page->Activate(parent, &area, FALSE), S_OK);
-  dialog = GetWindow(parent, GW_CHILD);
-  Look();
+  ASSERT_NO_FATAL_FAILURE(Reactivate());
   EXPECT_EQ(SliderMaximum(IDC_PR_ZOOM), 6);
   EXPECT_EQ(SliderAt(IDC_PR_ZOOM), 4) << "3.0 is the fifth step";
   EXPECT_EQ(ItemCount(IDC_PR_ANGLE), 4);
