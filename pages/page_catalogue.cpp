@@ -7,6 +7,7 @@
 #include "pages/device_page.h"
 #include "pages/image_format_page.h"
 #include "pages/image_parameters_page.h"
+#include "pages/image_processing_page.h"
 #include "pages/image_size_page.h"
 #include "pages/input_output_page.h"
 #include "pages/lens_page.h"
@@ -25,7 +26,8 @@ using When = PageCondition;
 const PageEntry kPageCatalogue[kPageCount] = {
     {&CLSID_TarnPageImageParameters, L"Image Parameters", Owner::Filter, When::Always,
      &CreatePage<CImageParametersPage>},
-    {&CLSID_TarnPageImageProcessing, L"Image Processing", Owner::Filter, When::Always, nullptr},
+    {&CLSID_TarnPageImageProcessing, L"Image Processing", Owner::Filter, When::Always,
+     &CreatePage<CImageProcessingPage>},
     {&CLSID_TarnPageTrigger, L"Trigger", Owner::Filter, When::Trigger, nullptr},
     {&CLSID_TarnPageWhiteBalance, L"White Balance", Owner::Filter, When::AutoWhiteBalance, nullptr},
     {&CLSID_TarnPageDevice, L"Device", Owner::Filter, When::Always, &CreatePage<CDevicePage>},

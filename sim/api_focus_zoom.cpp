@@ -120,7 +120,7 @@ INT Zoom(SimCamera& camera, UINT command, const CommandRecord& r) {
     case 0:
       return r.Write(INT(1));
     case 1:
-      return r.Write(static_cast<INT>(z.factors.size()));
+      return r.Write(z.countAnswer ? *z.countAnswer : static_cast<INT>(z.factors.size()));
     case 2: {
       const UINT bytes = static_cast<UINT>(z.factors.size() * sizeof(double));
       if (r.data == nullptr || r.size < bytes) return Fail(camera, kInvalidParameter, "zoom factor list too small");

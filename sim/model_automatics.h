@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,9 @@ struct ZoomModel {
   std::vector<double> factors;  // in increasing steps of the increment
   double factor = 1.0;
   double standard = 1.0;
+  // What command 1 answers instead of the list's length (scenario key zoom_count): a camera that
+  // miscounts its own list.
+  std::optional<INT> countAnswer;
 };
 
 // Sharpness and saturation: command 0 answers `answer`, the rest work on `setting`.

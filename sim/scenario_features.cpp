@@ -1,5 +1,6 @@
 // Scenario keys of the command-style feature families, and their starting values.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -121,13 +122,65 @@ bool TakeFaces(KeyValues& keys, FaceModel* face, std::string* error) {
   return true;
 }
 
+// A count the camera answers, any 32-bit number; `given` (when not null) says whether the key was there.
+bool TakeAnswer(KeyValues& keys, const char* key, INT* target, bool* given, std::string* error) {
+  std::string value;
+  long long number = 0;
+  if (!TakeKey(keys, key, &value)) return true;
+  if (!ParseInt(value, &number) || number < INT_MIN || number > INT_MAX) {
+    *error = std::string("bad value for ") + key + " (a 32-bit number): " + value;
+    return false;
+  }
+  *target = static_cast<INT>(number);
+  if (given != nullptr) *given = true;
+  return true;
+}
+
+// The digital zoom's list and the counts a camera reports: "zoom_factors" the factors, increasing
+// and comma separated (the range of command 5 is then the first, the last and the step between the
+// first two: 0 for a single factor); "zoom_count" what command 1 answers instead of the list's
+// length, and "max_faces" what command 14 answers, any 32-bit number (a camera that miscounts).
+bool TakeZoomAndCounts(KeyValues& keys, AutomaticsModel& m, std::string* error) {
+  std::string value;
+  if (TakeKey(keys, "zoom_factors", &value)) {
+    std::vector<double> factors;
+    std::stringstream items(value);
+    std::string item;
+    double factor = 0;
+    while (std::getline(items, item, ',')) {
+      item.erase(0, item.find_first_not_of(' '));
+      item.erase(item.find_last_not_of(' ') + 1);
+      if (!ParseDouble(item, &factor) || !(factor > 0) || (!factors.empty() && factor <= factors.back()) ||
+          factors.size() == 64) {
+        *error = "bad zoom_factors (increasing positive numbers, comma separated, at most 64): " + value;
+        return false;
+      }
+      factors.push_back(factor);
+    }
+    if (factors.empty()) {
+      *error = "bad zoom_factors (at least one factor): " + value;
+      return false;
+    }
+    m.zoom.factors = factors;
+    m.zoom.factor = m.zoom.standard = factors.front();
+  }
+  INT count = 0;
+  bool counted = false;
+  if (!TakeAnswer(keys, "zoom_count", &count, &counted, error) ||
+      !TakeAnswer(keys, "max_faces", &m.face.maxFaces, nullptr, error))
+    return false;
+  if (counted) m.zoom.countAnswer = count;
+  return true;
+}
+
 bool InitFeatures(SimCamera& camera, KeyValues& keys, std::string* error) {
   SetDefaults(camera);
   AutomaticsModel& m = camera.automatics;
   DWORD sharpness = static_cast<DWORD>(m.sharpness.answer), saturation = static_cast<DWORD>(m.saturation.answer);
   bool ok = TakeMaskOrNone(keys, "focus", &m.focus.present, &m.focus.caps, error) &&
             TakeMaskOrNone(keys, "face_detection", &m.face.present, &m.face.caps, error) &&
-            TakeFaces(keys, &m.face, error) && TakePresence(keys, "stabilization", &m.stabilisation.present, error) &&
+            TakeZoomAndCounts(keys, m, error) && TakeFaces(keys, &m.face, error) &&
+            TakePresence(keys, "stabilization", &m.stabilisation.present, error) &&
             TakePresence(keys, "zoom", &m.zoom.present, error) &&
             TakeMaskOrNone(keys, "scene_presets", &m.scenePresetsPresent, &m.scenePreset.supported, error) &&
             TakeMaskOrNone(keys, "sharpness", &m.sharpness.present, &sharpness, error) &&

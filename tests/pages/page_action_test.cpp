@@ -148,12 +148,7 @@ TEST_F(PageActions, ActivatedTwiceThePageListsEveryFormatOnce) {
   ASSERT_GT(subtypes, 0);
   ASSERT_GT(sizes, 0);
   for (int round = 0; round < 2; ++round) {
-    ASSERT_EQ(page->Deactivate(), S_OK);
-    RECT area;
-    GetClientRect(parent, &area);
-    ASSERT_EQ(page->Activate(parent, &area, FALSE), S_OK);
-    dialog = GetWindow(parent, GW_CHILD);
-    Look();
+    ASSERT_NO_FATAL_FAILURE(Reactivate());
     EXPECT_EQ(ItemCount(IDC_IF_SUBTYPE), subtypes);
     EXPECT_EQ(ItemCount(IDC_IF_SIZE), sizes);
   }
@@ -204,7 +199,8 @@ TEST_P(FailedConnect, ThePageHoldsNothing) {
   ASSERT_EQ(testing_support::CaptureModule().CreateInstance(*GetParam().clsid, IID_IPropertyPage,
                                                             reinterpret_cast<void**>(page.GetAddressOf())),
             S_OK);
-  auto* refusing = new Refusing(pin.Get(), *GetParam().last);
+  IUnknown* owner = OwnerOf(*GetParam().clsid) == PageOwner::Filter ? static_cast<IUnknown*>(source.Get()) : pin.Get();
+  auto* refusing = new Refusing(owner, *GetParam().last);
   IUnknown* objects[] = {refusing};
   EXPECT_EQ(page->SetObjects(1, objects), E_NOINTERFACE);
   refusing->Release();
@@ -221,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, &IID_ITarnImageFormat},
                       RefusalCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, &IID_ITarnAOI},
                       RefusalCase{"Resampling", &CLSID_TarnPageResampling, kColour, &IID_ITarnResample},
-                      RefusalCase{"Scaler", &CLSID_TarnPageScaler, kColour, &IID_ITarnScaler}),
+                      RefusalCase{"Scaler", &CLSID_TarnPageScaler, kColour, &IID_ITarnScaler},
+                      RefusalCase{"ImageProcessing", &CLSID_TarnPageImageProcessing, kColour, &IID_ITarnDigitalZoom}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

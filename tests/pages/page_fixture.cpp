@@ -127,6 +127,38 @@ void PagesGui::Choose(int id, int index) {
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(id)));
 }
 
+void PagesGui::Type(int id, const wchar_t* text) {
+  SetFocus(Item(id));
+  SendMessageW(Item(id), EM_SETSEL, 0, -1);
+  SendMessageW(Item(id), WM_CHAR, VK_BACK, 0);
+  for (const wchar_t* c = text; *c != L'\0'; ++c) SendMessageW(Item(id), WM_CHAR, *c, 0);
+  SetFocus(parent);
+}
+
+void PagesGui::Slide(int id, long position) {
+  SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
+  SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(Item(id)));
+}
+
+void PagesGui::Spin(int id, long position) {
+  SendMessageW(Item(id), UDM_SETPOS32, 0, position);
+  SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), reinterpret_cast<LPARAM>(Item(id)));
+}
+
+bool PagesGui::Responsive() {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+}
+
+void PagesGui::Reactivate() {
+  ASSERT_EQ(page->Deactivate(), S_OK);
+  RECT area;
+  GetClientRect(parent, &area);
+  ASSERT_EQ(page->Activate(parent, &area, FALSE), S_OK);
+  dialog = GetWindow(parent, GW_CHILD);
+  Look();
+}
+
 std::wstring PagesGui::ItemText(int id, int index) const {
   wchar_t text[128] = L"";
   const LRESULT length = SendMessageW(Item(id), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);

@@ -59,6 +59,15 @@ class PagesGui : public live_test::LiveGraphTest {
   void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
   // A list entry chosen as the user does: the selection, then the notification the list sends.
   void Choose(int id, int index);
+  // Text typed into an edit, then the focus elsewhere, as the user leaves it.
+  void Type(int id, const wchar_t* text);
+  // A trackbar moved to `position`, and an up-down stepped to it, with the notifications they send.
+  void Slide(int id, long position);
+  void Spin(int id, long position);
+  // Whether the page still answers a message within a few seconds.
+  bool Responsive();
+  // The page deactivated and shown again in the same window, as a frame does on a tab switch.
+  void Reactivate();
   // The entries of a drop-down list, and its number of entries.
   std::wstring ItemText(int id, int index) const;
   int ItemCount(int id) const;

@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"device_mono", &CLSID_TarnPageDevice, kMono, L"Device"},
                       PageCase{"lens_mono", &CLSID_TarnPageLens, kMono, L"Lens"},
                       PageCase{"misc_colour", &CLSID_TarnPageMisc, kColour, L"Misc"},
-                      PageCase{"lens_colour", &CLSID_TarnPageLens, kColour, L"Lens"}),
+                      PageCase{"lens_colour", &CLSID_TarnPageLens, kColour, L"Lens"},
+                      PageCase{"image_processing_colour", &CLSID_TarnPageImageProcessing, kColour, L"Image Processing"},
+                      PageCase{"image_processing_mono", &CLSID_TarnPageImageProcessing, kMono, L"Image Processing"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PagesGui, ColorFormatChoiceAppliesAtOnceAndMarksThePageDirty) {
@@ -226,21 +228,22 @@ TEST_P(PageLayout, EveryControlInsideAndNoneOverlapping) {
   for (const std::string& fault : check.faults) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
-                         ::testing::Values(PageCase{"ColorFormat", &CLSID_TarnPageColorFormat, kColour, L""},
-                                           PageCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, L""},
-                                           PageCase{"Resampling", &CLSID_TarnPageResampling, kColour, L""},
-                                           PageCase{"Scaler", &CLSID_TarnPageScaler, kColour, L""},
-                                           PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""},
-                                           PageCase{"ImageParameters", &CLSID_TarnPageImageParameters, kColour, L"",
-                                                    true},
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageLayout,
+    ::testing::Values(PageCase{"ColorFormat", &CLSID_TarnPageColorFormat, kColour, L""},
+                      PageCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, L""},
+                      PageCase{"Resampling", &CLSID_TarnPageResampling, kColour, L""},
+                      PageCase{"Scaler", &CLSID_TarnPageScaler, kColour, L""},
+                      PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""},
+                      PageCase{"ImageParameters", &CLSID_TarnPageImageParameters, kColour, L"", true},
 
-                                           PageCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, L""},
-                                           PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""},
-                                           PageCase{"Device", &CLSID_TarnPageDevice, kColour, L""},
-                                           PageCase{"Misc", &CLSID_TarnPageMisc, kColour, L""},
-                                           PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""}),
-                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+                      PageCase{"ImageProcessing", &CLSID_TarnPageImageProcessing, kColour, L"", true},
+                      PageCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, L""},
+                      PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""},
+                      PageCase{"Device", &CLSID_TarnPageDevice, kColour, L""},
+                      PageCase{"Misc", &CLSID_TarnPageMisc, kColour, L""},
+                      PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pages_test

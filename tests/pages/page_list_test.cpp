@@ -122,6 +122,8 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
   EXPECT_EQ(BuiltOnly(GetParam().pin), GetParam().pin) << "a list names only built pages";
   // The filter's built pages among those every camera gets.
   EXPECT_EQ(Listed(filterPages.Get()), BuiltOnly({kParams, kProcessing, kDevice, kMisc, kIo}));
+  const std::vector<GUID> filterList = Listed(filterPages.Get());
+  EXPECT_TRUE(filterList.size() > 1 && filterList[1] == kProcessing) << "every camera gets Image Processing";
   EXPECT_EQ(filterPages->GetPages(nullptr), E_POINTER);
   EXPECT_EQ(pinPages->GetPages(nullptr), E_POINTER);
 }
