@@ -127,6 +127,19 @@ void PagesGui::Choose(int id, int index) {
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(id)));
 }
 
+void PagesGui::Type(int id, const wchar_t* text) {
+  SetFocus(Item(id));
+  SendMessageW(Item(id), EM_SETSEL, 0, -1);
+  SendMessageW(Item(id), WM_CHAR, VK_BACK, 0);
+  for (const wchar_t* c = text; *c != L'\0'; ++c) SendMessageW(Item(id), WM_CHAR, *c, 0);
+  SetFocus(parent);
+}
+
+void PagesGui::Slide(int id, long position, int code) {
+  SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
+  SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(Item(id)));
+}
+
 std::wstring PagesGui::ItemText(int id, int index) const {
   wchar_t text[128] = L"";
   const LRESULT length = SendMessageW(Item(id), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);

@@ -59,6 +59,11 @@ class PagesGui : public live_test::LiveGraphTest {
   void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
   // A list entry chosen as the user does: the selection, then the notification the list sends.
   void Choose(int id, int index);
+  // Typed as the user types: the edit takes the focus (a disabled one does not), its text is
+  // replaced key by key, and the focus moves on, which the edit reports as EN_KILLFOCUS.
+  void Type(int id, const wchar_t* text);
+  // The slider moved to `position`, and its scroll notification.
+  void Slide(int id, long position, int code = SB_THUMBTRACK);
   // The entries of a drop-down list, and its number of entries.
   std::wstring ItemText(int id, int index) const;
   int ItemCount(int id) const;

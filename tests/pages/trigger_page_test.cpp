@@ -83,19 +83,6 @@ class TriggerPage : public PagesGui {
     ASSERT_EQ(trigger->Trigger_SetTriggerMode(TARN_TRIGGER_FALLING_EDGE), S_OK);
     ASSERT_EQ(control->SetMode(nullptr, on ? VideoControlFlag_ExternalTriggerEnable : 0), S_OK);
   }
-  void Type(int id, const wchar_t* text) {
-    ASSERT_TRUE(IsWindowEnabled(Item(id)));
-    SetFocus(Item(id));
-    SendMessageW(Item(id), EM_SETSEL, 0, -1);
-    SendMessageW(Item(id), WM_CHAR, VK_BACK, 0);
-    for (const wchar_t* c = text; *c != L'\0'; ++c) SendMessageW(Item(id), WM_CHAR, *c, 0);
-    SetFocus(parent);
-  }
-  void Slide(int id, long position) {
-    ASSERT_TRUE(IsWindowEnabled(Item(id)));
-    SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
-    SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
   bool Checked(int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
   long RangeMax(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETRANGEMAX, 0, 0)); }
   long ExposureMax() {
@@ -272,9 +259,11 @@ TEST_F(TriggerPage, EachActionWritesOnlyWhatParsesAndShowsTheCamerasValue) {
         Choose(row.control, static_cast<int>(row.position));
         break;
       case Act::kType:
+        ASSERT_TRUE(IsWindowEnabled(Item(row.control)));
         Type(row.control, row.typed);
         break;
       case Act::kSlide:
+        ASSERT_TRUE(IsWindowEnabled(Item(row.control)));
         Slide(row.control, row.position);
         break;
     }
