@@ -15,6 +15,7 @@
 #include "pages/resampling_page.h"
 #include "pages/scaler_page.h"
 #include "pages/timing_page.h"
+#include "pages/trigger_page.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const PageEntry kPageCatalogue[kPageCount] = {
      &CreatePage<CImageParametersPage>},
     {&CLSID_TarnPageImageProcessing, L"Image Processing", Owner::Filter, When::Always,
      &CreatePage<CImageProcessingPage>},
-    {&CLSID_TarnPageTrigger, L"Trigger", Owner::Filter, When::Trigger, nullptr},
+    {&CLSID_TarnPageTrigger, L"Trigger", Owner::Filter, When::Trigger, &CreatePage<CTriggerPage>},
     {&CLSID_TarnPageWhiteBalance, L"White Balance", Owner::Filter, When::AutoWhiteBalance, nullptr},
     {&CLSID_TarnPageDevice, L"Device", Owner::Filter, When::Always, &CreatePage<CDevicePage>},
     {&CLSID_TarnPageMisc, L"Misc", Owner::Filter, When::Always, &CreatePage<CMiscPage>},

@@ -38,9 +38,11 @@
   PAGE_READOUT(maximum, 206, (y) + 1, 32)
 
 // A value triad: label, slider, edit with its up-down control, and the range labels under the
-// slider; one row of 24 units at y.
+// slider; one row of 24 units at y. The named form gives the label an id the page can disable.
 #define PAGE_TRIAD(label, slider, edit, spin, minimum, maximum, y)                               \
-  LTEXT label, IDC_PAGE_LABEL, 15, (y) + 3, 50, 8                                                \
+  PAGE_TRIAD_NAMED(label, IDC_PAGE_LABEL, slider, edit, spin, minimum, maximum, y)
+#define PAGE_TRIAD_NAMED(label, labelId, slider, edit, spin, minimum, maximum, y)                \
+  LTEXT label, labelId, 15, (y) + 3, 50, 8                                                       \
   CONTROL "", slider, "msctls_trackbar32", TBS_HORZ | TBS_NOTICKS | WS_DISABLED | WS_TABSTOP,    \
           66, y, 110, 14                                                                         \
   EDITTEXT edit, 180, (y) + 1, 40, 12, ES_RIGHT | WS_DISABLED | WS_TABSTOP                       \

@@ -218,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, &IID_ITarnAOI},
                       RefusalCase{"Resampling", &CLSID_TarnPageResampling, kColour, &IID_ITarnResample},
                       RefusalCase{"Scaler", &CLSID_TarnPageScaler, kColour, &IID_ITarnScaler},
-                      RefusalCase{"ImageProcessing", &CLSID_TarnPageImageProcessing, kColour, &IID_ITarnDigitalZoom}),
+                      RefusalCase{"ImageProcessing", &CLSID_TarnPageImageProcessing, kColour, &IID_ITarnDigitalZoom},
+                      RefusalCase{"Trigger", &CLSID_TarnPageTrigger, kColour, &IID_ITarnCaptureEx}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

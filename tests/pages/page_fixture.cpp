@@ -135,9 +135,9 @@ void PagesGui::Type(int id, const wchar_t* text) {
   SetFocus(parent);
 }
 
-void PagesGui::Slide(int id, long position) {
+void PagesGui::Slide(int id, long position, int code) {
   SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
-  SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(Item(id)));
+  SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(Item(id)));
 }
 
 void PagesGui::Spin(int id, long position) {

@@ -59,10 +59,11 @@ class PagesGui : public live_test::LiveGraphTest {
   void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
   // A list entry chosen as the user does: the selection, then the notification the list sends.
   void Choose(int id, int index);
-  // Text typed into an edit, then the focus elsewhere, as the user leaves it.
+  // Typed as the user types: the edit takes the focus (a disabled one does not), its text is
+  // replaced key by key, and the focus moves on, which the edit reports as EN_KILLFOCUS.
   void Type(int id, const wchar_t* text);
-  // A trackbar moved to `position`, and an up-down stepped to it, with the notifications they send.
-  void Slide(int id, long position);
+  // The slider moved to `position`, and its scroll notification.
+  void Slide(int id, long position, int code = SB_THUMBTRACK);
   void Spin(int id, long position);
   // Whether the page still answers a message within a few seconds.
   bool Responsive();

@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"misc_colour", &CLSID_TarnPageMisc, kColour, L"Misc"},
                       PageCase{"lens_colour", &CLSID_TarnPageLens, kColour, L"Lens"},
                       PageCase{"image_processing_colour", &CLSID_TarnPageImageProcessing, kColour, L"Image Processing"},
-                      PageCase{"image_processing_mono", &CLSID_TarnPageImageProcessing, kMono, L"Image Processing"}),
+                      PageCase{"image_processing_mono", &CLSID_TarnPageImageProcessing, kMono, L"Image Processing"},
+                      PageCase{"trigger_colour", &CLSID_TarnPageTrigger, kColour, L"Trigger/Flash"},
+                      PageCase{"trigger_mono", &CLSID_TarnPageTrigger, kMono, L"Trigger/Flash"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PagesGui, ColorFormatChoiceAppliesAtOnceAndMarksThePageDirty) {
@@ -242,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""},
                       PageCase{"Device", &CLSID_TarnPageDevice, kColour, L""},
                       PageCase{"Misc", &CLSID_TarnPageMisc, kColour, L""},
-                      PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""}),
+                      PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""},
+                      PageCase{"Trigger", &CLSID_TarnPageTrigger, kColour, L"", true}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

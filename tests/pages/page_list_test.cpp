@@ -101,6 +101,7 @@ struct ListCase {
   const char* name;
   const char* scenario;
   std::vector<GUID> pin;
+  bool trigger = true;  // the camera has a trigger: every simulated camera but one made without
 };
 
 class PageLists : public CaptureFilterTest, public ::testing::WithParamInterface<ListCase> {};
@@ -120,10 +121,10 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
 
   EXPECT_EQ(Listed(pinPages.Get()), GetParam().pin);
   EXPECT_EQ(BuiltOnly(GetParam().pin), GetParam().pin) << "a list names only built pages";
-  // The filter's built pages among those every camera gets.
-  EXPECT_EQ(Listed(filterPages.Get()), BuiltOnly({kParams, kProcessing, kDevice, kMisc, kIo}));
-  const std::vector<GUID> filterList = Listed(filterPages.Get());
-  EXPECT_TRUE(filterList.size() > 1 && filterList[1] == kProcessing) << "every camera gets Image Processing";
+  // The filter's built pages among those every camera gets, and the trigger page for a trigger.
+  std::vector<GUID> filterList = {kParams, kProcessing, kDevice, kMisc, kIo};
+  if (GetParam().trigger) filterList.insert(filterList.begin() + 2, kTrigger);
+  EXPECT_EQ(Listed(filterPages.Get()), BuiltOnly(filterList));
   EXPECT_EQ(filterPages->GetPages(nullptr), E_POINTER);
   EXPECT_EQ(pinPages->GetPages(nullptr), E_POINTER);
 }
@@ -150,7 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {kColor, kTiming, kSize, kLens, kResampling}},
         ListCase{"StabilisationOnly",
                  "[camera]\ncamera_id = 1\nfocus = none\n",
-                 {kColor, kTiming, kSize, kLens, kResampling}}),
+                 {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"NoTrigger",
+                 "[camera]\ncamera_id = 1\ntrigger_modes = 0\n",
+                 {kColor, kTiming, kSize, kLens, kResampling},
+                 false}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
