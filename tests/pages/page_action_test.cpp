@@ -159,7 +159,7 @@ TEST_F(PageActions, ActivatedTwiceThePageListsEveryFormatOnce) {
   }
 }
 
-// An object that offers every interface of the pin but one.
+// An object that offers every interface of the pin or the filter but one.
 class Refusing : public IUnknown {
  public:
   Refusing(IUnknown* inner, const IID& refused) : m_inner(inner), m_refused(refused) {}
@@ -204,7 +204,8 @@ TEST_P(FailedConnect, ThePageHoldsNothing) {
   ASSERT_EQ(testing_support::CaptureModule().CreateInstance(*GetParam().clsid, IID_IPropertyPage,
                                                             reinterpret_cast<void**>(page.GetAddressOf())),
             S_OK);
-  auto* refusing = new Refusing(pin.Get(), *GetParam().last);
+  IUnknown* object = OwnerOf(*GetParam().clsid) == PageOwner::Filter ? static_cast<IUnknown*>(source.Get()) : pin.Get();
+  auto* refusing = new Refusing(object, *GetParam().last);
   IUnknown* objects[] = {refusing};
   EXPECT_EQ(page->SetObjects(1, objects), E_NOINTERFACE);
   refusing->Release();
@@ -221,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, &IID_ITarnImageFormat},
                       RefusalCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, &IID_ITarnAOI},
                       RefusalCase{"Resampling", &CLSID_TarnPageResampling, kColour, &IID_ITarnResample},
-                      RefusalCase{"Scaler", &CLSID_TarnPageScaler, kColour, &IID_ITarnScaler}),
+                      RefusalCase{"Scaler", &CLSID_TarnPageScaler, kColour, &IID_ITarnScaler},
+                      RefusalCase{"ColourSettings", &CLSID_TarnPageWhiteBalance, kColour, &IID_ITarnGain}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, PageFrames,
     ::testing::Values(
         FrameCase{"pin", true, {L"Color Format", L"Timing", L"Image Size", L"Lens", L"Resampling", L"Scaler"}},
-        FrameCase{"filter", false, {L"Image Parameters", L"Device", L"Misc", L"Input/Output"}}),
+        FrameCase{"filter", false, {L"Image Parameters", L"Color Settings", L"Device", L"Misc", L"Input/Output"}}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"device_mono", &CLSID_TarnPageDevice, kMono, L"Device"},
                       PageCase{"lens_mono", &CLSID_TarnPageLens, kMono, L"Lens"},
                       PageCase{"misc_colour", &CLSID_TarnPageMisc, kColour, L"Misc"},
-                      PageCase{"lens_colour", &CLSID_TarnPageLens, kColour, L"Lens"}),
+                      PageCase{"lens_colour", &CLSID_TarnPageLens, kColour, L"Lens"},
+                      PageCase{"colour_settings_colour", &CLSID_TarnPageWhiteBalance, kColour, L"Color Settings"},
+                      PageCase{"colour_settings_mono", &CLSID_TarnPageWhiteBalance,
+                               "[camera]\ncamera_id = 1\ncolor = mono\nautomatics = white_balance\n",
+                               L"Color Settings"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PagesGui, ColorFormatChoiceAppliesAtOnceAndMarksThePageDirty) {
@@ -239,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayout,
                                            PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""},
                                            PageCase{"Device", &CLSID_TarnPageDevice, kColour, L""},
                                            PageCase{"Misc", &CLSID_TarnPageMisc, kColour, L""},
-                                           PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""}),
+                                           PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""},
+                                           PageCase{"ColourSettings", &CLSID_TarnPageWhiteBalance, kColour, L"", true}),
                          [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -101,7 +101,9 @@ struct ListCase {
   const char* name;
   const char* scenario;
   std::vector<GUID> pin;
+  std::vector<GUID> filter = {kParams, kProcessing, kTrigger, kWb, kDevice, kMisc, kIo};
 };
+const std::vector<GUID> kFilterWithoutWb = {kParams, kProcessing, kTrigger, kDevice, kMisc, kIo};
 
 class PageLists : public CaptureFilterTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -120,8 +122,7 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
 
   EXPECT_EQ(Listed(pinPages.Get()), GetParam().pin);
   EXPECT_EQ(BuiltOnly(GetParam().pin), GetParam().pin) << "a list names only built pages";
-  // The filter's built pages among those every camera gets.
-  EXPECT_EQ(Listed(filterPages.Get()), BuiltOnly({kParams, kProcessing, kDevice, kMisc, kIo}));
+  EXPECT_EQ(Listed(filterPages.Get()), BuiltOnly(GetParam().filter));
   EXPECT_EQ(filterPages->GetPages(nullptr), E_POINTER);
   EXPECT_EQ(pinPages->GetPages(nullptr), E_POINTER);
 }
@@ -131,7 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ListCase{
             "ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kTiming, kSize, kLens, kResampling}},
-        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"MonoAnyAoi",
+                 "[camera]\ncamera_id = 1\ncolor = mono\n",
+                 {kColor, kTiming, kSize, kLens, kResampling},
+                 kFilterWithoutWb},
+        // The white balance page for either white balance.
+        ListCase{"MonoWithLibraryWhiteBalance",
+                 "[camera]\ncamera_id = 1\ncolor = mono\nautomatics = white_balance\n",
+                 {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"ColourWithSensorWhiteBalanceOnly",
+                 "[camera]\ncamera_id = 1\nautomatics = shutter,gain,sensor_white_balance\n",
+                 {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"ColourWithoutWhiteBalance",
+                 "[camera]\ncamera_id = 1\nautomatics = shutter,gain\n",
+                 {kColor, kTiming, kSize, kLens, kResampling},
+                 kFilterWithoutWb},
         ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat, kTiming, kLens}},
         ListCase{"Scaler",
                  "[camera]\ncamera_id = 1\nsensor_scaler = 1:4:0.5\n",
