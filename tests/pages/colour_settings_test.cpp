@@ -49,28 +49,6 @@ class ColourSettings : public PagesGui {
     gain.Reset();
     PagesGui::TearDown();
   }
-  void Type(int id, const wchar_t* text) {
-    SetFocus(Item(id));
-    SendMessageW(Item(id), EM_SETSEL, 0, -1);
-    SendMessageW(Item(id), WM_CHAR, VK_BACK, 0);
-    for (const wchar_t* c = text; *c != L'\0'; ++c) SendMessageW(Item(id), WM_CHAR, *c, 0);
-    SetFocus(parent);
-  }
-  void Slide(int id, long position) {
-    SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
-    SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
-  void Spin(int id, long position) {
-    SendMessageW(Item(id), UDM_SETPOS32, 0, position);
-    SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
-  bool PumpUntil(const std::function<bool()>& condition) {
-    return testing_support::WaitUntil([&] {
-      MSG message;
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-      return condition();
-    });
-  }
   std::wstring Selected(int id) const {
     return ItemText(id, static_cast<int>(SendMessageW(Item(id), CB_GETCURSEL, 0, 0)));
   }
@@ -259,14 +237,8 @@ TEST_F(ColourSettings, TheListsHoldWhatTheCameraOffers) {
   EXPECT_EQ(Text(IDC_WB_KELVIN_MAX), L"10000");
   EXPECT_EQ(SendMessageW(Item(IDC_WB_KELVIN), TBM_GETRANGEMAX, 0, 0), 80);
   EXPECT_TRUE(Shoot("colour_settings_colour"));
-  // Windows deactivates and activates a page on every change of tab.
   for (int round = 0; round < 2; ++round) {
-    ASSERT_EQ(page->Deactivate(), S_OK);
-    RECT area;
-    GetClientRect(parent, &area);
-    ASSERT_EQ(page->Activate(parent, &area, FALSE), S_OK);
-    dialog = GetWindow(parent, GW_CHILD);
-    Look();
+    ASSERT_NO_FATAL_FAILURE(Reactivate());
     EXPECT_EQ(ItemCount(IDC_WB_MODE), 3);
     EXPECT_EQ(ItemCount(IDC_WB_MODEL), 4);
     EXPECT_EQ(ItemCount(IDC_WB_PRESET), 15);

@@ -47,25 +47,6 @@ class ImageParameters : public PagesGui {
     procAmp.Reset();
     PagesGui::TearDown();
   }
-  void Type(int id, const wchar_t* text) {
-    SetFocus(Item(id));
-    SendMessageW(Item(id), EM_SETSEL, 0, -1);
-    SendMessageW(Item(id), WM_CHAR, VK_BACK, 0);
-    for (const wchar_t* c = text; *c != L'\0'; ++c) SendMessageW(Item(id), WM_CHAR, *c, 0);
-    SetFocus(parent);
-  }
-  void Slide(int id, long position) {
-    SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
-    SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
-  // The page's messages handled until the condition holds, timer ticks included.
-  bool PumpUntil(const std::function<bool()>& condition) {
-    return testing_support::WaitUntil([&] {
-      MSG message;
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-      return condition();
-    });
-  }
   bool Responsive() {
     DWORD_PTR result = 0;
     return SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;

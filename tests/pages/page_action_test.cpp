@@ -148,12 +148,7 @@ TEST_F(PageActions, ActivatedTwiceThePageListsEveryFormatOnce) {
   ASSERT_GT(subtypes, 0);
   ASSERT_GT(sizes, 0);
   for (int round = 0; round < 2; ++round) {
-    ASSERT_EQ(page->Deactivate(), S_OK);
-    RECT area;
-    GetClientRect(parent, &area);
-    ASSERT_EQ(page->Activate(parent, &area, FALSE), S_OK);
-    dialog = GetWindow(parent, GW_CHILD);
-    Look();
+    ASSERT_NO_FATAL_FAILURE(Reactivate());
     EXPECT_EQ(ItemCount(IDC_IF_SUBTYPE), subtypes);
     EXPECT_EQ(ItemCount(IDC_IF_SIZE), sizes);
   }

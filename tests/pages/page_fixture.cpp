@@ -10,6 +10,7 @@
 #include "pages/page_catalogue.h"
 #include "tests/support/grabber_chain.h"
 #include "tests/support/gui_session.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace pages_test {
@@ -125,6 +126,41 @@ void PagesGui::StopGraph() {
 void PagesGui::Choose(int id, int index) {
   SendMessageW(Item(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(id)));
+}
+
+void PagesGui::Type(int id, const wchar_t* text) {
+  SetFocus(Item(id));
+  SendMessageW(Item(id), EM_SETSEL, 0, -1);
+  SendMessageW(Item(id), WM_CHAR, VK_BACK, 0);
+  for (const wchar_t* c = text; *c != L'\0'; ++c) SendMessageW(Item(id), WM_CHAR, *c, 0);
+  SetFocus(parent);
+}
+
+void PagesGui::Slide(int id, long position) {
+  SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
+  SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(Item(id)));
+}
+
+void PagesGui::Spin(int id, long position) {
+  SendMessageW(Item(id), UDM_SETPOS32, 0, position);
+  SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), reinterpret_cast<LPARAM>(Item(id)));
+}
+
+bool PagesGui::PumpUntil(const std::function<bool()>& condition) {
+  return testing_support::WaitUntil([&] {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    return condition();
+  });
+}
+
+void PagesGui::Reactivate() {
+  ASSERT_EQ(page->Deactivate(), S_OK);
+  RECT area;
+  GetClientRect(parent, &area);
+  ASSERT_EQ(page->Activate(parent, &area, FALSE), S_OK);
+  dialog = GetWindow(parent, GW_CHILD);
+  Look();
 }
 
 std::wstring PagesGui::ItemText(int id, int index) const {

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <ocidl.h>
 
+#include <functional>
 #include <string>
 
 #include "dshow/media_type.h"
@@ -59,6 +60,15 @@ class PagesGui : public live_test::LiveGraphTest {
   void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
   // A list entry chosen as the user does: the selection, then the notification the list sends.
   void Choose(int id, int index);
+  // Text typed into an edit, which then loses the focus as the user moves on.
+  void Type(int id, const wchar_t* text);
+  // A trackbar moved to `position`, and an up-down stepped to it.
+  void Slide(int id, long position);
+  void Spin(int id, long position);
+  // The page's messages handled until the condition holds, timer ticks included.
+  bool PumpUntil(const std::function<bool()>& condition);
+  // The frame's Deactivate and Activate, as Windows does on every change of tab.
+  void Reactivate();
   // The entries of a drop-down list, and its number of entries.
   std::wstring ItemText(int id, int index) const;
   int ItemCount(int id) const;
