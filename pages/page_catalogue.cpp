@@ -4,6 +4,7 @@
 
 #include "TarnCapture.h"
 #include "pages/color_format_page.h"
+#include "pages/colour_settings_page.h"
 #include "pages/device_page.h"
 #include "pages/image_format_page.h"
 #include "pages/image_parameters_page.h"
@@ -30,7 +31,8 @@ const PageEntry kPageCatalogue[kPageCount] = {
     {&CLSID_TarnPageImageProcessing, L"Image Processing", Owner::Filter, When::Always,
      &CreatePage<CImageProcessingPage>},
     {&CLSID_TarnPageTrigger, L"Trigger", Owner::Filter, When::Trigger, &CreatePage<CTriggerPage>},
-    {&CLSID_TarnPageWhiteBalance, L"White Balance", Owner::Filter, When::AutoWhiteBalance, nullptr},
+    {&CLSID_TarnPageWhiteBalance, L"White Balance", Owner::Filter, When::AutoWhiteBalance,
+     &CreatePage<CColourSettingsPage>},
     {&CLSID_TarnPageDevice, L"Device", Owner::Filter, When::Always, &CreatePage<CDevicePage>},
     {&CLSID_TarnPageMisc, L"Misc", Owner::Filter, When::Always, &CreatePage<CMiscPage>},
     {&CLSID_TarnPageInputOutput, L"InputOutput", Owner::Filter, When::Always, &CreatePage<CInputOutputPage>},

@@ -264,5 +264,44 @@
 #define IDC_PR_DEFAULT 1004
 #define IDC_PR_STATUS 1126
 
+// Color Settings: white balance, RGB colour model, colour temperature and the colour gains.
+#define IDS_TITLE_COLOR_SETTINGS 104
+#define IDD_COLOR_SETTINGS 108
+#define IDC_WB_GROUP 1194
+#define IDC_WB_MODE 1094
+#define IDC_WB_MODEL_LABEL 1188
+#define IDC_WB_MODEL 1189
+#define IDC_WB_PRESET_LABEL 1190
+#define IDC_WB_PRESET 1191
+#define IDC_WB_KELVIN_LABEL 1112
+#define IDC_WB_KELVIN 1015
+#define IDC_WB_KELVIN_EDIT 1016
+#define IDC_WB_KELVIN_SPIN 1104
+#define IDC_WB_KELVIN_MIN 1192
+#define IDC_WB_KELVIN_MAX 1193
+#define IDC_WB_RED_LABEL 1113
+#define IDC_WB_RED 1017
+#define IDC_WB_RED_EDIT 1018
+#define IDC_WB_RED_SPIN 1105
+#define IDC_WB_RED_MIN 1196
+#define IDC_WB_RED_MAX 1197
+#define IDC_WB_RED_FACTOR 1116
+#define IDC_WB_GREEN_LABEL 1117
+#define IDC_WB_GREEN 1019
+#define IDC_WB_GREEN_EDIT 1020
+#define IDC_WB_GREEN_SPIN 1106
+#define IDC_WB_GREEN_MIN 1198
+#define IDC_WB_GREEN_MAX 1199
+#define IDC_WB_GREEN_FACTOR 1118
+#define IDC_WB_BLUE_LABEL 1119
+#define IDC_WB_BLUE 1021
+#define IDC_WB_BLUE_EDIT 1022
+#define IDC_WB_BLUE_SPIN 1107
+#define IDC_WB_BLUE_MIN 1200
+#define IDC_WB_BLUE_MAX 1201
+#define IDC_WB_BLUE_FACTOR 1120
+#define IDC_WB_DEFAULT 1004
+#define IDC_WB_STATUS 1126
+
 // Static labels without a role of their own.
 #define IDC_PAGE_LABEL -1

@@ -61,6 +61,7 @@ HRESULT CTarnPage::OnConnect(IUnknown* object) {
 
 HRESULT CTarnPage::OnDisconnect() {
   StopTimer();
+  m_active = false;
   ReleaseInterfaces();
   return S_OK;
 }
@@ -70,7 +71,11 @@ HRESULT CTarnPage::OnActivate() {
   if (!InitCommonControlsEx(&classes)) return E_FAIL;
   ResetState();
   m_refusal = nullptr;
+  m_active = false;
   if (m_held[0] == nullptr && m_interfaces.count > 0) return E_UNEXPECTED;
+  const HRESULT usable = CanActivate();
+  if (FAILED(usable)) return usable;
+  m_active = true;
   {
     Filling filling(*this);
     Prepare();
@@ -81,12 +86,13 @@ HRESULT CTarnPage::OnActivate() {
 
 HRESULT CTarnPage::OnDeactivate() {
   StopTimer();
+  m_active = false;
   Leave();
   return S_OK;
 }
 
 INT_PTR CTarnPage::OnReceiveMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  const bool connected = m_Dlg != nullptr && (m_interfaces.count == 0 || m_held[0] != nullptr);
+  const bool connected = m_Dlg != nullptr && m_active && (m_interfaces.count == 0 || m_held[0] != nullptr);
   switch (message) {
     case WM_PAINT:
       if (connected) Refresh();

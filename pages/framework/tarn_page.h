@@ -2,8 +2,10 @@
 //
 // - Interfaces: a page names the interfaces it needs in order; connecting takes all of them from
 //   the object the frame gives or none, and any earlier set is let go first.
-// - Activation resets the page's own state (ResetState), fills and enables its controls
-//   (Prepare), then shows the camera's values (Show). Showing happens again on WM_PAINT and on
+// - Activation resets the page's own state (ResetState), asks whether the camera lets the page
+//   work at all (CanActivate), fills and enables its controls (Prepare), then shows the camera's
+//   values (Show). A page whose activation failed stays as its dialog defines it: it shows
+//   nothing and takes no action until it is activated again. Showing happens again on WM_PAINT and on
 //   timer 1, never inside itself and never while the page handles the user's action; it reads
 //   the camera and writes nothing.
 // - The user's actions arrive as OnCommand and OnScroll, never while the page itself sets a
@@ -50,6 +52,7 @@ class CTarnPage : public CBasePropertyPage {
   // The page's parts. ResetState forgets what an earlier activation left; Prepare fills lists and
   // enables controls; Show reads and displays; Leave lets go of what activation took.
   virtual void ResetState() {}
+  virtual HRESULT CanActivate() { return S_OK; }
   virtual void Prepare() {}
   virtual void Show() = 0;
   virtual void Leave() {}
@@ -128,6 +131,7 @@ class CTarnPage : public CBasePropertyPage {
   Microsoft::WRL::ComPtr<IUnknown> m_held[kMaxInterfaces];
   const InterfaceList m_interfaces;
   TriadTable m_triads = {nullptr, 0};
+  bool m_active = false;  // activated, and not deactivated or disconnected since
   bool m_showing = false;
   bool m_filling = false;
   bool m_timer = false;

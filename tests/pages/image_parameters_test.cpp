@@ -47,14 +47,6 @@ class ImageParameters : public PagesGui {
     procAmp.Reset();
     PagesGui::TearDown();
   }
-  // The page's messages handled until the condition holds, timer ticks included.
-  bool PumpUntil(const std::function<bool()>& condition) {
-    return testing_support::WaitUntil([&] {
-      MSG message;
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-      return condition();
-    });
-  }
 
   ComPtr<IAMVideoProcAmp> procAmp;
 };

@@ -154,7 +154,7 @@ TEST_F(PageActions, ActivatedTwiceThePageListsEveryFormatOnce) {
   }
 }
 
-// An object that offers every interface of the pin but one.
+// An object that offers every interface of the pin or the filter but one.
 class Refusing : public IUnknown {
  public:
   Refusing(IUnknown* inner, const IID& refused) : m_inner(inner), m_refused(refused) {}
@@ -219,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Resampling", &CLSID_TarnPageResampling, kColour, &IID_ITarnResample},
                       RefusalCase{"Scaler", &CLSID_TarnPageScaler, kColour, &IID_ITarnScaler},
                       RefusalCase{"ImageProcessing", &CLSID_TarnPageImageProcessing, kColour, &IID_ITarnDigitalZoom},
-                      RefusalCase{"Trigger", &CLSID_TarnPageTrigger, kColour, &IID_ITarnCaptureEx}),
+                      RefusalCase{"Trigger", &CLSID_TarnPageTrigger, kColour, &IID_ITarnCaptureEx},
+
+                      RefusalCase{"ColourSettings", &CLSID_TarnPageWhiteBalance, kColour, &IID_ITarnGain}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "pages/page_catalogue.h"
 #include "tests/support/grabber_chain.h"
 #include "tests/support/gui_session.h"
+#include "tests/support/wait.h"
 #include "tools/graphkit/graph_helpers.h"
 
 namespace pages_test {
@@ -148,6 +149,14 @@ void PagesGui::Spin(int id, long position) {
 bool PagesGui::Responsive() {
   DWORD_PTR result = 0;
   return SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+}
+
+bool PagesGui::PumpUntil(const std::function<bool()>& condition) {
+  return testing_support::WaitUntil([&] {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    return condition();
+  });
 }
 
 void PagesGui::Reactivate() {

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <ocidl.h>
 
+#include <functional>
 #include <string>
 
 #include "dshow/media_type.h"
@@ -67,6 +68,8 @@ class PagesGui : public live_test::LiveGraphTest {
   void Spin(int id, long position);
   // Whether the page still answers a message within a few seconds.
   bool Responsive();
+  // The page's messages handled until the condition holds, timer ticks included.
+  bool PumpUntil(const std::function<bool()>& condition);
   // The page deactivated and shown again in the same window, as a frame does on a tab switch.
   void Reactivate();
   // The entries of a drop-down list, and its number of entries.

@@ -99,14 +99,16 @@ TEST_P(PageFrames, OpenOneAfterTheOtherAndCancelLetsGoOfTheFilter) {
   EXPECT_EQ(simctl_GetOpenCameraCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageFrames,
-    ::testing::Values(
-        FrameCase{"pin", true, {L"Color Format", L"Timing", L"Image Size", L"Lens", L"Resampling", L"Scaler"}},
-        FrameCase{"filter",
-                  false,
-                  {L"Image Parameters", L"Image Processing", L"Trigger/Flash", L"Device", L"Misc", L"Input/Output"}}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PageFrames,
+                         ::testing::Values(FrameCase{"pin",
+                                                     true,
+                                                     {L"Color Format", L"Timing", L"Image Size", L"Lens", L"Resampling",
+                                                      L"Scaler"}},
+                                           FrameCase{"filter",
+                                                     false,
+                                                     {L"Image Parameters", L"Image Processing", L"Trigger/Flash",
+                                                      L"Color Settings", L"Device", L"Misc", L"Input/Output"}}),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pages_test

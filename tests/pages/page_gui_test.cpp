@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"image_processing_colour", &CLSID_TarnPageImageProcessing, kColour, L"Image Processing"},
                       PageCase{"image_processing_mono", &CLSID_TarnPageImageProcessing, kMono, L"Image Processing"},
                       PageCase{"trigger_colour", &CLSID_TarnPageTrigger, kColour, L"Trigger/Flash"},
-                      PageCase{"trigger_mono", &CLSID_TarnPageTrigger, kMono, L"Trigger/Flash"}),
+                      PageCase{"trigger_mono", &CLSID_TarnPageTrigger, kMono, L"Trigger/Flash"},
+                      PageCase{"colour_settings_colour", &CLSID_TarnPageWhiteBalance, kColour, L"Color Settings"},
+                      PageCase{"colour_settings_mono", &CLSID_TarnPageWhiteBalance,
+                               "[camera]\ncamera_id = 1\ncolor = mono\nautomatics = white_balance\n",
+                               L"Color Settings"}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PagesGui, ColorFormatChoiceAppliesAtOnceAndMarksThePageDirty) {
@@ -245,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"Device", &CLSID_TarnPageDevice, kColour, L""},
                       PageCase{"Misc", &CLSID_TarnPageMisc, kColour, L""},
                       PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""},
-                      PageCase{"Trigger", &CLSID_TarnPageTrigger, kColour, L"", true}),
+                      PageCase{"Trigger", &CLSID_TarnPageTrigger, kColour, L"", true},
+                      PageCase{"ColourSettings", &CLSID_TarnPageWhiteBalance, kColour, L"", true}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Which property pages the filter and its pin list, per camera: the catalogue's rules for every
-// page, and the lists hosts get through ISpecifyPropertyPages, which name only the pages built.
+// page, and the lists hosts get through ISpecifyPropertyPages.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -29,14 +29,6 @@ std::vector<GUID> OfferedByRule(PageOwner owner, const PageOffer& offer) {
   return ids;
 }
 
-std::vector<GUID> BuiltOnly(const std::vector<GUID>& ids) {
-  std::vector<GUID> built;
-  for (const GUID& id : ids)
-    for (const PageEntry& page : kPageCatalogue)
-      if (IsEqualGUID(*page.clsid, id) && page.create != nullptr) built.push_back(id);
-  return built;
-}
-
 TEST(PageCatalogue, FourteenPagesWithClassIdsOfTheirOwn) {
   std::set<std::string> ids;
   for (const PageEntry& page : kPageCatalogue) {
@@ -51,7 +43,10 @@ TEST(PageCatalogue, FourteenPagesWithClassIdsOfTheirOwn) {
   }
   EXPECT_EQ(ids.size(), 14u + 24u);
   int filterPages = 0;
-  for (const PageEntry& page : kPageCatalogue) filterPages += page.owner == PageOwner::Filter;
+  for (const PageEntry& page : kPageCatalogue) {
+    filterPages += page.owner == PageOwner::Filter;
+    EXPECT_NE(page.create, nullptr) << "every page is built";
+  }
   EXPECT_EQ(filterPages, 7);
 }
 
@@ -101,8 +96,10 @@ struct ListCase {
   const char* name;
   const char* scenario;
   std::vector<GUID> pin;
-  bool trigger = true;  // the camera has a trigger: every simulated camera but one made without
+  std::vector<GUID> filter = {kParams, kProcessing, kTrigger, kWb, kDevice, kMisc, kIo};
 };
+const std::vector<GUID> kFilterWithoutWb = {kParams, kProcessing, kTrigger, kDevice, kMisc, kIo};
+const std::vector<GUID> kFilterWithoutTrigger = {kParams, kProcessing, kWb, kDevice, kMisc, kIo};
 
 class PageLists : public CaptureFilterTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -120,11 +117,8 @@ TEST_P(PageLists, NameTheBuiltPagesTheCameraGets) {
   ASSERT_EQ(pin.As(&pinPages), S_OK);
 
   EXPECT_EQ(Listed(pinPages.Get()), GetParam().pin);
-  EXPECT_EQ(BuiltOnly(GetParam().pin), GetParam().pin) << "a list names only built pages";
-  // The filter's built pages among those every camera gets, and the trigger page for a trigger.
-  std::vector<GUID> filterList = {kParams, kProcessing, kDevice, kMisc, kIo};
-  if (GetParam().trigger) filterList.insert(filterList.begin() + 2, kTrigger);
-  EXPECT_EQ(Listed(filterPages.Get()), BuiltOnly(filterList));
+  // Every page is built, so the lists are the whole lists.
+  EXPECT_EQ(Listed(filterPages.Get()), GetParam().filter);
   EXPECT_EQ(filterPages->GetPages(nullptr), E_POINTER);
   EXPECT_EQ(pinPages->GetPages(nullptr), E_POINTER);
 }
@@ -134,7 +128,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ListCase{
             "ColourAnyAoi", "[camera]\ncamera_id = 1\ncolor = color\n", {kColor, kTiming, kSize, kLens, kResampling}},
-        ListCase{"MonoAnyAoi", "[camera]\ncamera_id = 1\ncolor = mono\n", {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"MonoAnyAoi",
+                 "[camera]\ncamera_id = 1\ncolor = mono\n",
+                 {kColor, kTiming, kSize, kLens, kResampling},
+                 kFilterWithoutWb},
+        // The white balance page for either white balance.
+        ListCase{"MonoWithLibraryWhiteBalance",
+                 "[camera]\ncamera_id = 1\ncolor = mono\nautomatics = white_balance\n",
+                 {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"ColourWithSensorWhiteBalanceOnly",
+                 "[camera]\ncamera_id = 1\nautomatics = shutter,gain,sensor_white_balance\n",
+                 {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"ColourWithoutWhiteBalance",
+                 "[camera]\ncamera_id = 1\nautomatics = shutter,gain\n",
+                 {kColor, kTiming, kSize, kLens, kResampling},
+                 kFilterWithoutWb},
         ListCase{"FixedFormats", "[camera]\ncamera_id = 1\narbitrary_aoi = no\n", {kFormat, kTiming, kLens}},
         ListCase{"Scaler",
                  "[camera]\ncamera_id = 1\nsensor_scaler = 1:4:0.5\n",
@@ -152,10 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"StabilisationOnly",
                  "[camera]\ncamera_id = 1\nfocus = none\n",
                  {kColor, kTiming, kSize, kLens, kResampling}},
+        // The trigger page for a falling edge or the software trigger, and not for a rising edge alone.
         ListCase{"NoTrigger",
                  "[camera]\ncamera_id = 1\ntrigger_modes = 0\n",
                  {kColor, kTiming, kSize, kLens, kResampling},
-                 false}),
+                 kFilterWithoutTrigger},
+        ListCase{"SoftwareTriggerOnly",
+                 "[camera]\ncamera_id = 1\ntrigger_modes = 0x1008\n",
+                 {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"FallingEdgeOnly",
+                 "[camera]\ncamera_id = 1\ntrigger_modes = 0x1001\n",
+                 {kColor, kTiming, kSize, kLens, kResampling}},
+        ListCase{"RisingEdgeOnly",
+                 "[camera]\ncamera_id = 1\ntrigger_modes = 0x1002\n",
+                 {kColor, kTiming, kSize, kLens, kResampling},
+                 kFilterWithoutTrigger}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
