@@ -29,7 +29,7 @@ int GammaSets() {
 }
 
 void PagesGui::SetUp() {
-  if (!testing_support::InGuiSession()) GTEST_SKIP() << "needs the GUI session (pages_gui_tests)";
+  if (!testing_support::InGuiSession()) GTEST_SKIP() << "needs the GUI session (pages_gui_tests, pages_gui_page_tests)";
   LiveGraphTest::SetUp();
 }
 
