@@ -293,12 +293,7 @@ TEST_F(ColourSettings, AOneShotBalanceIsFollowedUntilItEnds) {
   EXPECT_EQ(Selected(IDC_WB_MODE), L"One Shot");
   EXPECT_TRUE(Gains(false) && Temperature(false));
   EXPECT_FALSE(IsWindowEnabled(Item(IDC_WB_MODEL)));
-  int ticks = 0;
-  EXPECT_TRUE(PumpUntil([&] {
-    MSG message;
-    if (PeekMessageW(&message, dialog, WM_TIMER, WM_TIMER, PM_NOREMOVE)) ++ticks;
-    return ticks >= 2;
-  }));
+  EXPECT_TRUE(PumpTimerTicks(2));
   ASSERT_EQ(procAmp->Set(VideoProcAmp_WhiteBalance, 0, 0), S_OK);
   EXPECT_TRUE(PumpUntil([&] { return Selected(IDC_WB_MODE) == L"Disabled"; })) << "a tick showed the end";
   EXPECT_FALSE(KillTimer(dialog, 1)) << "the page stopped its timer";
@@ -314,12 +309,7 @@ TEST_F(ColourSettings, LookingAtARunningOneShotWritesNothing) {
   const SimCameraState before = CameraState();
   simctl_ClearCallLog();
   ASSERT_NO_FATAL_FAILURE(OpenPage(CLSID_TarnPageWhiteBalance, source.Get()));
-  int ticks = 0;
-  EXPECT_TRUE(PumpUntil([&] {
-    MSG message;
-    if (PeekMessageW(&message, dialog, WM_TIMER, WM_TIMER, PM_NOREMOVE)) ++ticks;
-    return ticks >= 2;
-  }));
+  EXPECT_TRUE(PumpTimerTicks(2));
   Look();
   ClosePage();
   EXPECT_TRUE(testing_support::ConfigurationCalls().empty());

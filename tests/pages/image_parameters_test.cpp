@@ -108,7 +108,9 @@ TEST_F(ImageParameters, EachActionWritesItsValueOnlyWhenItParsesAndShowsTheCamer
     Held expected = before;
     if (row.written != kNoWrite) expected.*row.value = row.written;
     EXPECT_TRUE(Holding() == expected) << "held " << Holding().*row.value;
-    if (row.value == &Held::gamma) EXPECT_EQ(GammaSets(), row.written == kNoWrite ? 0 : 1);
+    if (row.value == &Held::gamma) {
+      EXPECT_EQ(GammaSets(), row.written == kNoWrite ? 0 : 1);
+    }
     const int edit = row.typed != nullptr          ? row.control
                      : row.control == IDC_IP_GAMMA ? IDC_IP_GAMMA_EDIT
                      : row.control == IDC_IP_GAIN  ? IDC_IP_GAIN_EDIT
@@ -229,12 +231,7 @@ TEST_P(LookingAtImageParameters, WritesNothing) {
   simctl_ClearCallLog();
   ASSERT_NO_FATAL_FAILURE(OpenPage(CLSID_TarnPageImageParameters, source.Get()));
   // Ticks of the timer the automatic gain started.
-  int ticks = 0;
-  EXPECT_TRUE(PumpUntil([&] {
-    MSG message;
-    if (PeekMessageW(&message, dialog, WM_TIMER, WM_TIMER, PM_NOREMOVE)) ++ticks;
-    return ticks >= 2;
-  }));
+  EXPECT_TRUE(PumpTimerTicks(2));
   Look();
   EXPECT_TRUE(Shoot(std::string("image_parameters_") + GetParam().name));
   ClosePage();

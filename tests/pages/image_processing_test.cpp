@@ -225,8 +225,12 @@ TEST_F(ImageProcessing, EachActionWritesItsValueOnlyWhenItParsesAndShowsTheCamer
     }
     EXPECT_EQ(static_cast<int>(Writes().size()), row.writes);
     EXPECT_DOUBLE_EQ(Holding(row.value), row.held);
-    if (row.shownId != 0 && row.text != nullptr) EXPECT_EQ(Text(row.shownId), row.text);
-    if (row.shownId != 0 && row.text == nullptr) EXPECT_TRUE(Checked(row.shownId));
+    if (row.shownId != 0 && row.text != nullptr) {
+      EXPECT_EQ(Text(row.shownId), row.text);
+    }
+    if (row.shownId != 0 && row.text == nullptr) {
+      EXPECT_TRUE(Checked(row.shownId));
+    }
   }
 }
 

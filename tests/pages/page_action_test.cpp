@@ -155,7 +155,7 @@ TEST_F(PageActions, ActivatedTwiceThePageListsEveryFormatOnce) {
 }
 
 // An object that offers every interface of the pin or the filter but one.
-class Refusing : public IUnknown {
+class Refusing final : public IUnknown {
  public:
   Refusing(IUnknown* inner, const IID& refused) : m_inner(inner), m_refused(refused) {}
   STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {

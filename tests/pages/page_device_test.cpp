@@ -46,18 +46,6 @@ class DevicePages : public PagesGui {
     PagesGui::TearDown();
     guards.clear();
   }
-  // The page's frame-thread messages handled until the condition holds.
-  bool PumpUntil(const std::function<bool()>& condition) {
-    return testing_support::WaitUntil([&] {
-      MSG message;
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-      return condition();
-    });
-  }
-  void Slide(int id, long position) {
-    SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
-    SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
   bool Checked(int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
   std::vector<std::unique_ptr<testing_support::ScopedRegistryValue>> guards;
@@ -130,12 +118,16 @@ TEST_P(PageBindings, TheActionLandsAndThePageShowsIt) {
   if (row.location >= 0) Choose(IDC_DV_LOCATION, row.location);
   ASSERT_TRUE(IsWindowEnabled(Item(row.control)));
   if (row.position != 0)
-    Slide(row.control, row.position);
+    Slide(row.control, row.position, SB_ENDSCROLL);
   else
     Click(row.control);
   EXPECT_EQ(Landed(row), row.expected);
-  if (row.shownCheck != 0) EXPECT_EQ(Checked(row.shownCheck), row.expected != 0);
-  if (row.shownText != 0) EXPECT_EQ(Text(row.shownText), row.text);
+  if (row.shownCheck != 0) {
+    EXPECT_EQ(Checked(row.shownCheck), row.expected != 0);
+  }
+  if (row.shownText != 0) {
+    EXPECT_EQ(Text(row.shownText), row.text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageBindings, ::testing::ValuesIn(kBindings),

@@ -159,6 +159,15 @@ bool PagesGui::PumpUntil(const std::function<bool()>& condition) {
   });
 }
 
+bool PagesGui::PumpTimerTicks(int count) {
+  int ticks = 0;
+  return PumpUntil([&] {
+    MSG message;
+    if (PeekMessageW(&message, dialog, WM_TIMER, WM_TIMER, PM_NOREMOVE)) ++ticks;
+    return ticks >= count;
+  });
+}
+
 void PagesGui::Reactivate() {
   ASSERT_EQ(page->Deactivate(), S_OK);
   RECT area;

@@ -70,6 +70,8 @@ class PagesGui : public live_test::LiveGraphTest {
   bool Responsive();
   // The page's messages handled until the condition holds, timer ticks included.
   bool PumpUntil(const std::function<bool()>& condition);
+  // The page's messages handled until its timer has ticked `count` times.
+  bool PumpTimerTicks(int count);
   // The page deactivated and shown again in the same window, as a frame does on a tab switch.
   void Reactivate();
   // The entries of a drop-down list, and its number of entries.

@@ -73,11 +73,7 @@ TEST_F(IoPage, OpeningShowsTheLinesAsTheyAreAndWritesNothing) {
   EXPECT_EQ(Text(IDC_IO_TRIGGER_LEVEL), L"High");
   // Timer ticks read the levels again: wait for one, then still nothing is written.
   const size_t reads = testing_support::CallsOf("tn_SetIO").size();
-  EXPECT_TRUE(testing_support::WaitUntil([&] {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    return testing_support::CallsOf("tn_SetIO").size() > reads;
-  }));
+  EXPECT_TRUE(PumpUntil([&] { return testing_support::CallsOf("tn_SetIO").size() > reads; }));
   EXPECT_TRUE(LineWrites().empty());
   EXPECT_EQ(CameraState().ioMask, before.ioMask);
   EXPECT_EQ(CameraState().gpioState, before.gpioState);

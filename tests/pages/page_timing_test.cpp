@@ -27,13 +27,8 @@ size_t SetCalls(const char* entry) {
   return sets;
 }
 
-class TimingPage : public PagesGui {
- protected:
-  void Slide(int id, long position, int code = SB_ENDSCROLL) {
-    SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
-    SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
-};
+// The page's sliders write when the user lets go of them (SB_ENDSCROLL).
+class TimingPage : public PagesGui {};
 
 struct LookCase {
   const char* name;
@@ -67,7 +62,7 @@ TEST_F(TimingPage, FrameRatePosition1234WhenReleasedSetsTheRateTo12_34) {
   Slide(IDC_TM_RATE, 1234, SB_THUMBTRACK);
   EXPECT_TRUE(Format() == before);
   EXPECT_EQ(Text(IDC_TM_RATE_VALUE), L"12.34 ");
-  Slide(IDC_TM_RATE, 1234);
+  Slide(IDC_TM_RATE, 1234, SB_ENDSCROLL);
   // The page asks for 10,000,000 / 12.34 = 810,372 units; the pin reports the interval of the rate
   // the camera took, to its own rounding.
   EXPECT_NEAR(CameraState().frameRate, 12.34, 0.001);
@@ -87,7 +82,7 @@ TEST_F(TimingPage, ExposurePositionIsTheMinimumPlusThatManyIncrements) {
   const long steps = static_cast<long>((maximum - minimum) / increment + 0.5);
   EXPECT_EQ(SendMessageW(Item(IDC_TM_EXPOSURE), TBM_GETRANGEMAX, 0, 0), steps);
   const long position = steps / 2;
-  Slide(IDC_TM_EXPOSURE, position);
+  Slide(IDC_TM_EXPOSURE, position, SB_ENDSCROLL);
   long exposure = 0;
   ASSERT_EQ(capture->GetExposureTime(&exposure), S_OK);
   EXPECT_NEAR(exposure, minimum + increment * position, increment);
@@ -103,7 +98,7 @@ TEST_F(TimingPage, WhileRunningTheFrameRateIsLockedAndWritesNothing) {
   EXPECT_TRUE(Shoot("timing_colour-running"));
   const CMediaType format = Format();
   simctl_ClearCallLog();
-  Slide(IDC_TM_RATE, 1234);
+  Slide(IDC_TM_RATE, 1234, SB_ENDSCROLL);
   EXPECT_TRUE(Format() == format);
   EXPECT_EQ(SetCalls("tn_SetFrameRate"), 0u);
   EXPECT_EQ(Text(IDC_TM_STATUS), kLocked);

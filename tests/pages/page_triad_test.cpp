@@ -88,10 +88,6 @@ class PageTriads : public PagesGui {
     for (const wchar_t* c = text; *c != L'\0'; ++c) SendMessageW(Item(id), WM_CHAR, *c, 0);
     SetFocus(parent);
   }
-  void Slide(int id, long position, int code = SB_THUMBTRACK) {
-    SendMessageW(Item(id), TBM_SETPOS, TRUE, position);
-    SendMessageW(dialog, WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(Item(id)));
-  }
   // A click on the up-down's upper or lower arrow.
   void Spin(int id, bool up) {
     RECT area;
