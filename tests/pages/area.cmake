@@ -7,7 +7,7 @@ target_link_libraries(pages_tests PRIVATE tarn_pages tarn_graphkit ole32 oleaut3
 set_tests_properties(pages_tests PROPERTIES TIMEOUT 120 RESOURCE_LOCK tarn_machine_registry LABELS headless)
 # Two runs, one after the other, each within its own time limit: the pages' shared behaviour over
 # every page, then each page's own tests.
-tarn_add_gui_test(pages_gui_tests TARGET pages_tests FILTER "*PagesGui*:*LookingAtAPage*:*PageLayout*:*PageFrame*:*PageState*:*PageActions*:*FailedConnect*:*PageTriads*:*UnusableTriad*:*PageBindings*" TIMEOUT 600)
+tarn_add_gui_test(pages_gui_tests TARGET pages_tests FILTER "*PagesGui*:*LookingAtAPage*:*PageLayout*:*PageFrame*:*PageState*:*PageActions*:*FailedConnect*:*PageTriads*:*UnusableTriad*:*PageBindings*:*UnpluggedCamera*" TIMEOUT 600)
 tarn_add_gui_test(pages_gui_page_tests TARGET pages_tests FILTER "*ImageParameters*:*ImageProcessing*:*ColourSettings*:*TriggerPage*:*IoPage*:*IoClick*:*TimingPage*:*DevicePages*" TIMEOUT 600)
 
 # The screenshots of the GUI tests on one contact sheet, made after them on the Linux side.

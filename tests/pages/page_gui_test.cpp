@@ -8,6 +8,8 @@
 #include <commctrl.h>
 #include <olectl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -234,24 +236,73 @@ TEST_P(PageLayout, EveryControlInsideAndNoneOverlapping) {
   for (const std::string& fault : check.faults) ADD_FAILURE() << fault;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageLayout,
-    ::testing::Values(PageCase{"ColorFormat", &CLSID_TarnPageColorFormat, kColour, L""},
-                      PageCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, L""},
-                      PageCase{"Resampling", &CLSID_TarnPageResampling, kColour, L""},
-                      PageCase{"Scaler", &CLSID_TarnPageScaler, kColour, L""},
-                      PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""},
-                      PageCase{"ImageParameters", &CLSID_TarnPageImageParameters, kColour, L"", true},
+const PageCase kEveryPage[] = {PageCase{"ColorFormat", &CLSID_TarnPageColorFormat, kColour, L""},
+                               PageCase{"ImageSize", &CLSID_TarnPageImageSize, kColour, L""},
+                               PageCase{"Resampling", &CLSID_TarnPageResampling, kColour, L""},
+                               PageCase{"Scaler", &CLSID_TarnPageScaler, kColour, L""},
+                               PageCase{"ImageFormat", &CLSID_TarnPageImageFormat, kFixed, L""},
+                               PageCase{"ImageParameters", &CLSID_TarnPageImageParameters, kColour, L"", true},
+                               PageCase{"ImageProcessing", &CLSID_TarnPageImageProcessing, kColour, L"", true},
+                               PageCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, L""},
+                               PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""},
+                               PageCase{"Device", &CLSID_TarnPageDevice, kColour, L""},
+                               PageCase{"Misc", &CLSID_TarnPageMisc, kColour, L""},
+                               PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""},
+                               PageCase{"Trigger", &CLSID_TarnPageTrigger, kColour, L"", true},
+                               PageCase{"ColourSettings", &CLSID_TarnPageWhiteBalance, kColour, L"", true}};
 
-                      PageCase{"ImageProcessing", &CLSID_TarnPageImageProcessing, kColour, L"", true},
-                      PageCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, L""},
-                      PageCase{"Timing", &CLSID_TarnPageTiming, kColour, L""},
-                      PageCase{"Device", &CLSID_TarnPageDevice, kColour, L""},
-                      PageCase{"Misc", &CLSID_TarnPageMisc, kColour, L""},
-                      PageCase{"Lens", &CLSID_TarnPageLens, kColour, L""},
-                      PageCase{"Trigger", &CLSID_TarnPageTrigger, kColour, L"", true},
-                      PageCase{"ColourSettings", &CLSID_TarnPageWhiteBalance, kColour, L"", true}),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayout, ::testing::ValuesIn(kEveryPage),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+// Every enabled control of every page used once after the camera was unplugged: the page answers
+// after each action and after a paint. Left out are the controls that write the machine's
+// or the slot's settings and the one button that answers a failure with a message box; their own
+// tests cover them.
+const int kNotTriedUnplugged[] = {IDC_DV_SAVE,         IDC_DV_LOAD,      IDC_DV_RESET, IDC_DV_AUTO_REGISTER,
+                                  IDC_DV_CAMERA_NAMES, IDC_DV_BOTTOM_UP, IDC_TR_WINDOW};
+
+BOOL CALLBACK CollectControl(HWND control, LPARAM param) {
+  const int id = GetDlgCtrlID(control);
+  if (IsWindowEnabled(control) &&
+      std::find(std::begin(kNotTriedUnplugged), std::end(kNotTriedUnplugged), id) == std::end(kNotTriedUnplugged))
+    reinterpret_cast<std::vector<HWND>*>(param)->push_back(control);
+  return TRUE;
+}
+
+class UnpluggedCamera : public PagesGui, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(UnpluggedCamera, LeavesEveryPageAnswering) {
+  CreateFilter(GetParam().scenario);
+  OpenPage(*GetParam().clsid);
+  std::vector<HWND> controls;
+  EnumChildWindows(dialog, CollectControl, reinterpret_cast<LPARAM>(&controls));
+  ASSERT_FALSE(controls.empty());
+  ASSERT_EQ(simctl_UnplugCamera(1), 0) << simctl_GetLastError();
+  for (HWND control : controls) {
+    wchar_t className[32] = L"";
+    GetClassNameW(control, className, 32);
+    const int id = GetDlgCtrlID(control);
+    if (_wcsicmp(className, L"Button") == 0) {
+      SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    } else if (_wcsicmp(className, L"ComboBox") == 0 && ItemCount(id) > 0) {
+      Choose(id, ItemCount(id) - 1);
+    } else if (_wcsicmp(className, TRACKBAR_CLASSW) == 0) {
+      Slide(id, 1, SB_ENDSCROLL);
+    } else if (_wcsicmp(className, UPDOWN_CLASSW) == 0) {
+      Spin(id, 1);
+    } else if (_wcsicmp(className, L"Edit") == 0 && (GetWindowLongW(control, GWL_STYLE) & ES_READONLY) == 0) {
+      Type(id, L"1");
+    }
+    ASSERT_TRUE(Responsive()) << "after control " << id;
+  }
+  Look();
+  EXPECT_TRUE(Responsive());
+  ClosePage();
+  ASSERT_EQ(simctl_ReplugCamera(1), 0) << simctl_GetLastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, UnpluggedCamera, ::testing::ValuesIn(kEveryPage),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pages_test
