@@ -220,8 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Scaler", &CLSID_TarnPageScaler, kColour, &IID_ITarnScaler},
                       RefusalCase{"ImageProcessing", &CLSID_TarnPageImageProcessing, kColour, &IID_ITarnDigitalZoom},
                       RefusalCase{"Trigger", &CLSID_TarnPageTrigger, kColour, &IID_ITarnCaptureEx},
-
-                      RefusalCase{"ColourSettings", &CLSID_TarnPageWhiteBalance, kColour, &IID_ITarnGain}),
+                      RefusalCase{"ColourSettings", &CLSID_TarnPageWhiteBalance, kColour, &IID_ITarnGain},
+                      RefusalCase{"ImageParameters", &CLSID_TarnPageImageParameters, kColour, &IID_ITarnPhotometry},
+                      RefusalCase{"InputOutput", &CLSID_TarnPageInputOutput, kColour, &IID_ITarnEvent},
+                      RefusalCase{"Timing", &CLSID_TarnPageTiming, kColour, &IID_ITarnAutoFramerate},
+                      RefusalCase{"Device", &CLSID_TarnPageDevice, kColour, &IID_ITarnCaptureEx},
+                      RefusalCase{"Misc", &CLSID_TarnPageMisc, kColour, &IID_ITarnCapture},
+                      RefusalCase{"Lens", &CLSID_TarnPageLens, kColour, &IID_ITarnImageStabilization}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
