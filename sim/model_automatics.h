@@ -93,9 +93,18 @@ struct ColorModel {
   ModeSetting lensShading;
 };
 
+// Debouncing is switched off with mode 0, which no bit of the supported mask names.
+struct DebounceMode : ModeSetting {
+  DebounceMode& operator=(const ModeSetting& modes) {
+    ModeSetting::operator=(modes);
+    return *this;
+  }
+  bool Accepts(INT candidate) const { return candidate == 0 || ModeSetting::Accepts(candidate); }
+};
+
 struct DebounceModel {
   bool present = true;
-  ModeSetting mode;
+  DebounceMode mode;
   IntSetting delay;
 };
 

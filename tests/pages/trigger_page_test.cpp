@@ -194,6 +194,8 @@ const BindingCase kBindings[] = {
      "tn_SetFlashStrobe(", nullptr},
     {"debounce rising edge", false, 0, Act::kChoose, IDC_TR_DEBOUNCE_MODE, 2, nullptr,
      &SimCameraState::triggerDebounceMode, 2, "tn_TriggerDebounce(", nullptr},
+    {"debounce off", false, 0, Act::kChoose, IDC_TR_DEBOUNCE_MODE, 0, nullptr, &SimCameraState::triggerDebounceMode, 0,
+     "tn_TriggerDebounce(", nullptr},
     {"debounce delay 7", false, 0, Act::kType, IDC_TR_DEBOUNCE_EDIT, 0, L"7", &SimCameraState::triggerDebounceDelay, 7,
      "tn_TriggerDebounce(", L"7"},
     {"debounce slider at 9", false, 0, Act::kSlide, IDC_TR_DEBOUNCE, 9, nullptr, &SimCameraState::triggerDebounceDelay,
