@@ -23,8 +23,7 @@ struct ModuleTables {
     }
     count = kSlotCount;
     for (const PageEntry& page : kPageCatalogue)
-      if (page.create != nullptr)
-        templates[count++] = {page.templateName, page.clsid, page.create, nullptr, nullptr, FALSE};
+      templates[count++] = {page.templateName, page.clsid, page.create, nullptr, nullptr, FALSE};
   }
   std::array<AMOVIESETUP_FILTER, kSlotCount> setup;
   std::array<CFactoryTemplate, kSlotCount + kPageCount> templates;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "TarnCapture.h"
+#include "pages/framework/camera_answers.h"
 #include "pages/framework/mode_list.h"
 #include "pages/page_ids.h"
 
@@ -113,13 +114,6 @@ struct GainControls {
 const GainControls kGains[] = {{TARN_GAIN_RED, kRedRow, IDC_WB_RED_LABEL, IDC_WB_RED_FACTOR},
                                {TARN_GAIN_GREEN, kGreenRow, IDC_WB_GREEN_LABEL, IDC_WB_GREEN_FACTOR},
                                {TARN_GAIN_BLUE, kBlueRow, IDC_WB_BLUE_LABEL, IDC_WB_BLUE_FACTOR}};
-
-// A yes-or-no query: false when it fails.
-template <class Interface>
-bool Yes(Interface* object, HRESULT (STDMETHODCALLTYPE Interface::*query)(TarnBool*)) {
-  TarnBool answer = false;
-  return SUCCEEDED((object->*query)(&answer)) && answer;
-}
 
 }  // namespace
 
@@ -315,36 +309,33 @@ void CColourSettingsPage::ChoosePreset() {
 // The camera's own defaults, each only where it can be read: white balance off (the sensor's on),
 // the default colour temperature and colour model, the default gains.
 void CColourSettingsPage::Defaults() {
-  HRESULT last = S_OK;
-  auto note = [&last](HRESULT hr) {
-    if (FAILED(hr)) last = hr;
-  };
+  WriteOutcome outcome;
   if (m_sensorAwb) {
     auto* sensor = Held<ITarnSensorAWB>(kSensorAwb);
-    note(sensor->SensorAWB_SetMode(1));
-    note(sensor->SensorAWB_Enable(true));
+    outcome.Note(sensor->SensorAWB_SetMode(1));
+    outcome.Note(sensor->SensorAWB_Enable(true));
   } else {
-    note(Held<IAMVideoProcAmp>(kProcAmp)->Set(VideoProcAmp_WhiteBalance, 0, 0));
+    outcome.Note(Held<IAMVideoProcAmp>(kProcAmp)->Set(VideoProcAmp_WhiteBalance, 0, 0));
   }
   auto* colour = Held<ITarnColorTemperature>(kColour);
   UINT kelvin = 0;
   if (m_temperature && SUCCEEDED(colour->ColorTemperature_GetDefaultValue(&kelvin)))
-    note(colour->ColorTemperature_SetValue(kelvin));
+    outcome.Note(colour->ColorTemperature_SetValue(kelvin));
   long model = 0;
   if (m_rgbModel && SUCCEEDED(colour->RGBModel_GetDefaultMode(&model))) {
     const HRESULT hr = colour->RGBModel_SetMode(model);
-    note(hr);
+    outcome.Note(hr);
     if (SUCCEEDED(hr)) m_manualModel = false;
   }
   long master = 0, red = 0, green = 0, blue = 0;
   auto* gain = Held<ITarnGain>(kGain);
   if (m_rgbGains && SUCCEEDED(gain->Gain_GetHwGainDefaults(&master, &red, &green, &blue))) {
-    note(gain->Gain_SetHwGain(TARN_GAIN_RED, red));
-    note(gain->Gain_SetHwGain(TARN_GAIN_GREEN, green));
-    note(gain->Gain_SetHwGain(TARN_GAIN_BLUE, blue));
+    outcome.Note(gain->Gain_SetHwGain(TARN_GAIN_RED, red));
+    outcome.Note(gain->Gain_SetHwGain(TARN_GAIN_GREEN, green));
+    outcome.Note(gain->Gain_SetHwGain(TARN_GAIN_BLUE, blue));
   }
   SendMessageW(Control(IDC_WB_PRESET), CB_SETCURSEL, 0, 0);
-  Written(last);
+  Written(outcome.Last());
 }
 
 void CColourSettingsPage::Written(HRESULT hr) {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "TarnCapture.h"
+#include "pages/framework/camera_answers.h"
 #include "pages/framework/mode_list.h"
 #include "pages/page_ids.h"
 
@@ -103,19 +104,6 @@ const ModeName kPhotometryModes[] = {
     {0, L"Off"}, {0x1, L"Center weighted"}, {0x2, L"Center spot"}, {0x4, L"Portrait"}, {0x8, L"Landscape"}};
 
 constexpr UINT kGainRefreshMs = 250;
-
-// A yes-or-no query: false when it fails.
-template <class Interface>
-bool Yes(Interface* object, HRESULT (STDMETHODCALLTYPE Interface::*query)(TarnBool*)) {
-  TarnBool answer = false;
-  return SUCCEEDED((object->*query)(&answer)) && answer;
-}
-// A mode or mask query: `fallback` when it fails.
-template <class Interface>
-UINT Read(Interface* object, HRESULT (STDMETHODCALLTYPE Interface::*query)(UINT*), UINT fallback = 0) {
-  UINT value = 0;
-  return SUCCEEDED((object->*query)(&value)) ? value : fallback;
-}
 
 }  // namespace
 
@@ -255,44 +243,41 @@ void CImageParametersPage::ChooseMode(int list) {
 // automatics the camera starts with switched off stay off.
 void CImageParametersPage::Defaults() {
   auto* amp = Held<IAMVideoProcAmp>(kProcAmp);
-  HRESULT last = S_OK;
-  auto note = [&last](HRESULT hr) {
-    if (FAILED(hr)) last = hr;
-  };
+  WriteOutcome outcome;
   for (long property : {VideoProcAmp_Gamma, VideoProcAmp_BacklightCompensation, VideoProcAmp_Gain}) {
     long minimum = 0, maximum = 0, step = 0, standard = 0, caps = 0;
     if (SUCCEEDED(amp->GetRange(property, &minimum, &maximum, &step, &standard, &caps)) && (caps & kManual) != 0)
-      note(amp->Set(property, standard, kManual));
+      outcome.Note(amp->Set(property, standard, kManual));
   }
   StopTimer();
   double contrast = 0;
   auto* contrastControl = Held<ITarnAutoContrast>(kContrast);
   if (Yes(contrastControl, &ITarnAutoContrast::AutoContrast_IsSupported) &&
       SUCCEEDED(contrastControl->AutoContrast_GetDefaultValue(&contrast)))
-    note(contrastControl->AutoContrast_SetValue(contrast));
+    outcome.Note(contrastControl->AutoContrast_SetValue(contrast));
   UINT mode = 0;
   auto* flicker = Held<ITarnAntiFlicker>(kFlicker);
   if (Yes(flicker, &ITarnAntiFlicker::AntiFlicker_IsSupported) && SUCCEEDED(flicker->AntiFlicker_GetDefaultMode(&mode)))
-    note(flicker->AntiFlicker_SetMode(mode));
+    outcome.Note(flicker->AntiFlicker_SetMode(mode));
   auto* scene = Held<ITarnScenePreset>(kScene);
   if (Yes(scene, &ITarnScenePreset::ScenePreset_IsSupported) && SUCCEEDED(scene->ScenePreset_GetDefaultMode(&mode)))
-    note(scene->ScenePreset_SetMode(mode));
+    outcome.Note(scene->ScenePreset_SetMode(mode));
   long value = 0;
   auto* saturation = Held<ITarnSaturation>(kSaturation);
   if (Yes(saturation, &ITarnSaturation::Saturation_IsSupported) &&
       SUCCEEDED(saturation->Saturation_GetDefaultValue(&value)))
-    note(saturation->Saturation_SetValue(value));
+    outcome.Note(saturation->Saturation_SetValue(value));
   auto* sharpness = Held<ITarnSharpness>(kSharpness);
   if (Yes(sharpness, &ITarnSharpness::Sharpness_IsSupported) && SUCCEEDED(sharpness->Sharpness_GetDefaultValue(&value)))
-    note(sharpness->Sharpness_SetValue(value));
+    outcome.Note(sharpness->Sharpness_SetValue(value));
   auto* photometry = Held<ITarnPhotometry>(kPhotometry);
   if (Yes(photometry, &ITarnPhotometry::Photometry_IsAutoGainSupported) &&
       SUCCEEDED(photometry->Photometry_GetDefaultAutoGainMode(&mode)))
-    note(photometry->Photometry_SetAutoGainMode(mode));
+    outcome.Note(photometry->Photometry_SetAutoGainMode(mode));
   if (Yes(photometry, &ITarnPhotometry::Photometry_IsAutoShutterSupported) &&
       SUCCEEDED(photometry->Photometry_GetDefaultAutoShutterMode(&mode)))
-    note(photometry->Photometry_SetAutoShutterMode(mode));
-  Written(last);
+    outcome.Note(photometry->Photometry_SetAutoShutterMode(mode));
+  Written(outcome.Last());
 }
 
 void CImageParametersPage::Written(HRESULT hr) {

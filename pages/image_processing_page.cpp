@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "TarnCapture.h"
+#include "pages/framework/camera_answers.h"
 #include "pages/framework/mode_list.h"
 #include "pages/framework/value_text.h"
 #include "pages/page_ids.h"
@@ -72,7 +73,9 @@ const int kFaceControls[] = {IDC_PR_ANGLE_LABEL, IDC_PR_MARKS_LABEL, IDC_PR_WIDT
 const int kZoomControls[] = {IDC_PR_ZOOM_GROUP, IDC_PR_ZOOM_LABEL, IDC_PR_ZOOM,    IDC_PR_ZOOM_EDIT,
                              IDC_PR_ZOOM_SPIN,  IDC_PR_ZOOM_MIN,   IDC_PR_ZOOM_MAX};
 
-bool Yes(ITarnFaceDetection* faces, HRESULT (STDMETHODCALLTYPE ITarnFaceDetection::*query)(TarnBool*), bool* answer) {
+// Whether the camera answered the question at all, and its answer.
+bool Answered(ITarnFaceDetection* faces, HRESULT (STDMETHODCALLTYPE ITarnFaceDetection::*query)(TarnBool*),
+              bool* answer) {
   TarnBool value = false;
   if (FAILED((faces->*query)(&value))) return false;
   *answer = value != 0;
@@ -94,8 +97,7 @@ void CImageProcessingPage::ResetState() {
 
 void CImageProcessingPage::Prepare() {
   auto* faces = Held<ITarnFaceDetection>(kFaces);
-  bool supported = false;
-  m_faces = Yes(faces, &ITarnFaceDetection::FDT_IsSupported, &supported) && supported;
+  m_faces = Yes(faces, &ITarnFaceDetection::FDT_IsSupported);
   Enable(IDC_PR_FACE_GROUP, m_faces);
   Enable(IDC_PR_FACE_ENABLE, m_faces);
   HWND angles = Control(IDC_PR_ANGLE);
@@ -118,8 +120,7 @@ void CImageProcessingPage::Prepare() {
   }
   SendMessageW(Control(IDC_PR_WIDTH), TBM_SETLINESIZE, 0, 2);
 
-  TarnBool zoom = false;
-  if (SUCCEEDED(Held<ITarnDigitalZoom>(kZoom)->DigitalZoom_IsSupported(&zoom)) && zoom)
+  if (Yes(Held<ITarnDigitalZoom>(kZoom), &ITarnDigitalZoom::DigitalZoom_IsSupported))
     m_zoomFactors = ReadZoomFactors(Held<ITarnDigitalZoom>(kZoom));
   const bool zoomOn = !m_zoomFactors.empty();
   for (int id : kZoomControls) Enable(id, zoomOn);
@@ -184,14 +185,13 @@ void CImageProcessingPage::ShowFlipsAndCorrections() {
 
 void CImageProcessingPage::ShowFaceDetection() {
   auto* faces = Held<ITarnFaceDetection>(kFaces);
-  bool enabled = false;
-  if (m_faces && !Yes(faces, &ITarnFaceDetection::FDT_IsEnabled, &enabled)) enabled = false;
+  const bool enabled = m_faces && Yes(faces, &ITarnFaceDetection::FDT_IsEnabled);
   Check(IDC_PR_FACE_ENABLE, enabled);
   for (int id : kFaceControls) Enable(id, enabled);
   // The search angle and the overlays are features of their own: a camera without them fails
   // their queries, and their controls stay off.
   bool restricted = false;
-  const bool angles = enabled && Yes(faces, &ITarnFaceDetection::FDT_IsSearchAngleEnabled, &restricted);
+  const bool angles = enabled && Answered(faces, &ITarnFaceDetection::FDT_IsSearchAngleEnabled, &restricted);
   Enable(IDC_PR_ANGLE, angles);
   UINT angle = 0;
   if (angles && !restricted)
@@ -321,38 +321,35 @@ void CImageProcessingPage::TypedZoom() {
 // hot-pixel correction or edge enhancement, the default zoom, face detection off. Each only where
 // the camera has it, and nothing that rests on a value that cannot be read.
 void CImageProcessingPage::Defaults() {
-  HRESULT last = S_OK;
-  auto note = [&last](HRESULT hr) {
-    if (FAILED(hr)) last = hr;
-  };
+  WriteOutcome outcome;
   auto* control = Held<IAMVideoControl>(kVideoControl);
   long mode = 0;
-  if (SUCCEEDED(control->GetMode(nullptr, &mode))) note(control->SetMode(nullptr, mode & ~kFlips));
+  if (SUCCEEDED(control->GetMode(nullptr, &mode))) outcome.Note(control->SetMode(nullptr, mode & ~kFlips));
   auto* amp = Held<IAMVideoProcAmp>(kProcAmp);
   long minimum = 0, maximum = 0, step = 0, standard = 0, flags = 0;
   if (SUCCEEDED(amp->GetRange(VideoProcAmp_ColorEnable, &minimum, &maximum, &step, &standard, &flags)))
-    note(amp->Set(VideoProcAmp_ColorEnable, 0, kAuto));
-  if (ReadHotPixel().available) note(Held<ITarnCapture>(kCapture)->HotPixelCommand(kHotPixelOff, nullptr, 0));
+    outcome.Note(amp->Set(VideoProcAmp_ColorEnable, 0, kAuto));
+  if (ReadHotPixel().available) outcome.Note(Held<ITarnCapture>(kCapture)->HotPixelCommand(kHotPixelOff, nullptr, 0));
   if (SUCCEEDED(amp->GetRange(VideoProcAmp_Sharpness, &minimum, &maximum, &step, &standard, &flags)))
-    note(amp->Set(VideoProcAmp_Sharpness, 0, kManual));
+    outcome.Note(amp->Set(VideoProcAmp_Sharpness, 0, kManual));
   if (!m_zoomFactors.empty()) {
     auto* zoom = Held<ITarnDigitalZoom>(kZoom);
     double factor = 0;
     if (FAILED(zoom->DigitalZoom_GetZoomFactorDefault(&factor))) factor = m_zoomFactors.front();
-    note(zoom->DigitalZoom_SetZoomFactor(factor));
+    outcome.Note(zoom->DigitalZoom_SetZoomFactor(factor));
   }
   if (m_faces) {
     auto* faces = Held<ITarnFaceDetection>(kFaces);
-    note(faces->FDT_Enable(false));
+    outcome.Note(faces->FDT_Enable(false));
     UINT value = 0;
-    if (SUCCEEDED(faces->FDT_GetMaxNumOvl(&value))) note(faces->FDT_SetMaxNumOvl(0));
+    if (SUCCEEDED(faces->FDT_GetMaxNumOvl(&value))) outcome.Note(faces->FDT_SetMaxNumOvl(0));
     bool restricted = false;
-    if (Yes(faces, &ITarnFaceDetection::FDT_IsSearchAngleEnabled, &restricted)) {
-      note(faces->FDT_EnableSearchAngle(false));
-      note(faces->FDT_SetSearchAngle(0));
+    if (Answered(faces, &ITarnFaceDetection::FDT_IsSearchAngleEnabled, &restricted)) {
+      outcome.Note(faces->FDT_EnableSearchAngle(false));
+      outcome.Note(faces->FDT_SetSearchAngle(0));
     }
   }
-  Written(last);
+  Written(outcome.Last());
 }
 
 void CImageProcessingPage::Written(HRESULT hr) {

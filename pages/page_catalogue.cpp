@@ -72,7 +72,7 @@ HRESULT ListPages(PageOwner owner, const PageOffer& offer, CAUUID* pages) {
   const PageEntry* listed[kPageCount];
   ULONG count = 0;
   for (const PageEntry& page : kPageCatalogue)
-    if (page.owner == owner && page.create != nullptr && PageIsOffered(page, offer)) listed[count++] = &page;
+    if (page.owner == owner && PageIsOffered(page, offer)) listed[count++] = &page;
   if (count == 0) return S_OK;
   auto* ids = static_cast<GUID*>(CoTaskMemAlloc(count * sizeof(GUID)));
   if (ids == nullptr) return E_OUTOFMEMORY;

@@ -26,7 +26,6 @@ struct PageEntry {
   const WCHAR* templateName;  // the name the class is registered under
   PageOwner owner;
   PageCondition condition;
-  // Null while the page is not part of this build: such a page is neither listed nor registered.
   LPFNNewCOMObject create;
 };
 
@@ -34,9 +33,9 @@ struct PageEntry {
 constexpr int kPageCount = 14;
 extern const PageEntry kPageCatalogue[kPageCount];
 
-// Whether the page belongs in its owner's list for a camera with this offer (built or not).
+// Whether the page belongs in its owner's list for a camera with this offer.
 bool PageIsOffered(const PageEntry& page, const PageOffer& offer);
 
-// ISpecifyPropertyPages::GetPages: the built pages of the owner that the camera gets, in list
+// ISpecifyPropertyPages::GetPages: the pages of the owner that the camera gets, in list
 // order, in a CoTaskMemAlloc'd array the caller frees. E_POINTER for a null list, E_OUTOFMEMORY.
 HRESULT ListPages(PageOwner owner, const PageOffer& offer, CAUUID* pages);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "TarnCapture.h"
+#include "pages/framework/camera_answers.h"
 #include "pages/framework/owned_media_type.h"
 #include "pages/page_ids.h"
 
@@ -45,11 +46,6 @@ void FormatHundredths(WCHAR* text, size_t size, long hundredths) {
   swprintf(text, size, L"%ld.%02ld ", hundredths / 100, hundredths % 100);
 }
 
-bool BoolQuery(ITarnAutoFramerate* rate, HRESULT (STDMETHODCALLTYPE ITarnAutoFramerate::*query)(TarnBool*)) {
-  TarnBool value = 0;
-  return SUCCEEDED((rate->*query)(&value)) && value != 0;
-}
-
 }  // namespace
 
 CTimingPage::CTimingPage(LPUNKNOWN outer)
@@ -70,8 +66,8 @@ void CTimingPage::Prepare() {
                           (caps & CameraControl_Flags_Auto) != 0;
   if (m_autoExposureCapable) {
     ITarnAutoFramerate* rate = Held<ITarnAutoFramerate>(kAutoRate);
-    m_driverAutoRate = BoolQuery(rate, &ITarnAutoFramerate::AutoFramerateDriver_IsSupported);
-    m_sensorAutoRate = BoolQuery(rate, &ITarnAutoFramerate::AutoFramerateSensor_IsSupported);
+    m_driverAutoRate = Yes(rate, &ITarnAutoFramerate::AutoFramerateDriver_IsSupported);
+    m_sensorAutoRate = Yes(rate, &ITarnAutoFramerate::AutoFramerateSensor_IsSupported);
   }
   // Exposure as long as the frame time allows, when it already is at its longest.
   ExposureRange range;
@@ -95,8 +91,8 @@ bool CTimingPage::AutoExposureOn() const {
 
 bool CTimingPage::AutoFrameRateOn() const {
   ITarnAutoFramerate* rate = Held<ITarnAutoFramerate>(kAutoRate);
-  return (m_sensorAutoRate && BoolQuery(rate, &ITarnAutoFramerate::AutoFramerateSensor_IsEnabled)) ||
-         (m_driverAutoRate && BoolQuery(rate, &ITarnAutoFramerate::AutoFramerateDriver_IsEnabled));
+  return (m_sensorAutoRate && Yes(rate, &ITarnAutoFramerate::AutoFramerateSensor_IsEnabled)) ||
+         (m_driverAutoRate && Yes(rate, &ITarnAutoFramerate::AutoFramerateDriver_IsEnabled));
 }
 
 void CTimingPage::Show() {
@@ -231,9 +227,9 @@ HRESULT CTimingPage::SetAutoExposure(bool on) {
   StopTimer();
   // Without automatic exposure an automatic frame rate has nothing to follow.
   ITarnAutoFramerate* rate = Held<ITarnAutoFramerate>(kAutoRate);
-  if (m_sensorAutoRate && BoolQuery(rate, &ITarnAutoFramerate::AutoFramerateSensor_IsEnabled))
+  if (m_sensorAutoRate && Yes(rate, &ITarnAutoFramerate::AutoFramerateSensor_IsEnabled))
     rate->AutoFramerateSensor_Enable(0);
-  if (m_driverAutoRate && BoolQuery(rate, &ITarnAutoFramerate::AutoFramerateDriver_IsEnabled))
+  if (m_driverAutoRate && Yes(rate, &ITarnAutoFramerate::AutoFramerateDriver_IsEnabled))
     rate->AutoFramerateDriver_Enable(0);
   return hr;
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "TarnCapture.h"
+#include "pages/framework/camera_answers.h"
 #include "pages/framework/mode_list.h"
 #include "pages/page_ids.h"
 
@@ -145,12 +146,6 @@ const TriadRow kTriads[] = {
 
 // The controls of a pulse's timing, usable only while the strobe mode lights the flash for one.
 constexpr int kPulseLabels[] = {IDC_TR_DELAY_LABEL, IDC_TR_DURATION_LABEL, IDC_TR_DURATION_NOTE};
-
-template <class Interface>
-bool Yes(Interface* object, HRESULT (STDMETHODCALLTYPE Interface::*query)(TarnBool*)) {
-  TarnBool answer = false;
-  return SUCCEEDED((object->*query)(&answer)) && answer;
-}
 
 // The radio of a trigger mode the camera reports, in its pair or single-bit form.
 int RadioOf(long triggerMode) {
@@ -385,26 +380,23 @@ HRESULT CTriggerPage::UseGlobalWindow(bool* shown) {
 // The camera as it starts: free running, with the falling edge chosen for the next switch-on; the
 // debouncing at the camera's defaults; the flash off, at its shortest delay and for the exposure.
 HRESULT CTriggerPage::Defaults() {
-  HRESULT last = S_OK;
-  auto note = [&last](HRESULT hr) {
-    if (FAILED(hr)) last = hr;
-  };
-  note(SwitchTrigger(TARN_TRIGGER_OFF, false));
-  if (m_falling) note(Held<ITarnTrigger>(kTrigger)->Trigger_SetTriggerMode(TARN_TRIGGER_FALLING_EDGE));
+  WriteOutcome outcome;
+  outcome.Note(SwitchTrigger(TARN_TRIGGER_OFF, false));
+  if (m_falling) outcome.Note(Held<ITarnTrigger>(kTrigger)->Trigger_SetTriggerMode(TARN_TRIGGER_FALLING_EDGE));
   auto* debounce = Held<ITarnTriggerDebounce>(kDebounce);
   UINT value = 0;
   if (m_debounce && SUCCEEDED(debounce->TriggerDebounce_GetDefaultMode(&value)))
-    note(debounce->TriggerDebounce_SetMode(value));
+    outcome.Note(debounce->TriggerDebounce_SetMode(value));
   if (m_debounce && SUCCEEDED(debounce->TriggerDebounce_GetDefaultDelay(&value)))
-    note(debounce->TriggerDebounce_SetDelay(value));
+    outcome.Note(debounce->TriggerDebounce_SetDelay(value));
   if (m_flash) {
     auto* flash = Held<ITarnFlash>(kFlash);
     long minimum = 0, maximum = 0, step = 0;
     if (FAILED(flash->Flash_GetDelayRange(&minimum, &maximum, &step))) minimum = 0;
-    note(flash->Flash_SetStrobeMode(0));
-    note(flash->Flash_SetDelayDuration(minimum, 0));
+    outcome.Note(flash->Flash_SetStrobeMode(0));
+    outcome.Note(flash->Flash_SetDelayDuration(minimum, 0));
   }
-  return last;
+  return outcome.Last();
 }
 
 void CTriggerPage::Written(HRESULT hr) {

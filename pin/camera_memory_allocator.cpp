@@ -205,13 +205,9 @@ void CCameraMemoryAllocator::TakeBack(IMediaSample* sample) {
 void CCameraMemoryAllocator::Retire() {
   CAutoLock lock(&m_lock);
   m_retired = true;
-  for (Block& block : m_blocks) {
-    if (block.lentTo != nullptr) {
-      block.retired = true;
-    } else {
-      Forget(block);
-    }
-  }
+  // A lent block is forgotten when its sample comes back.
+  for (Block& block : m_blocks)
+    if (block.lentTo == nullptr) Forget(block);
 }
 
 // A lent memory stays locked and registered until its sample returns; the camera's exit makes
@@ -244,7 +240,7 @@ void CCameraMemoryAllocator::ReturnBlock(Slot& slot) {
   if (m_camera != nullptr && block.memoryId != 0 &&
       !m_camera->UnlockSeqBuf(static_cast<UINT>(block.memoryId), block.Address()))
     Trace(kTraceError, "{%d} %s: ERROR: Unlocking image mem %d failed!\n", m_traceNumber, kName, block.memoryId);
-  if (block.retired) Forget(block);
+  if (m_retired) Forget(block);
 }
 
 void CCameraMemoryAllocator::Forget(Block& block) {

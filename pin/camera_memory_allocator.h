@@ -104,7 +104,6 @@ class CCameraMemoryAllocator : public CUnknown, public IMemAllocator {
     char* Address() const { return bytes != nullptr ? bytes.get() + kPrefixRoom : nullptr; }
     INT memoryId = 0;                       // 0 once the camera forgot it
     CCameraMemorySample* lentTo = nullptr;  // the sample that holds it
-    bool retired = false;                   // freed as soon as it is back
   };
   struct Slot {
     std::unique_ptr<CCameraMemorySample> sample;
@@ -116,7 +115,7 @@ class CCameraMemoryAllocator : public CUnknown, public IMemAllocator {
   ~CCameraMemoryAllocator() override;
   HRESULT RegisterBlocks();
   Slot* FindSlot(IMediaSample* sample);
-  // The block back from its sample: unlocked, or forgotten and freed when retired.
+  // The block back from its sample: unlocked, or forgotten and freed once the allocator retired.
   void ReturnBlock(Slot& slot);
   void Forget(Block& block);
 

@@ -88,7 +88,7 @@ void CTarnCaptureStream::_UncountDelivery() {
 void CTarnCaptureStream::_PassOverNewestFrame() {
   CAutoLock lock(&m_pinLock);
   const int index = m_frames.lastImageIndex;
-  if (index >= 0 && index < m_ringCount) m_ring[index].filled = 0;
+  if (index >= 0 && index < _RingCount()) m_ring[index].filled = 0;
 }
 
 // The pin lock covers only the choice of the newest entry; the camera's lock of that memory keeps
@@ -99,7 +99,7 @@ bool CTarnCaptureStream::_TakeNewestFrame(TakenFrame* frame) {
     CAutoLock lock(&m_pinLock);
     ++m_frames.delivered;
     const int index = m_frames.lastImageIndex;
-    if (index < 0 || index >= m_ringCount) return false;
+    if (index < 0 || index >= _RingCount()) return false;
     RingEntry& entry = m_ring[index];
     entry.filled = 0;
     *frame = TakenFrame{entry.address, entry.memoryId};

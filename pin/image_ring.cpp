@@ -9,7 +9,6 @@ bool CTarnCaptureStream::_AllocImageMems(int width, int height, int bitsPerPixel
   static const char kName[] = "CTarnCaptureStream::_AllocImageMems";
   CTarn* camera = Camera();
   if (camera == nullptr) return false;
-  m_ringCount = kImageMemCount;
   for (int i = 0; i < kImageMemCount; ++i) {
     char* address = nullptr;
     INT memoryId = 0;
@@ -21,8 +20,15 @@ bool CTarnCaptureStream::_AllocImageMems(int width, int height, int bitsPerPixel
     }
     m_ring[i] = RingEntry{address, memoryId, 0};
   }
+  return _QueueRing(kImageMemCount);
+}
+
+bool CTarnCaptureStream::_QueueRing(int count) {
+  static const char kName[] = "CTarnCaptureStream::_QueueRing";
+  CTarn* camera = Camera();
+  if (camera == nullptr) return false;
   camera->ClearSequence();
-  for (int i = 0; i < kImageMemCount; ++i) {
+  for (int i = 0; i < count; ++i) {
     if (!camera->AddToSequence(static_cast<UINT>(m_ring[i].memoryId), m_ring[i].address)) {
       Trace(kTraceError, "{%d} %s: ERROR: Adding image mem #%d to sequence failed!\n", m_traceNumber, kName, i);
       return false;
@@ -44,7 +50,7 @@ void CTarnCaptureStream::_FreeImageMems() {
 
 int CTarnCaptureStream::_FindImageMem(const char* address) const {
   if (address == nullptr) return -1;
-  for (int i = 0; i < m_ringCount; ++i)
+  for (int i = 0; i < _RingCount(); ++i)
     if (m_ring[i].address == address) return i;
   return -1;
 }

@@ -166,6 +166,8 @@ class CTarnCaptureStream : public CSourceStream,
 
   // The ring.
   bool _AllocImageMems(int width, int height, int bitsPerPixel);
+  // The first `count` ring entries become the camera's capture sequence, in order.
+  bool _QueueRing(int count);
   void _FreeImageMems();
   int _FindImageMem(const char* address) const;
 
@@ -227,11 +229,12 @@ class CTarnCaptureStream : public CSourceStream,
   CCritSec m_pinLock;
   FrameCounts m_frames = {};
 
-  // Addresses, ids and the count in use: written by DecideAllocator and DecideBufferSize under the
-  // filter's state lock while no streaming thread exists; read by the streaming and frame-event
-  // threads. Filled flags: the pin lock.
+  // Addresses and ids: written by DecideAllocator and DecideBufferSize under the filter's state
+  // lock while no streaming thread exists; read by the streaming and frame-event threads. Filled
+  // flags: the pin lock. The entries in use are the lent ring's while one is lent, else the copy
+  // path's (_RingCount).
   std::array<RingEntry, kLentMemoryCount> m_ring = {};
-  int m_ringCount = kImageMemCount;
+  int _RingCount() const { return m_lending != nullptr ? kLentMemoryCount : kImageMemCount; }
 
   // Zero copy: the option, set at construction; the allocator whose memories form the ring while
   // they are lent downstream, set and reset with the ring (state lock, no streaming thread) and

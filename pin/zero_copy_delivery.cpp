@@ -90,21 +90,18 @@ HRESULT CTarnCaptureStream::_LendCameraMemories(IMemInputPin* pin, IMemAllocator
     return hr;
   }
 
-  camera->ClearSequence();
-  for (int i = 0; i < lent->MemoryCount(); ++i) {
+  for (int i = 0; i < kLentMemoryCount; ++i) {
     const CCameraMemoryAllocator::Memory memory = lent->MemoryAt(i);
     m_ring[i] = RingEntry{memory.address, memory.memoryId, 0};
-    if (!camera->AddToSequence(static_cast<UINT>(memory.memoryId), memory.address)) {
-      Trace(kTraceError, "{%d} %s: ERROR: Adding image mem #%d to sequence failed!\n", m_traceNumber, kName, i);
-      m_ring = {};
-      lent->Retire();
-      return E_FAIL;
-    }
   }
-  m_ringCount = lent->MemoryCount();
+  if (!_QueueRing(kLentMemoryCount)) {
+    m_ring = {};
+    lent->Retire();
+    return E_FAIL;
+  }
   m_lending = lent;
   Trace(kTraceInfo, "{%d} %s: Lending %d camera memories of %d bytes in %d read-only samples\n", m_traceNumber, kName,
-        m_ringCount, static_cast<int>(actual.cbBuffer), static_cast<int>(actual.cBuffers));
+        _RingCount(), static_cast<int>(actual.cbBuffer), static_cast<int>(actual.cBuffers));
   *allocator = lent.Detach();
   return S_OK;
 }
@@ -128,7 +125,6 @@ void CTarnCaptureStream::_RetireLentRing() {
   m_lending->Retire();
   m_lending.Reset();
   m_ring = {};
-  m_ringCount = kImageMemCount;
 }
 
 HRESULT CTarnCaptureStream::_LendFrame(const TakenFrame& frame, IMediaSample* sample) {

@@ -69,9 +69,6 @@ class ImageProcessing : public PagesGui {
     zoom.Reset();
     PagesGui::TearDown();
   }
-  bool Checked(int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
-  long SliderMaximum(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETRANGEMAX, 0, 0)); }
-  long SliderAt(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETPOS, 0, 0)); }
   // The camera's hot-pixel mode, read from the camera itself.
   long HotPixelMode() {
     UINT mode = 0;

@@ -46,7 +46,6 @@ class DevicePages : public PagesGui {
     PagesGui::TearDown();
     guards.clear();
   }
-  bool Checked(int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
   std::vector<std::unique_ptr<testing_support::ScopedRegistryValue>> guards;
 };

@@ -147,8 +147,8 @@ void PagesGui::Spin(int id, long position) {
 }
 
 bool PagesGui::Responsive() {
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+  SendMessageW(dialog, WM_NULL, 0, 0);
+  return IsWindow(dialog) != FALSE;
 }
 
 bool PagesGui::PumpUntil(const std::function<bool()>& condition) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 #include <ocidl.h>
 
 #include <functional>
@@ -66,8 +67,11 @@ class PagesGui : public live_test::LiveGraphTest {
   // The slider moved to `position`, and its scroll notification.
   void Slide(int id, long position, int code = SB_THUMBTRACK);
   void Spin(int id, long position);
-  // Whether the page still answers a message within a few seconds.
+  // Whether the page still answers: it runs on this thread, so a message it handles comes back here.
   bool Responsive();
+  bool Checked(int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+  long SliderAt(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETPOS, 0, 0)); }
+  long SliderMaximum(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETRANGEMAX, 0, 0)); }
   // The page's messages handled until the condition holds, timer ticks included.
   bool PumpUntil(const std::function<bool()>& condition);
   // The page's messages handled until its timer has ticked `count` times.

@@ -48,7 +48,6 @@ class IoPage : public PagesGui {
     PagesGui::TearDown();
   }
   void Open() { ASSERT_NO_FATAL_FAILURE(OpenPage(CLSID_TarnPageInputOutput)); }
-  bool Checked(int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
   ComPtr<ITarnIO> io;
   ComPtr<ITarnFlash> flash;

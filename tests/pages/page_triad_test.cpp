@@ -97,7 +97,6 @@ class PageTriads : public PagesGui {
     SendMessageW(Item(id), WM_LBUTTONUP, 0, point);
   }
 
-  long SliderAt(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETPOS, 0, 0)); }
   long SpinAt(int id) const { return static_cast<long>(SendMessageW(Item(id), UDM_GETPOS32, 0, 0)); }
 
   // All three controls show the camera's value.

@@ -83,8 +83,6 @@ class TriggerPage : public PagesGui {
     ASSERT_EQ(trigger->Trigger_SetTriggerMode(TARN_TRIGGER_FALLING_EDGE), S_OK);
     ASSERT_EQ(control->SetMode(nullptr, on ? VideoControlFlag_ExternalTriggerEnable : 0), S_OK);
   }
-  bool Checked(int id) const { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
-  long RangeMax(int id) const { return static_cast<long>(SendMessageW(Item(id), TBM_GETRANGEMAX, 0, 0)); }
   long ExposureMax() {
     ComPtr<ITarnCapturePin> capturePin;
     long minimum = 0, maximum = 0, increment = 0;
@@ -139,8 +137,8 @@ TEST_F(TriggerPage, TheFlashDelayEndsAtTheExposureMaximum) {
   const long limit = ExposureMax();
   ASSERT_GT(limit, 32767);
   ASSERT_LT(limit, 1000000) << "the camera's own delay limit is longer";
-  EXPECT_EQ(RangeMax(IDC_TR_DELAY), limit);
-  EXPECT_EQ(RangeMax(IDC_TR_DURATION), limit);
+  EXPECT_EQ(SliderMaximum(IDC_TR_DELAY), limit);
+  EXPECT_EQ(SliderMaximum(IDC_TR_DURATION), limit);
   EXPECT_EQ(Text(IDC_TR_DELAY_MAX), std::to_wstring(limit) + L" \u00B5s");
   Slide(IDC_TR_DELAY, limit);
   EXPECT_EQ(CameraState().flashDelay, limit);
