@@ -79,6 +79,9 @@ int SetExternalTrigger(INT mode) const;
 bool IsFallingEdgeTriggerSupported(bool alt) const;
 bool IsRisingEdgeTriggerSupported(bool alt) const;
 bool IsSoftwareTriggerSupported() const;
+// Whether `mode` is a trigger kind this camera has: a pair mode, or an edge's single-bit mode
+// where the camera reports that bit.
+bool IsTriggerModeAvailable(INT mode) const;
 int Trigger(UINT command, void* parameter, UINT size) const;
 
 // Flash strobe and its timing, in microseconds.

@@ -36,6 +36,11 @@ bool CTarn::IsSoftwareTriggerSupported() const {
   return MaskAllows(Query(&TnEntryPoints::tn_SetExternalTrigger, kTriggerSupported), kSoftwareTrigger,
                     kSoftwareTriggerAlt);
 }
+bool CTarn::IsTriggerModeAvailable(INT mode) const {
+  if (mode == kFallingEdge || mode == kFallingEdgeAlt) return IsFallingEdgeTriggerSupported(true);
+  if (mode == kRisingEdge || mode == kRisingEdgeAlt) return IsRisingEdgeTriggerSupported(true);
+  return mode == kSoftwareTrigger && IsSoftwareTriggerSupported();
+}
 int CTarn::Trigger(UINT command, void* parameter, UINT size) const {
   return CommandRaw(&TnEntryPoints::tn_Trigger, command, parameter, size, -1);
 }

@@ -31,13 +31,6 @@ bool AnyTrigger(const CTarn& camera) {
          camera.IsSoftwareTriggerSupported();
 }
 
-// A trigger mode the camera reports is one of the kinds it has.
-bool IsTriggerOn(const CTarn& camera, INT mode) {
-  return (camera.IsFallingEdgeTriggerSupported(true) && (mode == kFallingEdge || mode == kFallingEdgeBit)) ||
-         (camera.IsRisingEdgeTriggerSupported(true) && (mode == kRisingEdge || mode == kRisingEdgeBit)) ||
-         (camera.IsSoftwareTriggerSupported() && mode == kSoftwareTrigger);
-}
-
 }  // namespace
 
 STDMETHODIMP CTarnCapture::GetCaps(IPin*, long* capsFlags) {
@@ -59,7 +52,7 @@ STDMETHODIMP CTarnCapture::GetMode(IPin*, long* mode) {
   if (mode == nullptr) return E_POINTER;
   const int rop = m_pCam->GetRopEffect();
   if (rop < 0) return E_FAIL;
-  const bool triggered = IsTriggerOn(*m_pCam, m_pCam->GetExternalTrigger());
+  const bool triggered = m_pCam->IsTriggerModeAvailable(m_pCam->GetExternalTrigger());
   InterlockedExchange(&m_externalTrigger, triggered ? 1 : 0);
   long result = 0;
   if ((rop & kRopHorizontal) != 0) result |= VideoControlFlag_FlipHorizontal;
@@ -119,7 +112,7 @@ INT CTarnCapture::_TriggerModeToEnable() const {
   if ((chosen == kFallingEdge && falling) || (chosen == kRisingEdge && rising) ||
       (chosen == kSoftwareTrigger && software))
     return chosen;
-  if (chosen != stored && IsTriggerOn(*m_pCam, stored)) return stored;
+  if (chosen != stored && m_pCam->IsTriggerModeAvailable(stored)) return stored;
   return falling ? kFallingEdge : rising ? kRisingEdge : software ? kSoftwareTrigger : kTriggerOff;
 }
 

@@ -4,10 +4,6 @@ namespace {
 
 constexpr controls::InterfaceTraits kTarnTrigger = {"ITarnTrigger", E_INVALIDARG};
 
-constexpr long kFallingEdge = 0x1001, kFallingEdgeBit = 0x10;
-constexpr long kRisingEdge = 0x1002, kRisingEdgeBit = 0x20;
-constexpr long kSoftwareTrigger = 0x1008;
-
 // Burst commands of tn_Trigger; the range is a record of five values, the first three minimum,
 // maximum and increment.
 enum BurstCommand : UINT { kBurstSupported = 1, kBurstRange = 2, kBurstCurrent = 3, kBurstSet = 4 };
@@ -15,14 +11,6 @@ struct BurstRange {
   UINT minimum, maximum, increment, reserved[2];
 };
 static_assert(sizeof(BurstRange) == 20, "the burst range record is 20 bytes");
-
-// A mode this camera can trigger in: the single-bit edge modes count where the camera reports
-// those bits.
-bool IsAvailable(const CTarn& camera, long mode) {
-  if (mode == kFallingEdge || mode == kFallingEdgeBit) return camera.IsFallingEdgeTriggerSupported(true);
-  if (mode == kRisingEdge || mode == kRisingEdgeBit) return camera.IsRisingEdgeTriggerSupported(true);
-  return mode == kSoftwareTrigger && camera.IsSoftwareTriggerSupported();
-}
 
 int BurstValue(const CTarn& camera, BurstCommand command, INT* value) {
   UINT answer = 0;
@@ -69,7 +57,7 @@ STDMETHODIMP CTarnTriggerControls::Trigger_SetTriggerMode(long mode) {
   const controls::Method method = Call("Trigger_SetTriggerMode");
   const HRESULT hr = method.Check();
   if (FAILED(hr)) return hr;
-  if (!IsAvailable(method.Camera(), mode)) return E_FAIL;
+  if (!method.Camera().IsTriggerModeAvailable(static_cast<INT>(mode))) return E_FAIL;
   m_host.ControlSetTriggerMode(mode);
   return S_OK;
 }

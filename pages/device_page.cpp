@@ -81,10 +81,16 @@ void CDevicePage::Prepare() {
   const bool stopped = hr == S_OK && state == State_Stopped;
   for (const SettingsCommand& command : kCommands) Enable(command.id, stopped);
   SetText(IDC_DV_STATUS, stopped ? L"" : L"Settings can be saved, loaded and reset while the graph is stopped.");
+  ShowCamera();
+  ShowOptions();
   StartTimer(kCounterPeriodMs);
 }
 
-void CDevicePage::Show() {
+// Only the counters change while the page is open: the camera's texts and the machine options
+// are shown at activation, the options again after the page wrote one.
+void CDevicePage::Show() { ShowCounters(); }
+
+void CDevicePage::ShowCamera() {
   TARN_SENSOR_INFO sensor = {};
   TARN_CAMERA_INFO camera = {};
   if (SUCCEEDED(Held<ITarnCaptureEx>(kCapture)->GetCameraInfo(&sensor, &camera))) {
@@ -97,8 +103,6 @@ void CDevicePage::Show() {
              static_cast<unsigned long>(sensor.maxHeight));
     SetText(IDC_DV_RESOLUTION, text);
   }
-  ShowCounters();
-  ShowOptions();
 }
 
 void CDevicePage::ShowCounters() {
@@ -153,5 +157,5 @@ void CDevicePage::WriteOption(int id) {
     swprintf(text, 96, L"The option was not changed (registry error %ld).", status);
   SetText(IDC_DV_STATUS, text);
   // The box shows what the registry now holds, not what was clicked.
-  Refresh();
+  ShowOptions();
 }

@@ -14,6 +14,7 @@ class CDevicePage : public CTarnPage {
   void Prepare() override;
   void Show() override;
   void OnCommand(int id, int code) override;
+  void ShowCamera();
   void ShowCounters();
   void ShowOptions();
   void RunSettingsCommand(int id);

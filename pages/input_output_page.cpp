@@ -49,12 +49,14 @@ HRESULT CInputOutputPage::OnDisconnect() {
 void CInputOutputPage::ResetState() {
   m_lastKind = 0;
   m_inputs = m_outputs = 0;
+  m_ports = FlashPorts();
 }
 
 void CInputOutputPage::Prepare() {
   ITarnIO* io = Held<ITarnIO>(kIo);
   if (FAILED(io->IO_IOMaskInputSupported(&m_inputs))) m_inputs = 0;
   if (FAILED(io->IO_IOMaskOutputSupported(&m_outputs))) m_outputs = 0;
+  m_ports = ReadFlashPorts(Held<ITarnFlash>(kFlash));
   for (const Line& line : kLines) {
     Enable(line.buttons[kInput], (m_inputs & line.bit) != 0);
     Enable(line.buttons[kOutputLow], (m_outputs & line.bit) != 0);
@@ -80,7 +82,6 @@ void CInputOutputPage::Show() {
   const bool configured = SUCCEEDED(io->IO_GetIOMask(&mask));
   const bool levelsRead = m_lastKind != kLevelsOff && SUCCEEDED(io->IO_GetGPIO(&levels));
   const bool strobeRead = SUCCEEDED(Held<ITarnFlash>(kFlash)->Flash_GetStrobeMode(&strobe));
-  const FlashPorts ports = ReadFlashPorts(Held<ITarnFlash>(kFlash));
   for (int n = 0; n < 2; ++n) {
     const Line& line = kLines[n];
     const bool output = (mask & line.bit) != 0;
@@ -89,7 +90,7 @@ void CInputOutputPage::Show() {
     if (configured && output && levelsRead) shown = line.buttons[high ? kOutputHigh : kOutputLow];
     if (configured && !output && (m_inputs & line.bit) != 0) shown = line.buttons[kInput];
     const WCHAR* level = levelsRead && shown != 0 ? LevelText(high) : L"";
-    if (strobeRead && (strobe & ports.Of(n)) != 0) {
+    if (strobeRead && (strobe & m_ports.Of(n)) != 0) {
       shown = 0;
       level = LevelText((strobe & 0x2) != 0);
     }
@@ -118,7 +119,7 @@ HRESULT CInputOutputPage::Configure(int n, int choice) {
   ITarnFlash* flash = Held<ITarnFlash>(kFlash);
   // The line stops carrying the flash first; a strobe mode that cannot be read is left alone.
   long strobe = 0;
-  const long port = ReadFlashPorts(flash).Of(n);
+  const long port = m_ports.Of(n);
   if (port != 0 && SUCCEEDED(flash->Flash_GetStrobeMode(&strobe)) && (strobe & port) != 0) {
     const HRESULT hr = flash->Flash_SetStrobeMode(strobe & ~port);
     if (FAILED(hr)) return hr;

@@ -8,6 +8,8 @@
 // window that is gone.
 #pragma once
 
+#include "pages/flash_ports.h"
+
 #include "pages/framework/tarn_page.h"
 
 class CInputOutputPage : public CTarnPage {
@@ -31,7 +33,9 @@ class CInputOutputPage : public CTarnPage {
   // and the kind last received. Frame thread only.
   bool m_registered[4] = {};
   long m_lastKind = 0;
-  // The lines the camera has as inputs and as outputs, read at activation. Frame thread only.
+  // The lines the camera has as inputs and as outputs, and the ports its flash can use, read at
+  // activation. Frame thread only.
   long m_inputs = 0;
   long m_outputs = 0;
+  FlashPorts m_ports;
 };

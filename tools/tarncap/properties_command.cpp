@@ -61,12 +61,12 @@ int PropertiesCommand(const std::string& selector, bool pin) {
                  DescribeHresult(hr).c_str());
     return kExitNoDevice;
   }
+  const std::string name = DescribeDevice(*opened.device);
   if (pages.cElems == 0) {
-    std::printf("%s: the %s has no property pages\n", DescribeDevice(*opened.device).c_str(), pin ? "pin" : "filter");
+    std::printf("%s: the %s has no property pages\n", name.c_str(), pin ? "pin" : "filter");
     return kExitOk;
   }
-  const std::string name = DescribeDevice(*opened.device);
-  hr = ShowFrame(object.Get(), pages, std::wstring(name.begin(), name.end()));
+  hr = ShowFrame(object.Get(), pages, Wide(name));
   CoTaskMemFree(pages.pElems);
   if (FAILED(hr)) {
     std::fprintf(stderr, "tarncap: the property frame failed: %s\n", DescribeHresult(hr).c_str());
